@@ -1,0 +1,178 @@
+// Draws the program's icon set: the blank, the binary digits plain and
+// highlighted, and the sixteen hexadecimal digits, each as a real .ico file
+// holding a 1× and a 2× image.
+//
+//   generador_iconos DIR
+#include "Imagenes.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int LadoBit = 48;
+constexpr int LadoHex = 57;
+
+struct Estilo {
+    QColor Fondo, Borde, Tinta;
+    double GruesoBorde;
+    double TamLetra;  // fraction of the side
+};
+
+const Estilo BitNormal{QColor(0xF4, 0xF4, 0xF4), QColor(0x9A, 0x9A, 0x9A), QColor(0x30, 0x30, 0x30), 2, 0.62};
+const Estilo BitResaltado{QColor(0xFF, 0xD2, 0x1F), QColor(0xD3, 0x2F, 0x2F), QColor(0xB7, 0x1C, 0x1C), 4, 0.72};
+const Estilo Hexadecimal{QColor(0xE3, 0xF2, 0xFD), QColor(0x15, 0x65, 0xC0), QColor(0x0D, 0x47, 0xA1), 3, 0.66};
+
+QString FamiliaNegrita()
+{
+    for (const char* f : {"/usr/share/wine/fonts/tahomabd.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(f));
+        if (id >= 0 && !QFontDatabase::applicationFontFamilies(id).isEmpty())
+            return QFontDatabase::applicationFontFamilies(id).first();
+    }
+    return QStringLiteral("Sans Serif");
+}
+
+// One rendition of a tile with a character, drawn at `escala` device pixels per logical pixel.
+QImage Dibuja(int Lado, int Escala, const Estilo* e, QChar Letra, const QString& Familia)
+{
+    QImage img(Lado * Escala, Lado * Escala, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    if (!e)
+        return img;
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(Escala, Escala);
+    const double m = e->GruesoBorde / 2 + 1;
+    const QRectF Caja(m, m, Lado - 2 * m, Lado - 2 * m);
+    p.setPen(QPen(e->Borde, e->GruesoBorde));
+    p.setBrush(e->Fondo);
+    p.drawRoundedRect(Caja, Lado * 0.16, Lado * 0.16);
+
+    QFont f(Familia);
+    f.setBold(true);
+    f.setPixelSize(int(Lado * e->TamLetra));
+    QPainterPath Trazo;
+    Trazo.addText(0, 0, f, QString(Letra));
+    const QRectF b = Trazo.boundingRect();
+    Trazo.translate(Lado / 2.0 - b.center().x(), Lado / 2.0 - b.center().y());
+    p.setPen(Qt::NoPen);
+    p.setBrush(e->Tinta);
+    p.drawPath(Trazo);
+    return img;
+}
+
+void Escribe16(QByteArray& b, quint16 v) { b.append(char(v & 0xFF)).append(char(v >> 8)); }
+void Escribe32(QByteArray& b, quint32 v)
+{
+    Escribe16(b, quint16(v & 0xFFFF));
+    Escribe16(b, quint16(v >> 16));
+}
+
+// A 32-bit uncompressed icon image: header, BGRA rows bottom-up, then the
+// 1-bit transparency mask.
+QByteArray ImagenIco(const QImage& img)
+{
+    const int w = img.width();
+    const int h = img.height();
+    const int BytesMascara = ((w + 31) / 32) * 4;
+    QByteArray b;
+    Escribe32(b, 40);
+    Escribe32(b, quint32(w));
+    Escribe32(b, quint32(2 * h));
+    Escribe16(b, 1);
+    Escribe16(b, 32);
+    Escribe32(b, 0);
+    Escribe32(b, quint32(w * h * 4 + BytesMascara * h));
+    for (int i = 0; i < 4; ++i)
+        Escribe32(b, 0);
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = img.pixel(x, y);
+            b.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c))).append(char(qAlpha(c)));
+        }
+    for (int y = h - 1; y >= 0; --y) {
+        QByteArray Fila(BytesMascara, '\0');
+        for (int x = 0; x < w; ++x)
+            if (qAlpha(img.pixel(x, y)) == 0)
+                Fila[x / 8] = char(Fila[x / 8] | (0x80 >> (x % 8)));
+        b.append(Fila);
+    }
+    return b;
+}
+
+QByteArray ArchivoIco(const std::vector<QImage>& Imagenes)
+{
+    QByteArray Cabecera;
+    Escribe16(Cabecera, 0);
+    Escribe16(Cabecera, 1);
+    Escribe16(Cabecera, quint16(Imagenes.size()));
+    QByteArray Cuerpo;
+    quint32 Desplazamiento = quint32(6 + 16 * Imagenes.size());
+    for (const QImage& img : Imagenes) {
+        const QByteArray Datos = ImagenIco(img);
+        Cabecera.append(char(img.width() >= 256 ? 0 : img.width()));
+        Cabecera.append(char(img.height() >= 256 ? 0 : img.height()));
+        Cabecera.append('\0').append('\0');
+        Escribe16(Cabecera, 1);
+        Escribe16(Cabecera, 32);
+        Escribe32(Cabecera, quint32(Datos.size()));
+        Escribe32(Cabecera, Desplazamiento);
+        Desplazamiento += quint32(Datos.size());
+        Cuerpo.append(Datos);
+    }
+    return Cabecera + Cuerpo;
+}
+
+bool Guarda(const QDir& Dir, const std::string& Nombre, int Lado, const Estilo* e, QChar Letra,
+            const QString& Familia)
+{
+    QFile f(Dir.filePath(QString::fromStdString(Nombre)));
+    if (!f.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "generador_iconos: %s: %s\n", qPrintable(f.fileName()), qPrintable(f.errorString()));
+        return false;
+    }
+    f.write(ArchivoIco({Dibuja(Lado, 1, e, Letra, Familia), Dibuja(Lado, 2, e, Letra, Familia)}));
+    return f.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "uso: generador_iconos CARPETA\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int n = 1;
+    QGuiApplication App(n, argv);
+    const QDir Dir(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(Dir.path()))
+        return 1;
+    const QString Familia = FamiliaNegrita();
+
+    bool Bien = Guarda(Dir, ArchivoBlanco, LadoBit, nullptr, QChar(), Familia);
+    for (const int d : {0, 1}) {
+        const QChar Letra('0' + d);
+        Bien = Guarda(Dir, ArchivoBit(d, false), LadoBit, &BitNormal, Letra, Familia) && Bien;
+        Bien = Guarda(Dir, ArchivoBit(d, true), LadoBit, &BitResaltado, Letra, Familia) && Bien;
+    }
+    for (int v = 0; v < 16; ++v) {
+        const QString Letra = QFileInfo(QString::fromStdString(ArchivoHex(v))).completeBaseName();
+        Bien = Guarda(Dir, ArchivoHex(v), LadoHex, &Hexadecimal, Letra.at(0), Familia) && Bien;
+    }
+    return Bien ? 0 : 1;
+}

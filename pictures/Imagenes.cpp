@@ -1,0 +1,32 @@
+#include "Imagenes.h"
+
+#include "Controles.h"
+#include "Conversion.h"
+
+const std::string ArchivoBlanco = "Blanco.ico";
+
+std::string ArchivoBit(int Digito, bool Resaltado)
+{
+    return std::string(Digito == 1 ? "Num1" : "Num0") + (Resaltado ? "_On.ico" : ".ico");
+}
+
+std::string ArchivoHex(int Valor)
+{
+    return std::string(1, SimboloHex(Valor)) + ".ico";
+}
+
+std::vector<std::string> TodosLosArchivos()
+{
+    std::vector<std::string> Todos{ArchivoBlanco};
+    for (const bool Resaltado : {true, false})
+        for (const int d : {0, 1})
+            Todos.push_back(ArchivoBit(d, Resaltado));
+    for (int v = 0; v < 16; ++v)
+        Todos.push_back(ArchivoHex(v));
+    return Todos;
+}
+
+void CargaImagen(TImage* Caja, const std::string& Archivo)
+{
+    Caja->Picture->LoadFromFile(Archivo);
+}

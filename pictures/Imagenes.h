@@ -1,0 +1,26 @@
+// The icon files that supply every picture the window shows, by role, and
+// the load of one of them into an image box.
+//
+// The files are read by bare name from the current directory, afresh at
+// every load; the program carries none of them (the build draws a set).
+#pragma once
+
+#include <string>
+#include <vector>
+
+class TImage;
+
+// The blank shown by every image box after clearing.
+extern const std::string ArchivoBlanco;
+
+// Binary digit 0 or 1; highlighted for the digit of the step just shown.
+std::string ArchivoBit(int Digito, bool Resaltado);
+
+// Hexadecimal digit value 0..15: "0.ico" … "9.ico", "A.ico" … "F.ico".
+std::string ArchivoHex(int Valor);
+
+// All twenty-one names.
+std::vector<std::string> TodosLosArchivos();
+
+// Loads the named file into the box; failures propagate (see TPicture).
+void CargaImagen(TImage* Caja, const std::string& Archivo);

@@ -1,0 +1,207 @@
+#include "Controles.h"
+
+#include "Formas.h"
+#include "QtPuente.h"
+
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QWidget>
+
+#include <limits>
+
+namespace {
+
+// A push button that, like the classic desktop's, is clicked by Enter as well
+// as by Space while it has the focus.
+class BotonQt : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+            animateClick();
+            return;
+        }
+        QPushButton::keyPressEvent(e);
+    }
+};
+
+class FiguraQt : public QWidget {
+public:
+    FiguraQt(QWidget* Padre, const TShape::TAjustes& A) : QWidget(Padre), Ajustes(A) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const int w = width();
+        const int h = height();
+        if (w <= 0 || h <= 0)
+            return;
+
+        QPen Pluma(ColorQt(Ajustes.PenColor));
+        Pluma.setWidth(0);  // one device pixel, as the classic desktop's thin pen
+        switch (Ajustes.PenStyle) {
+        case TPenStyle::psSolid:
+            Pluma.setStyle(Qt::SolidLine);
+            break;
+        case TPenStyle::psDot:
+            Pluma.setStyle(Qt::DotLine);
+            break;
+        case TPenStyle::psDashDot:
+            Pluma.setStyle(Qt::DashDotLine);
+            break;
+        }
+        QBrush Brocha(ColorQt(Ajustes.BrushColor),
+                      Ajustes.BrushStyle == TBrushStyle::bsSolid ? Qt::SolidPattern : Qt::DiagCrossPattern);
+        p.setBackgroundMode(Qt::TransparentMode);
+        // Hatches line up across shapes, as if drawn on the window itself.
+        p.setBrushOrigin(-pos());
+        p.setPen(Pluma);
+        p.setBrush(Brocha);
+
+        const QRect Caja(0, 0, w - 1, h - 1);
+        if (Ajustes.Shape == TShapeType::stRoundRect) {
+            const int Diametro = std::min(w, h) / 4;
+            p.drawRoundedRect(Caja, Diametro / 2.0, Diametro / 2.0, Qt::AbsoluteSize);
+        } else {
+            p.drawRect(Caja);
+        }
+    }
+
+private:
+    TShape::TAjustes Ajustes;
+};
+
+class ImagenQt : public QWidget {
+public:
+    ImagenQt(QWidget* Padre, const TImage* I) : QWidget(Padre), Caja(I) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const TPicture& Foto = *Caja->Picture;
+        if (Foto.Empty())
+            return;
+        QSizeF Tam(Foto.Width(), Foto.Height());
+        if (Caja->Stretch())
+            Tam.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(QPointF(0, 0), Tam), Foto.Image());
+    }
+
+private:
+    const TImage* Caja;
+};
+
+} // namespace
+
+// ---- TControl
+
+TControl::TControl(TForm* Owner, QWidget* W, const std::string& Name, const TBounds& B)
+    : Control(W), Nombre(Name)
+{
+    Control->setObjectName(Qs(Name));
+    Control->setGeometry(B.Left, B.Top, B.Width, B.Height);
+    Owner->Adopt(this);
+}
+
+int TControl::Left() const { return Control->x(); }
+void TControl::SetLeft(int Value) { Control->move(Value, Control->y()); }
+int TControl::Top() const { return Control->y(); }
+int TControl::Width() const { return Control->width(); }
+void TControl::SetWidth(int Value) { Control->resize(std::max(Value, 0), Control->height()); }
+int TControl::Height() const { return Control->height(); }
+bool TControl::Visible() const { return !Control->isHidden(); }
+void TControl::SetVisible(bool Value) { Control->setVisible(Value); }
+
+// ---- TButton
+
+TButton::TButton(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption)
+    : TControl(Owner, new BotonQt(Qs(Caption), Owner->Widget()), Name, B)
+{
+    QObject::connect(static_cast<QPushButton*>(Control), &QPushButton::clicked, [this] {
+        if (OnClick)
+            Application->Protect(this, [this] { OnClick(this); });
+    });
+}
+
+std::string TButton::Caption() const { return static_cast<QPushButton*>(Control)->text().toStdString(); }
+void TButton::SetCaption(const std::string& Value) { static_cast<QPushButton*>(Control)->setText(Qs(Value)); }
+bool TButton::Enabled() const { return Control->isEnabled(); }
+void TButton::SetEnabled(bool Value) { Control->setEnabled(Value); }
+void TButton::SetFocus() { Control->setFocus(Qt::OtherFocusReason); }
+
+// ---- TEdit
+
+TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
+    : TControl(Owner, new QLineEdit(Owner->Widget()), Name, B)
+{
+    static_cast<QLineEdit*>(Control)->setMaxLength(std::numeric_limits<int>::max());
+}
+
+std::string TEdit::Text() const { return static_cast<QLineEdit*>(Control)->text().toStdString(); }
+void TEdit::SetText(const std::string& Value) { static_cast<QLineEdit*>(Control)->setText(Qs(Value)); }
+
+// ---- TLabel
+
+TLabel::TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption,
+               const TAjustes& Ajustes)
+    : TControl(Owner, new QLabel(Owner->Widget()), Name, B), AutoSize(Ajustes.AutoSize)
+{
+    auto* l = static_cast<QLabel*>(Control);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(FuenteQt(Ajustes.Font));
+    QPalette Paleta = l->palette();
+    Paleta.setColor(QPalette::Window, ColorQt(Ajustes.Color));
+    Paleta.setColor(QPalette::WindowText, ColorQt(Ajustes.Font.Color));
+    l->setPalette(Paleta);
+    l->setAutoFillBackground(true);
+    if (Ajustes.RightAlign) {
+        l->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
+        l->setLayoutDirection(Qt::RightToLeft);
+    } else {
+        l->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
+    }
+    SetCaption(Caption);
+}
+
+std::string TLabel::Caption() const { return static_cast<QLabel*>(Control)->text().toStdString(); }
+
+void TLabel::SetCaption(const std::string& Value)
+{
+    auto* l = static_cast<QLabel*>(Control);
+    l->setText(Qs(Value));
+    if (AutoSize) {
+        const QFontMetrics m(l->font());
+        l->resize(m.horizontalAdvance(l->text()), m.height());
+    }
+}
+
+// ---- TImage
+
+TImage::TImage(TForm* Owner, const std::string& Name, const TBounds& B, bool Stretch)
+    : TControl(Owner, new ImagenQt(Owner->Widget(), this), Name, B), Picture(std::make_unique<TPicture>(this)),
+      Estirada(Stretch)
+{
+}
+
+TImage::~TImage() = default;
+
+double TImage::DevicePixelRatio() const { return Control->devicePixelRatioF(); }
+
+void TImage::PictureChanged() { Control->update(); }
+
+// ---- TShape
+
+TShape::TShape(TForm* Owner, const std::string& Name, const TBounds& B, const TAjustes& Ajustes)
+    : TControl(Owner, new FiguraQt(Owner->Widget(), Ajustes), Name, B)
+{
+}

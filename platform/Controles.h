@@ -1,0 +1,134 @@
+// The controls a window is made of: buttons, the entry field, labels, image
+// boxes and shapes. Each wraps one Qt widget, child of its form's widget;
+// the form owns the controls. Handlers attached to OnClick run through the
+// application's error reporting, so no exception ever reaches Qt.
+#pragma once
+
+#include "Graficos.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QWidget;
+class TForm;
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// Binds a method of the form to an event.
+template <class C>
+TNotifyEvent Evento(C* Objeto, void (C::*Metodo)(TObject*))
+{
+    return [Objeto, Metodo](TObject* Sender) { (Objeto->*Metodo)(Sender); };
+}
+
+struct TBounds {
+    int Left, Top, Width, Height;
+};
+
+class TControl : public TObject {
+public:
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    const std::string& Name() const { return Nombre; }
+
+    int Left() const;
+    void SetLeft(int Value);
+    int Top() const;
+    int Width() const;
+    void SetWidth(int Value);
+    int Height() const;
+    bool Visible() const;
+    void SetVisible(bool Value);
+
+    // The Qt widget behind the control, for the platform layer and tests.
+    QWidget* Widget() const { return Control; }
+
+protected:
+    TControl(TForm* Owner, QWidget* W, const std::string& Name, const TBounds& B);
+
+    QWidget* Control;
+
+private:
+    std::string Nombre;
+};
+
+class TButton : public TControl {
+public:
+    TButton(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption);
+
+    std::string Caption() const;
+    void SetCaption(const std::string& Value);
+    bool Enabled() const;
+    void SetEnabled(bool Value);
+    void SetFocus();
+
+    TNotifyEvent OnClick;
+};
+
+class TEdit : public TControl {
+public:
+    TEdit(TForm* Owner, const std::string& Name, const TBounds& B);
+
+    std::string Text() const;
+    void SetText(const std::string& Value);
+};
+
+class TLabel : public TControl {
+public:
+    struct TAjustes {
+        TFont Font;
+        bool AutoSize = true;     // the box follows its text
+        bool RightAlign = false;  // right-aligned, right-to-left reading order
+        TColor Color = clWhite;   // the whole box is painted in it before the text
+    };
+
+    TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption,
+           const TAjustes& Ajustes);
+
+    std::string Caption() const;
+    void SetCaption(const std::string& Value);
+
+private:
+    bool AutoSize;
+};
+
+class TImage : public TControl {
+public:
+    // Stretch: the picture is scaled to fill the box keeping its proportions;
+    // otherwise it is shown at its own size. Either way from the top-left corner.
+    TImage(TForm* Owner, const std::string& Name, const TBounds& B, bool Stretch);
+    ~TImage() override;
+
+    bool Stretch() const { return Estirada; }
+    // The pixel size the box covers on screen, for choosing among an icon's images.
+    double DevicePixelRatio() const;
+
+    const std::unique_ptr<TPicture> Picture;
+
+private:
+    friend class TPicture;
+    void PictureChanged();
+    bool Estirada;
+};
+
+enum class TShapeType { stRectangle, stRoundRect };
+
+class TShape : public TControl {
+public:
+    struct TAjustes {
+        TShapeType Shape = TShapeType::stRectangle;
+        TColor PenColor = clBlack;
+        TPenStyle PenStyle = TPenStyle::psSolid;
+        TColor BrushColor = clWhite;
+        TBrushStyle BrushStyle = TBrushStyle::bsSolid;
+    };
+
+    TShape(TForm* Owner, const std::string& Name, const TBounds& B, const TAjustes& Ajustes);
+};

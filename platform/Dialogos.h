@@ -1,0 +1,31 @@
+// Modal boxes. Every message box and error box goes through one presenter,
+// which tests replace to record what would be shown instead of blocking.
+#pragma once
+
+#include <functional>
+#include <string>
+
+enum class TTipoCuadro {
+    Mensaje,  // no icon, an OK button
+    Error,    // an error icon, an OK button
+};
+
+struct TCuadro {
+    TTipoCuadro Tipo;
+    std::string Titulo;
+    std::string Texto;
+};
+
+using TPresentador = std::function<void(const TCuadro&)>;
+
+// Installs a presenter and returns the one it replaces; an empty one shows
+// real boxes.
+TPresentador EstablecePresentador(TPresentador Nuevo);
+
+// Shows a box and returns when it is closed.
+void MuestraCuadro(const TCuadro& Cuadro);
+
+constexpr int IDOK = 1;
+
+// A box with no owner window, the text, the title, an OK button and no icon.
+int MessageBoxA(const std::string& Text, const std::string& Caption);

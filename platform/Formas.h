@@ -1,0 +1,102 @@
+// A window (TForm) and the application that runs it (TApplication).
+//
+// Start-up reads: Application->Initialize(); Application->CreateForm(Form1);
+// Application->Run(). CreateForm builds the form, runs its OnCreate through
+// the application's error reporting, and makes the first form created the
+// main window, which Run shows before it runs the event loop.
+#pragma once
+
+#include "Controles.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+class TForm : public TObject {
+public:
+    TForm();
+    ~TForm() override;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    std::string Caption() const;
+    void SetCaption(const std::string& Value);
+    void SetPosition(int Left, int Top);
+    void SetClientSize(int Width, int Height);
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void SetColor(TColor Value);
+    void SetFont(const TFont& Value);
+    // Keyboard order of the controls that take the focus; the first one gets
+    // the focus when the window is first shown.
+    void SetTabOrder(const std::vector<TControl*>& Order);
+
+    void Show();
+    // Runs OnCreate through the application's error reporting.
+    void DoCreate();
+
+    TNotifyEvent OnCreate;
+
+    QWidget* Widget() const { return Ventana.get(); }
+
+private:
+    friend class TControl;
+    void Adopt(TControl* Control);
+
+    std::unique_ptr<QWidget> Ventana;
+    std::vector<std::unique_ptr<TControl>> Controles;
+    std::vector<TControl*> OrdenTab;
+    bool Mostrada = false;
+};
+
+class TApplication : public TObject {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // Sets up the toolkit: the classic style with its own palette, and the
+    // Tahoma faces where they are installed. Exits with one line on standard
+    // error when there is no display to open a window on.
+    void Initialize();
+
+    template <class F>
+    void CreateForm(F*& Reference)
+    {
+        auto Form = std::make_unique<F>();
+        Reference = Form.get();
+        AddForm(std::move(Form));
+        Reference->DoCreate();
+    }
+
+    // Shows the main window and dispatches events until it is closed, then
+    // releases the forms and the toolkit.
+    void Run();
+    // Releases the forms and the toolkit; Run does it when its loop ends.
+    void Finalize();
+
+    TForm* MainForm() const { return Principal; }
+
+    // Runs Action; any exception it throws is reported and swallowed, so
+    // that the program goes on with the next event.
+    void Protect(TObject* Sender, const std::function<void()>& Action);
+    // The error box: an error icon, an OK button, titled with Title, the
+    // message with a period added when its last character sorts after ".".
+    void ShowException(const Exception& E);
+
+    std::string Title;  // by default the program file's name without its extension
+    // When set, receives the exceptions instead of ShowException.
+    std::function<void(TObject* Sender, const Exception& E)> OnException;
+
+private:
+    void AddForm(std::unique_ptr<TForm> Form);
+
+    struct Toolkit;
+    std::unique_ptr<Toolkit> Qt;
+    std::vector<std::unique_ptr<TForm>> Formas;
+    TForm* Principal = nullptr;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,80 @@
+// Colours, fonts, pen and brush styles, and pictures loaded from files.
+#pragma once
+
+#include "SysUtils.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// 0x00RRGGBB for a fixed colour; a system colour has the top bit set and is
+// resolved against the palette when drawn.
+using TColor = std::uint32_t;
+
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clBlue = 0x0000FF;
+constexpr TColor clOlive = 0x808000;
+constexpr TColor clSkyBlue = 0xA6CAF0;
+constexpr TColor clMoneyGreen = 0xC0DCC0;
+constexpr TColor clMaroon = 0x800000;
+constexpr TColor clFuchsia = 0xFF00FF;
+constexpr TColor clAqua = 0x00FFFF;
+constexpr TColor clRed = 0xFF0000;
+constexpr TColor clWindowText = 0x80000001;
+constexpr TColor clMenuText = 0x80000002;
+
+enum class TPenStyle { psSolid, psDot, psDashDot };
+enum class TBrushStyle { bsSolid, bsDiagCross };
+
+struct TFont {
+    std::string Name = "Tahoma";
+    int Height = 11;  // character height in pixels
+    bool Bold = false;
+    bool Italic = false;
+    TColor Color = clWindowText;
+};
+
+// A file that cannot be opened.
+class EFOpenError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A file whose contents the picture reader rejects.
+class EInvalidGraphic : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class TImage;
+class QImage;
+
+// The picture shown by an image box.
+class TPicture {
+public:
+    explicit TPicture(TImage* Box);
+    ~TPicture();
+    TPicture(const TPicture&) = delete;
+    TPicture& operator=(const TPicture&) = delete;
+
+    // Reads the named file afresh on every call, relative to the current
+    // directory at the moment of the call; ".ico" selects the icon reader.
+    // Of an icon holding several images, the one that best fits the box is
+    // shown. On failure the box keeps its previous picture: a file that
+    // cannot be opened throws EFOpenError, one the reader rejects
+    // EInvalidGraphic.
+    void LoadFromFile(const std::string& FileName);
+
+    bool Empty() const;
+    const QImage& Image() const;
+    // The size the picture takes on screen, in logical pixels.
+    int Width() const;
+    int Height() const;
+
+private:
+    TImage* Box;
+    std::unique_ptr<QImage> Graphic;
+    int LogicalWidth = 0;
+    int LogicalHeight = 0;
+};

@@ -1,0 +1,18 @@
+// Inside the platform layer only: turning its colours and fonts into Qt's.
+#pragma once
+
+#include "Graficos.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <string>
+
+QColor ColorQt(TColor Color);
+QFont FuenteQt(const TFont& Font);
+
+inline QString Qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}

@@ -1,0 +1,41 @@
+# Shared by scripts/run, scripts/test and scripts/package: installs the Debian
+# packages that are missing, then configures and builds into build/.
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+BUILD=${CONVERSOR_BUILD:-$ROOT/build}
+JOBS=$(nproc 2>/dev/null || echo 2)
+
+# What building and testing need on Debian 12.
+PAQUETES_BASE=(g++ make cmake qt6-base-dev libgtest-dev libbenchmark-dev
+               fonts-wine fonts-dejavu-core)
+
+necesita_paquetes() {
+    local faltan=() p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")
+    done
+    [ ${#faltan[@]} -eq 0 ] && return 0
+    echo "Instalando paquetes de Debian: ${faltan[*]}"
+    local como=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "Faltan paquetes (${faltan[*]}) y no hay sudo: instálelos como root con apt-get." >&2
+            exit 1
+        fi
+        como=(sudo)
+    fi
+    "${como[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q </dev/null
+    "${como[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -q --no-install-recommends "${faltan[@]}" </dev/null
+}
+
+# configura DIR [cmake options…]: configures once, then builds incrementally.
+compila() {
+    local dir=$1
+    shift
+    if [ ! -f "$dir/CMakeCache.txt" ]; then
+        cmake -S "$ROOT" -B "$dir" "$@"
+    fi
+    cmake --build "$dir" -j "$JOBS"
+}

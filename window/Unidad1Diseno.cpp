@@ -1,0 +1,103 @@
+// How the window is built: every control with its place, size and look, in
+// the order they are created and painted (later over earlier), then the
+// tab order and the events.
+#include "Unidad1.h"
+
+#include <string>
+
+namespace {
+
+TImage* TForm1::*const CajasDeImagen[] = {
+    &TForm1::Image0,  &TForm1::Image1,  &TForm1::Image2,  &TForm1::Image3,  &TForm1::Image4,
+    &TForm1::Image5,  &TForm1::Image6,  &TForm1::Image7,  &TForm1::Image8,  &TForm1::Image9,
+    &TForm1::Image10, &TForm1::Image11, &TForm1::Image12, &TForm1::Image13, &TForm1::Image14,
+    &TForm1::Image15, &TForm1::Image16, &TForm1::Image17, &TForm1::Image18, &TForm1::Image19,
+};
+
+TShape::TAjustes Marco(TColor Brocha, TColor Pluma = clBlack)
+{
+    return {TShapeType::stRoundRect, Pluma, TPenStyle::psDashDot, Brocha, TBrushStyle::bsDiagCross};
+}
+
+TShape::TAjustes Banda(TColor Brocha)
+{
+    return {TShapeType::stRectangle, clBlack, TPenStyle::psDot, Brocha, TBrushStyle::bsDiagCross};
+}
+
+TShape::TAjustes Trazo(TColor Pluma)
+{
+    return {TShapeType::stRectangle, Pluma, TPenStyle::psSolid, clWhite, TBrushStyle::bsSolid};
+}
+
+TFont Tahoma16(bool Italica, TColor Color)
+{
+    return {"Tahoma", 16, true, Italica, Color};
+}
+
+// The dividend, the quotient and the remainder: fixed boxes whose numbers
+// end at the right edge, over an opaque white box.
+TLabel::TAjustes Cifra(TColor Color)
+{
+    return {Tahoma16(false, Color), false, true, clWhite};
+}
+
+} // namespace
+
+TForm1* Form1 = nullptr;
+
+TImage* TForm1::Imagen(int k) const
+{
+    return this->*CajasDeImagen[k];
+}
+
+TForm1::TForm1()
+{
+    SetCaption("Conversión Decimal a Binaria");
+    SetPosition(0, 0);
+    SetClientSize(788, 296);
+    SetColor(clWhite);
+    SetFont({"Tahoma", 11, false, false, clWindowText});
+
+    Shape7 = new TShape(this, "Shape7", {584, 136, 193, 137}, Marco(clBlue));
+    Shape8 = new TShape(this, "Shape8", {392, 136, 193, 137}, Marco(clOlive));
+    Shape9 = new TShape(this, "Shape9", {200, 136, 193, 137}, Marco(clSkyBlue));
+    Shape10 = new TShape(this, "Shape10", {8, 136, 193, 137}, Marco(clMoneyGreen, clMaroon));
+    Shape6 = new TShape(this, "Shape6", {8, 136, 385, 65}, Banda(clFuchsia));
+    Shape5 = new TShape(this, "Shape5", {392, 136, 385, 65}, Banda(clAqua));
+
+    LblEntrada = new TLabel(this, "LblEntrada", {8, 16, 168, 19}, "Número a convertir: ",
+                            {Tahoma16(true, clWindowText), true, false, clWhite});
+    Lbl01 = new TLabel(this, "Lbl01", {290, 72, 50, 19}, "Num", Cifra(clMenuText));
+    Label1 = new TLabel(this, "Label1", {256, 72, 10, 19}, "2", {Tahoma16(false, clWindowText), true, false, clWhite});
+    Lbl01C = new TLabel(this, "Lbl01C", {290, 48, 50, 19}, "Coc", Cifra(clMenuText));
+    Lbl01R = new TLabel(this, "Lbl01R", {300, 96, 50, 19}, "Res", Cifra(clRed));
+
+    for (int k = 0; k < 16; ++k) {
+        const TBounds Lugar{728 - 48 * k, 144, k == 15 ? 49 : 48, 48};
+        this->*CajasDeImagen[k] = new TImage(this, "Image" + std::to_string(k), Lugar, true);
+    }
+
+    Shape1 = new TShape(this, "Shape1", {272, 72, 65, 2}, Trazo(clBlack));
+    Shape2 = new TShape(this, "Shape2", {272, 72, 2, 20}, Trazo(clBlack));
+    Shape3 = new TShape(this, "Shape3", {340, 104, 413, 3}, Trazo(clBlue));
+    Shape4 = new TShape(this, "Shape4", {752, 104, 3, 33}, Trazo(clBlue));
+
+    const int IzquierdaHex[] = {656, 464, 272, 80};
+    for (int g = 0; g < 4; ++g)
+        this->*CajasDeImagen[16 + g] =
+            new TImage(this, "Image" + std::to_string(16 + g), {IzquierdaHex[g], 208, 57, 57}, false);
+
+    BtnConvierte = new TButton(this, "BtnConvierte", {240, 16, 121, 25}, "Convierte a Binario");
+    TeEntrada = new TEdit(this, "TeEntrada", {184, 16, 49, 21});
+    BtnSiguiente = new TButton(this, "BtnSiguiente", {368, 16, 91, 25}, "Siguiente Etapa");
+    BtnBorra = new TButton(this, "BtnBorra", {672, 16, 75, 25}, "BORRA");
+    BtnHexadecimal = new TButton(this, "BtnHexadecimal", {512, 16, 145, 25}, "Convierte a Hexadecimal");
+
+    SetTabOrder({BtnConvierte, TeEntrada, BtnSiguiente, BtnBorra, BtnHexadecimal});
+
+    OnCreate = Evento(this, &TForm1::FormCreate);
+    BtnConvierte->OnClick = Evento(this, &TForm1::BtnConvierteClick);
+    BtnSiguiente->OnClick = Evento(this, &TForm1::BtnSiguienteClick);
+    BtnBorra->OnClick = Evento(this, &TForm1::BtnBorraClick);
+    BtnHexadecimal->OnClick = Evento(this, &TForm1::BtnHexadecimalClick);
+}
