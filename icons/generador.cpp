@@ -156,7 +156,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     int n = 1;
     QGuiApplication App(n, argv);
     const QDir Dir(QString::fromLocal8Bit(argv[1]));

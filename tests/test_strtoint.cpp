@@ -65,6 +65,8 @@ const Caso Casos[] = {
     {"long garbage", std::string(100000, 'a'), std::nullopt},
 };
 
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
+
 class LecturaDeEntero : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(LecturaDeEntero, AcceptsExactlyTheDocumentedForms)

@@ -1,0 +1,148 @@
+// Loading a picture into an image box: from the current directory, afresh
+// every time, scaled or not, and what happens when the file is missing or
+// not an icon.
+#include "Apoyo.h"
+#include "Imagenes.h"
+#include "Unidad1.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QTemporaryDir>
+
+namespace {
+
+class Imagenes : public ::testing::Test {
+protected:
+    CarpetaDeIconos Iconos;
+    RegistroDeCuadros Cuadros;
+    std::unique_ptr<TForm1> v = CreaVentana();
+
+    std::string Mensaje(const std::string& Archivo, TImage* Caja)
+    {
+        try {
+            CargaImagen(Caja, Archivo);
+        } catch (const Exception& e) {
+            return e.Message;
+        }
+        return "";
+    }
+};
+
+TEST_F(Imagenes, EveryNamedFileLoadsIntoABox)
+{
+    const std::vector<std::string> Todos = TodosLosArchivos();
+    ASSERT_EQ(Todos.size(), 21u);
+    for (const std::string& n : Todos) {
+        CargaImagen(v->Image3, n);
+        CargaImagen(v->Image17, n);
+        const QImage img = Captura(*v);
+        EXPECT_EQ(ArchivoMostrado(img, v->Image3), n);
+        EXPECT_EQ(ArchivoMostrado(img, v->Image17), n);
+    }
+    EXPECT_EQ(ArchivoHex(10), "A.ico");
+    EXPECT_EQ(ArchivoHex(15), "F.ico");
+    EXPECT_EQ(ArchivoBit(1, true), "Num1_On.ico");
+    EXPECT_EQ(ArchivoBit(0, false), "Num0.ico");
+}
+
+TEST_F(Imagenes, MissingFileKeepsThePreviousPicture)
+{
+    CargaImagen(v->Image5, "Num1.ico");
+    Iconos.Quita("Num0.ico");
+    EXPECT_EQ(Mensaje("Num0.ico", v->Image5),
+              "Cannot open file \"" + Iconos.Ruta("Num0.ico").toStdString() + "\". No such file or directory");
+    EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num1.ico");
+}
+
+TEST_F(Imagenes, FileThatIsNotAnIconIsRefused)
+{
+    CargaImagen(v->Image5, "Num1.ico");
+    for (const QByteArray& Datos : {QByteArray(), QByteArray("not an icon at all"), QByteArray(4096, '\xff')}) {
+        Iconos.Escribe("Num0.ico", Datos);
+        EXPECT_EQ(Mensaje("Num0.ico", v->Image5), "Icon image is not valid");
+        EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num1.ico");
+    }
+    // A PNG named .ico is still read by the icon reader, which refuses it.
+    QImage png(48, 48, QImage::Format_ARGB32);
+    png.fill(Qt::red);
+    QByteArray Datos;
+    QBuffer b(&Datos);
+    b.open(QIODevice::WriteOnly);
+    png.save(&b, "PNG");
+    Iconos.Escribe("Num0.ico", Datos);
+    EXPECT_EQ(Mensaje("Num0.ico", v->Image5), "Icon image is not valid");
+}
+
+TEST_F(Imagenes, AFolderInPlaceOfTheFileCannotBeOpened)
+{
+    Iconos.Quita("Num0.ico");
+    ASSERT_TRUE(QDir().mkdir(Iconos.Ruta("Num0.ico")));
+    const std::string m = Mensaje("Num0.ico", v->Image5);
+    EXPECT_EQ(m.rfind("Cannot open file \"" + Iconos.Ruta("Num0.ico").toStdString() + "\". ", 0), 0u) << m;
+    QDir().rmdir(Iconos.Ruta("Num0.ico"));
+}
+
+TEST_F(Imagenes, EachLoadReadsTheFileAgainFromTheCurrentDirectory)
+{
+    CargaImagen(v->Image0, "Num1.ico");
+    Iconos.Escribe("Num1.ico", IcoSolido(48, QColor(12, 34, 56)));
+    CargaImagen(v->Image0, "Num1.ico");
+    EXPECT_EQ(Captura(*v).pixelColor(v->Image0->Left() + 24, 168), QColor(12, 34, 56));
+
+    // The name is taken relative to the directory current at the call.
+    QTemporaryDir Otra;
+    QFile f(Otra.filePath("Num1.ico"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(IcoSolido(48, QColor(200, 100, 0)));
+    f.close();
+    const QString Antes = QDir::currentPath();
+    QDir::setCurrent(Otra.path());
+    CargaImagen(v->Image0, "Num1.ico");
+    QDir::setCurrent(Antes);
+    EXPECT_EQ(Captura(*v).pixelColor(v->Image0->Left() + 24, 168), QColor(200, 100, 0));
+}
+
+TEST_F(Imagenes, BitBoxesScaleToFitAndHexBoxesDoNot)
+{
+    // A 24 × 24 picture fills a 48 × 48 bit box but stays 24 × 24 in a hexadecimal box.
+    Iconos.Escribe("Num1.ico", IcoSolido(24, QColor(0, 128, 0)));
+    CargaImagen(v->Image2, "Num1.ico");
+    CargaImagen(v->Image16, "Num1.ico");
+    const QImage img = Captura(*v);
+    const int x2 = v->Image2->Left();
+    EXPECT_EQ(img.pixelColor(x2 + 1, 145), QColor(0, 128, 0));
+    EXPECT_EQ(img.pixelColor(x2 + 46, 190), QColor(0, 128, 0));
+    EXPECT_EQ(img.pixelColor(657, 209), QColor(0, 128, 0));
+    EXPECT_EQ(img.pixelColor(679, 231), QColor(0, 128, 0));
+    EXPECT_NE(img.pixelColor(684, 236), QColor(0, 128, 0));
+
+    // A wide picture keeps its proportions, from the top-left corner.
+    QImage Ancha(96, 48, QImage::Format_ARGB32);
+    Ancha.fill(QColor(0, 0, 128));
+    QByteArray Datos;
+    QBuffer b(&Datos);
+    b.open(QIODevice::WriteOnly);
+    QImageWriter(&b, "ico").write(Ancha);
+    Iconos.Escribe("Num0.ico", Datos);
+    CargaImagen(v->Image2, "Num0.ico");
+    const QImage img2 = Captura(*v);
+    EXPECT_EQ(img2.pixelColor(x2 + 40, 150), QColor(0, 0, 128));
+    EXPECT_NE(img2.pixelColor(x2 + 40, 180), QColor(0, 0, 128));
+
+    // The 49-pixel-wide leftmost box shows a 48 × 48 picture from its left edge.
+    CargaImagen(v->Image15, "Blanco.ico");
+    const QImage img3 = Captura(*v);
+    EXPECT_EQ(img3.pixelColor(8, 144), ColorDeArchivo("Blanco.ico"));
+    EXPECT_EQ(img3.pixelColor(55, 191), ColorDeArchivo("Blanco.ico"));
+}
+
+TEST_F(Imagenes, AnUnknownExtensionIsRefused)
+{
+    EXPECT_EQ(Mensaje("Num1.bmp", v->Image0), "Unknown picture file extension (.bmp)");
+}
+
+} // namespace

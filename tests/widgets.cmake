@@ -1,0 +1,16 @@
+# Window tests: headless on Qt's offscreen platform, in the classic style
+# with its own palette, so every machine paints the same.
+add_library(apoyo STATIC apoyo/Apoyo.cpp apoyo/Apoyo.h apoyo/main.cpp)
+target_include_directories(apoyo PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/apoyo)
+target_link_libraries(apoyo PUBLIC window Qt6::Widgets Qt6::Test GTest::gtest)
+
+function(conversor_widget_test name)
+    add_executable(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE apoyo)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+endfunction()
+
+conversor_widget_test(test_ventana test_ventana.cpp)
+conversor_widget_test(test_imagenes test_imagenes.cpp)
+conversor_widget_test(test_aplicacion test_aplicacion.cpp)
