@@ -110,7 +110,17 @@ TApplication* Application = &ElPrograma;
 
 TApplication::TApplication() = default;
 
-TApplication::~TApplication() = default;
+TApplication::~TApplication()
+{
+    // Without Finalize (Run does it), this runs among the exit-time
+    // destructors, after some of the toolkit's own: tearing the toolkit down
+    // then would crash, so it is left to the end of the process.
+    if (Qt && Qt->App) {
+        for (auto& Form : Formas)
+            Form.release();
+        Qt->App.release();
+    }
+}
 
 void TApplication::Finalize()
 {

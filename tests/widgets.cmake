@@ -14,3 +14,9 @@ endfunction()
 conversor_widget_test(test_ventana test_ventana.cpp)
 conversor_widget_test(test_imagenes test_imagenes.cpp)
 conversor_widget_test(test_aplicacion test_aplicacion.cpp)
+conversor_widget_test(test_leccion test_leccion.cpp)
+
+# The README's pictures of the lesson (scripts/capturas).
+add_executable(capturas capturas/capturas.cpp)
+target_link_libraries(capturas PRIVATE window Qt6::Widgets)
+add_dependencies(capturas iconos)

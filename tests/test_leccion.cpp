@@ -1,0 +1,433 @@
+// The lesson driven from the buttons, as a teacher would click through it,
+// judged by what the window shows.
+#include "Apoyo.h"
+#include "Conversion.h"
+#include "Unidad1.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+using Archivos = std::vector<std::string>;
+
+const std::string B = "Blanco.ico";
+const std::string N0 = "Num0.ico";
+const std::string N1 = "Num1.ico";
+const std::string N0On = "Num0_On.ico";
+const std::string N1On = "Num1_On.ico";
+
+bool HayColor(const QImage& img, QRect r, QRgb Color)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) == Color)
+                return true;
+    return false;
+}
+
+class Leccion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EstadoConversion = TEstadoConversion{};
+        v = CreaVentana();
+        v->Show();
+        QApplication::setActiveWindow(v->Widget());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(v->Widget()));
+    }
+
+    void Escribe(const std::string& Texto)
+    {
+        v->TeEntrada->SetText("");
+        QTest::keyClicks(v->TeEntrada->Widget(), QString::fromStdString(Texto));
+    }
+
+    void Convierte(const std::string& Texto)
+    {
+        ASSERT_TRUE(v->BtnConvierte->Enabled());
+        Escribe(Texto);
+        Pulsa(v->BtnConvierte);
+    }
+
+    // Clicks "Siguiente Etapa" until the conversion is finished; returns the clicks.
+    int HastaTerminar()
+    {
+        int n = 0;
+        while (v->BtnSiguiente->Caption() != "¡Se Terminó!" && n < 40) {
+            Pulsa(v->BtnSiguiente);
+            ++n;
+        }
+        return n;
+    }
+
+    // The bit images, Image15 first, as the digits read from left to right.
+    Archivos Bits() const
+    {
+        Archivos a = ArchivosMostrados(*v);
+        a.resize(16);
+        return Archivos(a.rbegin(), a.rend());
+    }
+
+    Archivos Hex() const
+    {
+        const Archivos a = ArchivosMostrados(*v);
+        return Archivos(a.begin() + 16, a.end());
+    }
+
+    void EsperaDivision(const char* Numero, const char* Cociente, const char* Residuo)
+    {
+        EXPECT_EQ(v->Lbl01->Caption(), Numero);
+        EXPECT_EQ(v->Lbl01C->Caption(), Cociente);
+        EXPECT_EQ(v->Lbl01R->Caption(), Residuo);
+        EXPECT_TRUE(v->Shape1->Visible());
+        EXPECT_TRUE(v->Shape2->Visible());
+        EXPECT_TRUE(v->Label1->Visible());
+    }
+
+    void EsperaBotones(bool Convierte, bool Siguiente, const std::string& Titulo)
+    {
+        EXPECT_EQ(v->BtnConvierte->Enabled(), Convierte);
+        EXPECT_EQ(v->BtnSiguiente->Enabled(), Siguiente);
+        EXPECT_EQ(v->BtnSiguiente->Caption(), Titulo);
+        EXPECT_TRUE(v->BtnBorra->Enabled());
+        EXPECT_TRUE(v->BtnHexadecimal->Enabled());
+    }
+
+    // The arrow drops at the centre of Image k and its arm joins the remainder.
+    void EsperaFlecha(int k)
+    {
+        SCOPED_TRACE("arrow at position " + std::to_string(k));
+        EXPECT_TRUE(v->Shape3->Visible());
+        EXPECT_TRUE(v->Shape4->Visible());
+        EXPECT_EQ(v->Shape4->Left(), v->Imagen(k)->Left() + 24);
+        const int Izq = v->Shape3->Left();
+        const int Der = Izq + v->Shape3->Width();
+        if (k <= 8) {
+            EXPECT_EQ(Izq, 340);
+            EXPECT_EQ(Der, v->Shape4->Left() + 1);
+        } else if (k <= 10) {
+            EXPECT_EQ(v->Shape3->Width(), 0);
+        } else {
+            EXPECT_EQ(Izq, v->Shape4->Left() + 1);
+            EXPECT_EQ(Der, 270);
+        }
+    }
+
+    CarpetaDeIconos Iconos;
+    RegistroDeCuadros Cuadros;
+    std::unique_ptr<TForm1> v;
+};
+
+TEST_F(Leccion, ThirteenStepByStep)
+{
+    Convierte("13");
+    EsperaDivision("13", "6", "1");
+    EsperaFlecha(0);
+    EXPECT_EQ(Bits(), Archivos({B, B, B, B, B, B, B, B, B, B, B, B, B, B, B, N1On}));
+    EsperaBotones(false, true, "Siguiente Etapa");
+    EXPECT_EQ(QApplication::focusWidget(), v->BtnSiguiente->Widget());
+    EXPECT_EQ(v->Shape1->Width(), 25);
+    EXPECT_EQ(v->Lbl01->Left(), 247);
+    EXPECT_EQ(v->Lbl01C->Left(), 247);
+    EXPECT_EQ(v->Lbl01R->Left(), 247);
+
+    Pulsa(v->BtnSiguiente);
+    EsperaDivision("6", "3", "0");
+    EsperaFlecha(1);
+    EXPECT_EQ(Bits(), Archivos({B, B, B, B, B, B, B, B, B, B, B, B, B, B, N0On, N1}));
+    EsperaBotones(false, true, "Continúa...");
+    EXPECT_EQ(v->Shape1->Width(), 15);
+    EXPECT_EQ(v->Lbl01->Left(), 237);
+
+    Pulsa(v->BtnSiguiente);
+    EsperaDivision("3", "1", "1");
+    EsperaFlecha(2);
+    EXPECT_EQ(Bits(), Archivos({B, B, B, B, B, B, B, B, B, B, B, B, B, N1On, N0, N1}));
+
+    Pulsa(v->BtnSiguiente);
+    EsperaDivision("1", "0", "1");
+    EsperaFlecha(3);
+    EXPECT_EQ(Bits(), Archivos({B, B, B, B, B, B, B, B, B, B, B, B, N1On, N1, N0, N1}));
+    EsperaBotones(false, true, "Continúa...");
+
+    Pulsa(v->BtnSiguiente);
+    EXPECT_EQ(Bits(), Archivos({N0, N0, N0, N0, N0, N0, N0, N0, N0, N0, N0, N0, N1On, N1, N0, N1}));
+    EXPECT_FALSE(v->Shape3->Visible());
+    EXPECT_FALSE(v->Shape4->Visible());
+    EXPECT_TRUE(v->Shape5->Visible());
+    EXPECT_TRUE(v->Shape6->Visible());
+    EsperaBotones(true, true, "¡Se Terminó!");
+    // The byte bands show above and below the digits.
+    const QImage img = Captura(*v);
+    EXPECT_TRUE(HayColor(img, QRect(400, 137, 16, 6), 0x00FFFF));
+    EXPECT_TRUE(HayColor(img, QRect(16, 137, 16, 6), 0xFF00FF));
+    EXPECT_TRUE(HayColor(img, QRect(400, 193, 16, 6), 0x00FFFF));
+
+    Pulsa(v->BtnHexadecimal);
+    EXPECT_EQ(Hex(), Archivos({"D.ico", "0.ico", "0.ico", "0.ico"}));
+    EXPECT_FALSE(v->Shape5->Visible());
+    EXPECT_FALSE(v->Shape6->Visible());
+    for (TShape* Marco : {v->Shape7, v->Shape8, v->Shape9, v->Shape10})
+        EXPECT_TRUE(Marco->Visible()) << Marco->Name();
+    EsperaBotones(true, true, "¡Se Terminó!");
+    EXPECT_TRUE(Cuadros.Cuadros.empty());
+}
+
+TEST_F(Leccion, TheDivisorShowsOverTheDividendsBox)
+{
+    Convierte("5");
+    // The dividend's white box now spans 237..286, under the "2" and the bracket.
+    const QImage img = Captura(*v);
+    bool Tinta = false;
+    for (int y = 72; y < 91; ++y)
+        for (int x = 256; x < 266; ++x)
+            Tinta = Tinta || img.pixelColor(x, y).lightness() < 100;
+    EXPECT_TRUE(Tinta);
+    EXPECT_EQ(img.pixelColor(272, 80), QColor(0, 0, 0));
+}
+
+TEST_F(Leccion, ZeroTakesOneStep)
+{
+    Convierte("0");
+    EsperaDivision("0", "0", "0");
+    EXPECT_EQ(HastaTerminar(), 1);
+    Archivos Esperado(16, N0);
+    Esperado[15] = N0On;
+    EXPECT_EQ(Bits(), Esperado);
+}
+
+TEST_F(Leccion, SixtyFiveThousandFiveHundredThirtyFive)
+{
+    Convierte("65535");
+    EXPECT_EQ(v->Shape1->Width(), 55);
+    EXPECT_EQ(v->Lbl01->Left(), 277);
+    for (int k = 1; k < 16; ++k) {
+        Pulsa(v->BtnSiguiente);
+        EsperaFlecha(k);
+    }
+    Archivos Esperado(16, N1);
+    Esperado[0] = N1On;
+    EXPECT_EQ(Bits(), Esperado);
+    EXPECT_EQ(v->Lbl01->Caption(), "1");
+
+    // The finishing click changes no image box.
+    const QImage Antes = Captura(*v);
+    Pulsa(v->BtnSiguiente);
+    EXPECT_EQ(v->BtnSiguiente->Caption(), "¡Se Terminó!");
+    EXPECT_EQ(Bits(), Esperado);
+    const QImage Despues = Captura(*v);
+    for (int k = 0; k < 16; ++k) {
+        const TImage* c = v->Imagen(k);
+        EXPECT_EQ(Antes.copy(c->Left(), c->Top(), 48, 48), Despues.copy(c->Left(), c->Top(), 48, 48)) << k;
+    }
+
+    Pulsa(v->BtnHexadecimal);
+    EXPECT_EQ(Hex(), Archivos(4, "F.ico"));
+}
+
+TEST_F(Leccion, DivisionBoxFollowsTheDividend)
+{
+    const struct {
+        const char* Entrada;
+        int Barra, Izquierda;
+    } Casos[] = {{"9", 15, 237}, {"10", 25, 247}, {"999", 35, 257}, {"1000", 45, 267}, {"10000", 55, 277}};
+    for (const auto& c : Casos) {
+        SCOPED_TRACE(c.Entrada);
+        Pulsa(v->BtnBorra);
+        Convierte(c.Entrada);
+        EXPECT_EQ(v->Shape1->Width(), c.Barra);
+        for (TLabel* l : {v->Lbl01, v->Lbl01C, v->Lbl01R})
+            EXPECT_EQ(l->Left() + l->Width(), 272 + c.Barra);
+        EXPECT_EQ(v->Lbl01->Left(), c.Izquierda);
+    }
+}
+
+TEST_F(Leccion, HexadecimalReadsTheDigitsAsTheyStand)
+{
+    // Before any conversion the digits are all 0.
+    Pulsa(v->BtnHexadecimal);
+    EXPECT_EQ(Hex(), Archivos(4, "0.ico"));
+    EXPECT_EQ(Bits(), Archivos(16, B));
+
+    Convierte("4096");
+    HastaTerminar();
+    Pulsa(v->BtnHexadecimal);
+    EXPECT_EQ(Hex(), Archivos({"0.ico", "0.ico", "0.ico", "1.ico"}));
+
+    // "BORRA" blanks the window but keeps the digits: they show again, over blank bits.
+    Pulsa(v->BtnBorra);
+    EXPECT_EQ(ArchivosMostrados(*v), Archivos(20, B));
+    Pulsa(v->BtnHexadecimal);
+    EXPECT_EQ(Hex(), Archivos({"0.ico", "0.ico", "0.ico", "1.ico"}));
+    EXPECT_EQ(Bits(), Archivos(16, B));
+
+    // Mid-conversion: the digits so far, the rest 0.
+    Convierte("43981");  // ABCD
+    for (int i = 0; i < 5; ++i)
+        Pulsa(v->BtnSiguiente);
+    Pulsa(v->BtnHexadecimal);
+    EXPECT_EQ(Hex(), Archivos({"D.ico", "0.ico", "0.ico", "0.ico"}));
+    EXPECT_FALSE(v->BtnConvierte->Enabled());
+}
+
+TEST_F(Leccion, FinishingAgainAfterHexadecimalBringsBackTheBands)
+{
+    Convierte("13");
+    HastaTerminar();
+    Pulsa(v->BtnHexadecimal);
+    const QImage Hexa = Captura(*v);
+    Pulsa(v->BtnSiguiente);
+    EXPECT_TRUE(v->Shape5->Visible());
+    EXPECT_TRUE(v->Shape7->Visible());
+    // The bands paint over the frames' upper part; the lower part is as before.
+    const QImage img = Captura(*v);
+    EXPECT_TRUE(HayColor(img, QRect(400, 193, 16, 6), 0x00FFFF));
+    EXPECT_FALSE(HayColor(Hexa, QRect(400, 193, 16, 6), 0x00FFFF));
+    EXPECT_EQ(img.copy(0, 201, 788, 95), Hexa.copy(0, 201, 788, 95));
+
+    // A further click on "¡Se Terminó!" changes nothing visible.
+    Pulsa(v->BtnSiguiente);
+    EXPECT_EQ(Captura(*v), img);
+}
+
+TEST_F(Leccion, RefusedEntries)
+{
+    const struct {
+        const char* Entrada;
+        TTipoCuadro Tipo;
+        const char* Titulo;
+        const char* Texto;
+    } Casos[] = {
+        {"", TTipoCuadro::Mensaje, "Valor de Entrada", "Por favor introduzca un Número Decimal"},
+        {"65536", TTipoCuadro::Mensaje, "Valor de Entrada", "Un número menor a 65536"},
+        {"-5", TTipoCuadro::Mensaje, "Valor de Entrada", "Un número mayor o igual a 0"},
+        {"$FFFFFFFF", TTipoCuadro::Mensaje, "Valor de Entrada", "Un número mayor o igual a 0"},
+        {"abc", TTipoCuadro::Error, "conversor", "'abc' is not a valid integer value."},
+        {"12 ", TTipoCuadro::Error, "conversor", "'12 ' is not a valid integer value."},
+        {"%s%n<b>x</b>", TTipoCuadro::Error, "conversor", "'%s%n<b>x</b>' is not a valid integer value."},
+    };
+    for (const auto& c : Casos) {
+        SCOPED_TRACE(c.Entrada);
+        Pulsa(v->BtnBorra);
+        Convierte("13");
+        Pulsa(v->BtnBorra);
+        Cuadros.Cuadros.clear();
+        Convierte(c.Entrada);
+        ASSERT_EQ(Cuadros.Cuadros.size(), 1u);
+        EXPECT_EQ(Cuadros.Cuadros[0].Tipo, c.Tipo);
+        EXPECT_EQ(Cuadros.Cuadros[0].Titulo, c.Titulo);
+        EXPECT_EQ(Cuadros.Cuadros[0].Texto, c.Texto);
+        // Cleared, and "Siguiente Etapa" enabled all the same; nothing reaches the division box.
+        EXPECT_EQ(ArchivosMostrados(*v), Archivos(20, B));
+        EsperaBotones(true, true, "Siguiente Etapa");
+        EXPECT_FALSE(v->Shape1->Visible());
+        EXPECT_EQ(v->Lbl01->Caption(), "");
+        EXPECT_EQ(v->TeEntrada->Text(), c.Entrada);
+    }
+}
+
+TEST_F(Leccion, FinishingAtOnceWhenNothingIsUnderWay)
+{
+    // After a refused entry at start, the quotient is 0: the click finishes at once.
+    Convierte("");
+    Pulsa(v->BtnSiguiente);
+    Archivos Esperado(16, N0);
+    Esperado[15] = B;
+    EXPECT_EQ(Bits(), Esperado);
+    EXPECT_TRUE(v->Shape5->Visible());
+    EsperaBotones(true, true, "¡Se Terminó!");
+}
+
+TEST_F(Leccion, BorraInTheMiddleAndGoingOnAfterIt)
+{
+    Convierte("13");
+    Pulsa(v->BtnSiguiente);
+    Pulsa(v->BtnBorra);
+    EXPECT_EQ(ArchivosMostrados(*v), Archivos(20, B));
+    EsperaBotones(true, false, "Continúa...");
+    EXPECT_EQ(v->TeEntrada->Text(), "13");
+    for (TShape* s : {v->Shape1, v->Shape3, v->Shape5, v->Shape7})
+        EXPECT_FALSE(s->Visible());
+
+    // A refused entry enables "Siguiente Etapa" again; it goes on with the
+    // cleared conversion from its quotient, writing from position 0.
+    Convierte("");
+    Pulsa(v->BtnSiguiente);
+    EsperaDivision("3", "1", "1");
+    EsperaFlecha(0);
+    EXPECT_EQ(Bits()[15], N1On);
+}
+
+TEST_F(Leccion, KeyboardStepsOnFromTheFocusedButton)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v->Widget()));
+    Escribe("6");
+    Pulsa(v->BtnConvierte);
+    ASSERT_EQ(QApplication::focusWidget(), v->BtnSiguiente->Widget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::qWait(200);
+    EsperaDivision("3", "1", "1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EsperaDivision("1", "0", "1");
+}
+
+TEST_F(Leccion, APictureMissingMidLessonStopsTheStepAndTheNextClickRedoesIt)
+{
+    Convierte("13");
+    // The step on 6 needs the highlighted 0.
+    Iconos.Quita(N0On);
+    Pulsa(v->BtnSiguiente);
+    ASSERT_EQ(Cuadros.Cuadros.size(), 1u);
+    EXPECT_EQ(Cuadros.Cuadros[0].Tipo, TTipoCuadro::Error);
+    EXPECT_EQ(Cuadros.Cuadros[0].Texto,
+              "Cannot open file \"" + Iconos.Ruta(N0On).toStdString() + "\". No such file or directory.");
+    EsperaDivision("6", "3", "0");
+    EsperaFlecha(1);
+    EXPECT_EQ(Bits()[14], B);
+    EXPECT_EQ(Bits()[15], N1On);
+
+    Iconos.Restaura(N0On);
+    Pulsa(v->BtnSiguiente);
+    EsperaDivision("6", "3", "0");
+    EXPECT_EQ(Bits()[14], N0On);
+    EXPECT_EQ(Bits()[15], N1);
+
+    // The plain picture of the previous digit missing: the new digit is
+    // shown and kept, and the next click redoes the same step.
+    Iconos.Quita(N0);
+    Pulsa(v->BtnSiguiente);
+    EXPECT_EQ(Cuadros.Cuadros.size(), 2u);
+    EsperaDivision("3", "1", "1");
+    EXPECT_EQ(Bits()[13], N1On);
+    EXPECT_EQ(Bits()[14], N0On);
+    Iconos.Restaura(N0);
+    Pulsa(v->BtnSiguiente);
+    EsperaDivision("3", "1", "1");
+    EXPECT_EQ(Bits()[14], N0);
+
+    HastaTerminar();
+    EXPECT_EQ(Cuadros.Cuadros.size(), 2u);
+    Archivos Esperado(12, N0);
+    for (const std::string& a : {N1On, N1, N0, N1})
+        Esperado.push_back(a);
+    EXPECT_EQ(Bits(), Esperado);
+    Pulsa(v->BtnHexadecimal);
+    EXPECT_EQ(Hex()[0], "D.ico");
+}
+
+TEST_F(Leccion, AHexadecimalPictureMissingStopsAtThatDigit)
+{
+    Convierte("4660");  // 1234
+    HastaTerminar();
+    Iconos.Quita("3.ico");
+    Pulsa(v->BtnHexadecimal);
+    ASSERT_EQ(Cuadros.Cuadros.size(), 1u);
+    EXPECT_EQ(Hex(), Archivos({"4.ico", B, B, B}));
+    EXPECT_TRUE(v->Shape10->Visible());
+}
+
+} // namespace
