@@ -2,6 +2,7 @@
 // which tests replace to record what would be shown instead of blocking.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -22,8 +23,14 @@ using TPresentador = std::function<void(const TCuadro&)>;
 // real boxes.
 TPresentador EstablecePresentador(TPresentador Nuevo);
 
-// Shows a box and returns when it is closed.
-void MuestraCuadro(const TCuadro& Cuadro);
+// Shows a box and returns when it is closed. A text too long to read in a
+// box (a pasted page, say) is shown with its middle left out.
+void MuestraCuadro(TCuadro Cuadro);
+
+// The text a box shows for the given one: itself up to LongitudMaximaCuadro
+// bytes; beyond that its beginning and its end around "…".
+std::string TextoDeCuadro(const std::string& Texto);
+constexpr std::size_t LongitudMaximaCuadro = 2000;
 
 constexpr int IDOK = 1;
 

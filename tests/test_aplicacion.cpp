@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -108,6 +111,85 @@ TEST(Title, DefaultsToTheProgramFileName)
     Otra.Initialize();
     EXPECT_EQ(Otra.Title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString());
     EXPECT_EQ(Otra.Title, "test_aplicacion");
+}
+
+} // namespace
+
+namespace {
+
+TEST(LongEntry, GetsItsErrorBoxShortenedAroundTheMiddle)
+{
+    CarpetaDeIconos Iconos;
+    RegistroDeCuadros r;
+    auto v = CreaVentana();
+    v->TeEntrada->SetText(std::string(100000, '9'));
+    EXPECT_EQ(v->TeEntrada->Text().size(), 100000u);  // no length limit
+    Pulsa(v->BtnConvierte);
+    ASSERT_EQ(r.Cuadros.size(), 1u);
+    const std::string& t = r.Cuadros[0].Texto;
+    EXPECT_LE(t.size(), LongitudMaximaCuadro + 8);
+    EXPECT_EQ(t.rfind("'999", 0), 0u);
+    EXPECT_NE(t.find("…"), std::string::npos);
+    const std::string Cola = "9' is not a valid integer value.";
+    EXPECT_EQ(t.substr(t.size() - Cola.size()), Cola);
+}
+
+TEST(LongEntry, IsCutOnCharacterBoundaries)
+{
+    const std::string Largo(3000, 'a');
+    for (const std::string& Relleno : {std::string("ñ"), std::string("€"), std::string("𝟙")}) {
+        std::string t;
+        while (t.size() < 5000)
+            t += Relleno;
+        const std::string c = TextoDeCuadro(t);
+        EXPECT_TRUE(QString::fromStdString(c).toStdString() == c) << "not valid UTF-8";
+        EXPECT_FALSE(QString::fromStdString(c).contains(QChar::ReplacementCharacter));
+    }
+    EXPECT_EQ(TextoDeCuadro("corto"), "corto");
+    EXPECT_EQ(TextoDeCuadro(std::string(LongitudMaximaCuadro, 'x')), std::string(LongitudMaximaCuadro, 'x'));
+    EXPECT_NE(TextoDeCuadro(Largo), Largo);
+}
+
+} // namespace
+
+
+namespace {
+
+// The boxes as they really open: modal, plain text, the right icon and title.
+TEST(RealBoxes, OpenModalWithPlainTextAndCloseOnOk)
+{
+    struct Visto {
+        bool Abierto = false;
+        QMessageBox::Icon Icono = QMessageBox::NoIcon;
+        QString Titulo, Texto;
+        Qt::TextFormat Formato = Qt::AutoText;
+    };
+    const auto Observa = [](Visto& v) {
+        QTimer::singleShot(0, [&v] {
+            auto* Caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!Caja)
+                return;
+            v = {true, Caja->icon(), Caja->windowTitle(), Caja->text(), Caja->textFormat()};
+            Caja->button(QMessageBox::Ok)->click();
+        });
+    };
+
+    Visto Mensaje;
+    Observa(Mensaje);
+    MessageBoxA("Un número menor a 65536", "Valor de Entrada");
+    EXPECT_TRUE(Mensaje.Abierto);
+    EXPECT_EQ(Mensaje.Icono, QMessageBox::NoIcon);
+    EXPECT_EQ(Mensaje.Titulo, "Valor de Entrada");
+    EXPECT_EQ(Mensaje.Texto, "Un número menor a 65536");
+
+    Visto Error;
+    Observa(Error);
+    Application->ShowException(EConvertError("'<b>%s</b>' is not a valid integer value"));
+    EXPECT_TRUE(Error.Abierto);
+    EXPECT_EQ(Error.Icono, QMessageBox::Critical);
+    EXPECT_EQ(Error.Titulo, "conversor");
+    EXPECT_EQ(Error.Texto, "'<b>%s</b>' is not a valid integer value.");
+    EXPECT_EQ(Error.Formato, Qt::PlainText);
 }
 
 } // namespace

@@ -8,13 +8,14 @@ function(conversor_widget_test name)
     add_executable(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE apoyo)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;${CONVERSOR_TEST_ENV}" TIMEOUT 900)
 endfunction()
 
 conversor_widget_test(test_ventana test_ventana.cpp)
 conversor_widget_test(test_imagenes test_imagenes.cpp)
 conversor_widget_test(test_aplicacion test_aplicacion.cpp)
 conversor_widget_test(test_leccion test_leccion.cpp)
+conversor_widget_test(test_modelo test_modelo.cpp)
 
 # The README's pictures of the lesson (scripts/capturas).
 add_executable(capturas capturas/capturas.cpp)
