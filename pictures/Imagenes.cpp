@@ -3,8 +3,6 @@
 #include "Controles.h"
 #include "Conversion.h"
 
-const std::string ArchivoBlanco = "Blanco.ico";
-
 std::string ArchivoBit(int Digito, bool Resaltado)
 {
     return std::string(Digito == 1 ? "Num1" : "Num0") + (Resaltado ? "_On.ico" : ".ico");

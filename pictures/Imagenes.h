@@ -11,7 +11,7 @@
 class TImage;
 
 // The blank shown by every image box after clearing.
-extern const std::string ArchivoBlanco;
+inline constexpr const char* ArchivoBlanco = "Blanco.ico";
 
 // Binary digit 0 or 1; highlighted for the digit of the step just shown.
 std::string ArchivoBit(int Digito, bool Resaltado);

@@ -11,54 +11,43 @@
 #include <QImageReader>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
-// Of an icon's images, the smallest one that covers the wanted size, or else
-// the largest.
-int MejorImagen(QImageReader& Lector, const QSize& Deseado, QSize& Elegido)
+qint64 Area(const QSize& t)
 {
+    return qint64(t.width()) * t.height();
+}
+
+// The sizes of an icon's images, in file order (invalid where unreadable).
+std::vector<QSize> Tamanos(QImageReader& Lector)
+{
+    std::vector<QSize> t;
     const int Cuantas = std::max(Lector.imageCount(), 1);
-    int Mejor = 0;
-    Elegido = QSize();
-    for (int i = 0; i < Cuantas; ++i) {
-        if (i > 0 && !Lector.jumpToImage(i))
-            break;
-        const QSize t = Lector.size();
-        if (!t.isValid())
+    for (int i = 0; i < Cuantas; ++i)
+        t.push_back(Lector.jumpToImage(i) || i == 0 ? Lector.size() : QSize());
+    return t;
+}
+
+// Of the images, the smallest one that covers the wanted size, or else the largest.
+int MejorImagen(const std::vector<QSize>& t, const QSize& Deseado)
+{
+    int Mejor = -1;
+    bool MejorCubre = false;
+    for (int i = 0; i < int(t.size()); ++i) {
+        if (!t[i].isValid())
             continue;
-        const bool Cubre = t.width() >= Deseado.width() && t.height() >= Deseado.height();
-        const bool ElegidoCubre = Elegido.isValid() && Elegido.width() >= Deseado.width()
-                                  && Elegido.height() >= Deseado.height();
-        const qint64 Area = qint64(t.width()) * t.height();
-        const qint64 AreaElegida = qint64(Elegido.width()) * Elegido.height();
-        bool Mejora;
-        if (!Elegido.isValid())
-            Mejora = true;
-        else if (Cubre != ElegidoCubre)
-            Mejora = Cubre;
-        else
-            Mejora = Cubre ? Area < AreaElegida : Area > AreaElegida;
+        const bool Cubre = t[i].width() >= Deseado.width() && t[i].height() >= Deseado.height();
+        const bool Mejora = Mejor < 0 || (Cubre != MejorCubre ? Cubre
+                                          : Cubre ? Area(t[i]) < Area(t[Mejor])
+                                                  : Area(t[i]) > Area(t[Mejor]));
         if (Mejora) {
             Mejor = i;
-            Elegido = t;
+            MejorCubre = Cubre;
         }
     }
     return Mejor;
-}
-
-QSize MenorImagen(QImageReader& Lector)
-{
-    QSize Menor;
-    const int Cuantas = std::max(Lector.imageCount(), 1);
-    for (int i = 0; i < Cuantas; ++i) {
-        if (i > 0 && !Lector.jumpToImage(i))
-            break;
-        const QSize t = Lector.size();
-        if (t.isValid() && (!Menor.isValid() || qint64(t.width()) * t.height() < qint64(Menor.width()) * Menor.height()))
-            Menor = t;
-    }
-    return Menor;
 }
 
 } // namespace
@@ -93,18 +82,19 @@ void TPicture::LoadFromFile(const std::string& FileName)
 
     // The smallest image gives the size on screen; larger ones are sharper
     // renditions of it for high-density screens.
-    const QSize Logico = MenorImagen(Lector);
+    const std::vector<QSize> t = Tamanos(Lector);
+    QSize Logico;
+    for (const QSize& Una : t)
+        if (Una.isValid() && (!Logico.isValid() || Area(Una) < Area(Logico)))
+            Logico = Una;
     if (!Logico.isValid())
         throw EInvalidGraphic("Icon image is not valid");
     const double Escala = Box->DevicePixelRatio();
     const QSize Base = Box->Stretch() ? QSize(Box->Width(), Box->Height()) : Logico;
     const QSize Deseado(int(std::ceil(Base.width() * Escala)), int(std::ceil(Base.height() * Escala)));
-    QSize Elegido;
-    const int Indice = MejorImagen(Lector, Deseado, Elegido);
-    if (Indice > 0)
-        Lector.jumpToImage(Indice);
-    else if (Lector.currentImageNumber() != 0)
-        Lector.jumpToImage(0);
+    const int Indice = MejorImagen(t, Deseado);
+    if (t.size() > 1 && !Lector.jumpToImage(Indice))
+        throw EInvalidGraphic("Icon image is not valid");
 
     QImage Nueva;
     if (!Lector.read(&Nueva) || Nueva.isNull())
