@@ -146,3 +146,37 @@ TEST_F(Imagenes, AnUnknownExtensionIsRefused)
 }
 
 } // namespace
+
+#include "EscritorIco.h"
+
+namespace {
+
+QImage Solida(int Lado, QColor c)
+{
+    QImage img(Lado, Lado, QImage::Format_ARGB32);
+    img.fill(c);
+    return img;
+}
+
+TEST_F(Imagenes, AnIconWithSeveralImagesShowsTheOneThatFitsItsBox)
+{
+    const QColor Rojo(200, 0, 0), Verde(0, 160, 0), Azul(0, 0, 160);
+    // Listed out of size order on purpose.
+    Iconos.Escribe("Num1.ico", ArchivoIco({Solida(96, Azul), Solida(16, Rojo), Solida(48, Verde)}));
+
+    // A bit box scales: the image of its own size is drawn.
+    CargaImagen(v->Image4, "Num1.ico");
+    // A hexadecimal box does not: the smallest image gives the size on
+    // screen, the larger ones are sharper renditions for dense screens.
+    CargaImagen(v->Image18, "Num1.ico");
+    const QImage img = Captura(*v);
+    const int x = v->Image4->Left();
+    EXPECT_EQ(img.pixelColor(x, 144), Verde);
+    EXPECT_EQ(img.pixelColor(x + 47, 191), Verde);
+    EXPECT_EQ(img.pixelColor(272, 208), Rojo);
+    EXPECT_EQ(img.pixelColor(287, 223), Rojo);
+    EXPECT_NE(img.pixelColor(289, 225), Rojo);
+    EXPECT_EQ(v->Image18->Picture->Width(), 16);
+}
+
+} // namespace

@@ -6,7 +6,7 @@ target_link_libraries(apoyo PUBLIC window Qt6::Widgets Qt6::Test GTest::gtest)
 
 function(conversor_widget_test name)
     add_executable(${name} ${ARGN})
-    target_link_libraries(${name} PRIVATE apoyo)
+    target_link_libraries(${name} PRIVATE apoyo escritor_ico)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;${CONVERSOR_TEST_ENV}" TIMEOUT 900)
 endfunction()
