@@ -24,7 +24,24 @@ std::vector<std::string> TodosLosArchivos()
     return Todos;
 }
 
+std::string DescripcionDe(const std::string& Archivo)
+{
+    if (Archivo == ArchivoBlanco)
+        return "en blanco";
+    for (const int d : {0, 1}) {
+        if (Archivo == ArchivoBit(d, true))
+            return std::to_string(d) + ", el nuevo";
+        if (Archivo == ArchivoBit(d, false))
+            return std::to_string(d);
+    }
+    for (int v = 0; v < 16; ++v)
+        if (Archivo == ArchivoHex(v))
+            return std::string(1, SimboloHex(v));
+    return Archivo;
+}
+
 void CargaImagen(TImage* Caja, const std::string& Archivo)
 {
     Caja->Picture->LoadFromFile(Archivo);
+    Caja->SetAccessibleDescription(DescripcionDe(Archivo));
 }

@@ -22,5 +22,9 @@ std::string ArchivoHex(int Valor);
 // All twenty-one names.
 std::vector<std::string> TodosLosArchivos();
 
-// Loads the named file into the box; failures propagate (see TPicture).
+// What a picture shows, in words, for a screen reader: "1, el nuevo", "D", "en blanco".
+std::string DescripcionDe(const std::string& Archivo);
+
+// Loads the named file into the box, and tells a screen reader what it now
+// shows; failures propagate (see TPicture) and leave both as they were.
 void CargaImagen(TImage* Caja, const std::string& Archivo);

@@ -121,6 +121,9 @@ void TControl::SetWidth(int Value) { Control->resize(std::max(Value, 0), Control
 int TControl::Height() const { return Control->height(); }
 bool TControl::Visible() const { return !Control->isHidden(); }
 void TControl::SetVisible(bool Value) { Control->setVisible(Value); }
+void TControl::SetAccessibleName(const std::string& Value) { Control->setAccessibleName(Qs(Value)); }
+std::string TControl::AccessibleName() const { return Control->accessibleName().toStdString(); }
+void TControl::SetAccessibleDescription(const std::string& Value) { Control->setAccessibleDescription(Qs(Value)); }
 
 // ---- TButton
 
@@ -175,10 +178,13 @@ TLabel::TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const st
 
 std::string TLabel::Caption() const { return static_cast<QLabel*>(Control)->text().toStdString(); }
 
+void TLabel::SetFocusControl(TControl* Destino) { static_cast<QLabel*>(Control)->setBuddy(Destino->Widget()); }
+
 void TLabel::SetCaption(const std::string& Value)
 {
     auto* l = static_cast<QLabel*>(Control);
     l->setText(Qs(Value));
+    l->setAccessibleDescription(l->text());
     if (AutoSize) {
         const QFontMetrics m(l->font());
         l->resize(m.horizontalAdvance(l->text()), m.height());

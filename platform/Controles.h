@@ -47,6 +47,12 @@ public:
     bool Visible() const;
     void SetVisible(bool Value);
 
+    // What assistive technology (a screen reader) calls the control, and what
+    // it says the control shows.
+    void SetAccessibleName(const std::string& Value);
+    std::string AccessibleName() const;
+    void SetAccessibleDescription(const std::string& Value);
+
     // The Qt widget behind the control, for the platform layer and tests.
     QWidget* Widget() const { return Control; }
 
@@ -93,7 +99,11 @@ public:
            const TAjustes& Ajustes);
 
     std::string Caption() const;
+    // Also what a screen reader reads, after the accessible name when there is one.
     void SetCaption(const std::string& Value);
+
+    // The control whose name this label gives (the entry field for its prompt).
+    void SetFocusControl(TControl* Control);
 
 private:
     bool AutoSize;

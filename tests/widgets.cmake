@@ -1,14 +1,17 @@
 # Window tests: headless on Qt's offscreen platform, in the classic style
 # with its own palette, so every machine paints the same.
 add_library(apoyo STATIC apoyo/Apoyo.cpp apoyo/Apoyo.h apoyo/main.cpp)
+if(CONVERSOR_SANITIZE)
+    target_sources(apoyo PRIVATE apoyo/OpcionesSanitizer.cpp)
+endif()
 target_include_directories(apoyo PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/apoyo)
 target_link_libraries(apoyo PUBLIC window Qt6::Widgets Qt6::Test GTest::gtest)
 
 function(conversor_widget_test name)
     add_executable(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE apoyo escritor_ico)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;${CONVERSOR_TEST_ENV}" TIMEOUT 900)
+    # The test main picks Qt's offscreen platform.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 900)
 endfunction()
 
 conversor_widget_test(test_ventana test_ventana.cpp)
@@ -16,8 +19,17 @@ conversor_widget_test(test_imagenes test_imagenes.cpp)
 conversor_widget_test(test_aplicacion test_aplicacion.cpp)
 conversor_widget_test(test_leccion test_leccion.cpp)
 conversor_widget_test(test_modelo test_modelo.cpp)
+conversor_widget_test(test_accesibilidad test_accesibilidad.cpp)
 
 # The README's pictures of the lesson (scripts/capturas).
 add_executable(capturas capturas/capturas.cpp)
 target_link_libraries(capturas PRIVATE window Qt6::Widgets)
 add_dependencies(capturas iconos)
+
+# The same window on a screen of double density.
+add_executable(test_altadensidad test_altadensidad.cpp)
+target_link_libraries(test_altadensidad PRIVATE apoyo escritor_ico)
+target_compile_definitions(test_altadensidad PRIVATE CONVERSOR_ICONOS_DIR="${CONVERSOR_ICONOS_DIR}")
+add_dependencies(test_altadensidad iconos)
+gtest_discover_tests(test_altadensidad DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT QT_SCALE_FACTOR=2 TIMEOUT 900)

@@ -58,6 +58,7 @@ public:
 
 private:
     void AjustaCajaDivision(int Numero);
+    void NombraParaLectores();
 };
 
 extern TForm1* Form1;

@@ -50,6 +50,37 @@ TImage* TForm1::Imagen(int k) const
     return this->*CajasDeImagen[k];
 }
 
+// What a screen reader calls each control; the image boxes and the number
+// labels add what they show as it changes.
+void TForm1::NombraParaLectores()
+{
+    const char* Marcos[] = {"Grupo del dígito hexadecimal 0 (posiciones 0 a 3)",
+                            "Grupo del dígito hexadecimal 1 (posiciones 4 a 7)",
+                            "Grupo del dígito hexadecimal 2 (posiciones 8 a 11)",
+                            "Grupo del dígito hexadecimal 3 (posiciones 12 a 15)"};
+    TShape* Figuras[] = {Shape7, Shape8, Shape9, Shape10};
+    for (int g = 0; g < 4; ++g) {
+        Figuras[g]->SetAccessibleName(Marcos[g]);
+        Imagen(16 + g)->SetAccessibleName("Dígito hexadecimal " + std::to_string(g));
+    }
+    for (int k = 0; k < 16; ++k)
+        Imagen(k)->SetAccessibleName("Posición binaria " + std::to_string(k));
+    Shape5->SetAccessibleName("Byte bajo (posiciones 0 a 7)");
+    Shape6->SetAccessibleName("Byte alto (posiciones 8 a 15)");
+    Shape1->SetAccessibleName("Galera de la división");
+    Shape2->SetAccessibleName("Galera de la división");
+    Shape3->SetAccessibleName("Flecha del residuo");
+    Shape4->SetAccessibleName("Flecha del residuo");
+    LblEntrada->SetAccessibleName("Número a convertir");
+    LblEntrada->SetFocusControl(TeEntrada);
+    Lbl01->SetAccessibleName("Dividendo");
+    Label1->SetAccessibleName("Divisor");
+    Lbl01C->SetAccessibleName("Cociente");
+    Lbl01R->SetAccessibleName("Residuo");
+    TeEntrada->SetAccessibleName("Número a convertir");
+    // The buttons are named by their captions, which change as the lesson goes on.
+}
+
 TForm1::TForm1()
 {
     SetCaption("Conversión Decimal a Binaria");
@@ -94,6 +125,7 @@ TForm1::TForm1()
     BtnHexadecimal = new TButton(this, "BtnHexadecimal", {512, 16, 145, 25}, "Convierte a Hexadecimal");
 
     SetTabOrder({BtnConvierte, TeEntrada, BtnSiguiente, BtnBorra, BtnHexadecimal});
+    NombraParaLectores();
 
     OnCreate = Evento(this, &TForm1::FormCreate);
     BtnConvierte->OnClick = Evento(this, &TForm1::BtnConvierteClick);

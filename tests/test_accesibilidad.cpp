@@ -1,0 +1,87 @@
+// What a screen reader hears: every control has a name, the image boxes say
+// what they show and the division labels their numbers, as the lesson goes.
+#include "Apoyo.h"
+#include "Conversion.h"
+#include "Unidad1.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QWidget>
+
+namespace {
+
+std::string Texto(const TControl* c, QAccessible::Text t)
+{
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(c->Widget());
+    return i ? i->text(t).toStdString() : "<no interface>";
+}
+
+std::string Nombre(const TControl* c) { return Texto(c, QAccessible::Name); }
+std::string Dice(const TControl* c) { return Texto(c, QAccessible::Description); }
+
+class Accesibilidad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EstadoConversion = TEstadoConversion{};
+        v = CreaVentana();
+    }
+
+    CarpetaDeIconos Iconos;
+    RegistroDeCuadros Cuadros;
+    std::unique_ptr<TForm1> v;
+};
+
+TEST_F(Accesibilidad, EveryControlHasAName)
+{
+    int Controles = 0;
+    for (QWidget* w : v->Widget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(i, nullptr) << w->objectName().toStdString();
+        EXPECT_FALSE(i->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();
+        ++Controles;
+    }
+    EXPECT_EQ(Controles, 40);
+    EXPECT_EQ(Nombre(v->TeEntrada), "Número a convertir");
+    EXPECT_EQ(Nombre(v->BtnSiguiente), "Siguiente Etapa");
+    EXPECT_EQ(Nombre(v->Image0), "Posición binaria 0");
+    EXPECT_EQ(Nombre(v->Image19), "Dígito hexadecimal 3");
+}
+
+TEST_F(Accesibilidad, TheLessonCanBeFollowedByEar)
+{
+    EXPECT_EQ(Dice(v->Image0), "en blanco");
+    v->TeEntrada->SetText("13");
+    Pulsa(v->BtnConvierte);
+    EXPECT_EQ(Nombre(v->Lbl01), "Dividendo");
+    EXPECT_EQ(Dice(v->Lbl01), "13");
+    EXPECT_EQ(Dice(v->Lbl01C), "6");
+    EXPECT_EQ(Dice(v->Lbl01R), "1");
+    EXPECT_EQ(Dice(v->Image0), "1, el nuevo");
+    EXPECT_EQ(Dice(v->Image1), "en blanco");
+
+    Pulsa(v->BtnSiguiente);
+    EXPECT_EQ(Nombre(v->BtnSiguiente), "Continúa...");
+    EXPECT_EQ(Dice(v->Image0), "1");
+    EXPECT_EQ(Dice(v->Image1), "0, el nuevo");
+    EXPECT_EQ(Dice(v->Lbl01), "6");
+
+    for (int i = 0; i < 3; ++i)
+        Pulsa(v->BtnSiguiente);
+    EXPECT_EQ(Dice(v->Image15), "0");
+    Pulsa(v->BtnHexadecimal);
+    EXPECT_EQ(Dice(v->Image16), "D");
+    EXPECT_EQ(Dice(v->Image17), "0");
+}
+
+TEST_F(Accesibilidad, AFailedLoadKeepsWhatTheBoxSaid)
+{
+    v->TeEntrada->SetText("2");
+    Iconos.Quita("Num0_On.ico");
+    Pulsa(v->BtnConvierte);
+    EXPECT_EQ(Cuadros.Cuadros.size(), 1u);
+    EXPECT_EQ(Dice(v->Image0), "en blanco");
+}
+
+} // namespace
