@@ -45,7 +45,7 @@ QString FamiliaNegrita()
 }
 
 // One rendition of a tile with a character, drawn at `escala` device pixels per logical pixel.
-QImage Dibuja(int Lado, int Escala, const Estilo* e, QChar Letra, const QString& Familia)
+QImage Dibuja(int Lado, int Escala, const Estilo* e, const QString& Letra, const QString& Familia)
 {
     QImage img(Lado * Escala, Lado * Escala, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
@@ -65,7 +65,9 @@ QImage Dibuja(int Lado, int Escala, const Estilo* e, QChar Letra, const QString&
     f.setBold(true);
     f.setPixelSize(int(Lado * e->TamLetra));
     QPainterPath Trazo;
-    Trazo.addText(0, 0, f, QString(Letra));
+    if (Letra.size() > 1)
+        f.setPixelSize(int(Lado * e->TamLetra / Letra.size() * 1.2));
+    Trazo.addText(0, 0, f, Letra);
     const QRectF b = Trazo.boundingRect();
     Trazo.translate(Lado / 2.0 - b.center().x(), Lado / 2.0 - b.center().y());
     p.setPen(Qt::NoPen);
@@ -74,7 +76,7 @@ QImage Dibuja(int Lado, int Escala, const Estilo* e, QChar Letra, const QString&
     return img;
 }
 
-bool Guarda(const QDir& Dir, const std::string& Nombre, int Lado, const Estilo* e, QChar Letra,
+bool Guarda(const QDir& Dir, const std::string& Nombre, int Lado, const Estilo* e, const QString& Letra,
             const QString& Familia)
 {
     QFile f(Dir.filePath(QString::fromStdString(Nombre)));
@@ -103,15 +105,21 @@ int main(int argc, char* argv[])
         return 1;
     const QString Familia = FamiliaNegrita();
 
-    bool Bien = Guarda(Dir, ArchivoBlanco, LadoBit, nullptr, QChar(), Familia);
+    bool Bien = Guarda(Dir, ArchivoBlanco, LadoBit, nullptr, QString(), Familia);
     for (const int d : {0, 1}) {
-        const QChar Letra('0' + d);
+        const QString Letra = QString::number(d);
         Bien = Guarda(Dir, ArchivoBit(d, false), LadoBit, &BitNormal, Letra, Familia) && Bien;
         Bien = Guarda(Dir, ArchivoBit(d, true), LadoBit, &BitResaltado, Letra, Familia) && Bien;
     }
     for (int v = 0; v < 16; ++v) {
         const QString Letra = QFileInfo(QString::fromStdString(ArchivoHex(v))).completeBaseName();
-        Bien = Guarda(Dir, ArchivoHex(v), LadoHex, &Hexadecimal, Letra.at(0), Familia) && Bien;
+        Bien = Guarda(Dir, ArchivoHex(v), LadoHex, &Hexadecimal, Letra, Familia) && Bien;
+    }
+    // The application's own icon: a highlighted digit tile reading "01".
+    QDir().mkpath(Dir.filePath(QStringLiteral("aplicacion")));
+    for (const int Lado : {48, 128, 256}) {
+        const QImage img = Dibuja(Lado, 1, &BitResaltado, QString::fromLatin1("01"), Familia);
+        Bien = img.save(Dir.filePath(QStringLiteral("aplicacion/%1.png").arg(Lado)), "PNG") && Bien;
     }
     return Bien ? 0 : 1;
 }

@@ -33,3 +33,7 @@ target_compile_definitions(test_altadensidad PRIVATE CONVERSOR_ICONOS_DIR="${CON
 add_dependencies(test_altadensidad iconos)
 gtest_discover_tests(test_altadensidad DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT QT_SCALE_FACTOR=2 TIMEOUT 900)
+
+# What `cmake --install` puts in place, checked as a desktop would.
+add_test(NAME instalacion
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/instalacion.sh ${CMAKE_BINARY_DIR} $<TARGET_FILE:capturas>)
