@@ -25,13 +25,6 @@ QImage Tablero(int Lado, QColor a, QColor b)
     return img;
 }
 
-QImage Solida(int Lado, QColor c)
-{
-    QImage img(Lado, Lado, QImage::Format_ARGB32);
-    img.fill(c);
-    return img;
-}
-
 // The window at device resolution.
 QImage CapturaDensa(const TForm1& v)
 {

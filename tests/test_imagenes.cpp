@@ -67,8 +67,7 @@ TEST_F(Imagenes, FileThatIsNotAnIconIsRefused)
         EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num1.ico");
     }
     // A PNG named .ico is still read by the icon reader, which refuses it.
-    QImage png(48, 48, QImage::Format_ARGB32);
-    png.fill(Qt::red);
+    const QImage png = Solida(48, Qt::red);
     QByteArray Datos;
     QBuffer b(&Datos);
     b.open(QIODevice::WriteOnly);
@@ -150,13 +149,6 @@ TEST_F(Imagenes, AnUnknownExtensionIsRefused)
 #include "EscritorIco.h"
 
 namespace {
-
-QImage Solida(int Lado, QColor c)
-{
-    QImage img(Lado, Lado, QImage::Format_ARGB32);
-    img.fill(c);
-    return img;
-}
 
 TEST_F(Imagenes, AnIconWithSeveralImagesShowsTheOneThatFitsItsBox)
 {

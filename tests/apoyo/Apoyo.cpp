@@ -21,10 +21,16 @@ QColor ColorDeArchivo(const std::string& Nombre)
     throw std::invalid_argument("no fixture icon named " + Nombre);
 }
 
-QByteArray IcoSolido(int Lado, QColor Color)
+QImage Solida(int Lado, QColor Color)
 {
     QImage img(Lado, Lado, QImage::Format_ARGB32);
     img.fill(Color);
+    return img;
+}
+
+QByteArray IcoSolido(int Lado, QColor Color)
+{
+    const QImage img = Solida(Lado, Color);
     QByteArray Datos;
     QBuffer b(&Datos);
     b.open(QIODevice::WriteOnly);

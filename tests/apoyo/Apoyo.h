@@ -39,7 +39,8 @@ private:
     QString Anterior;
 };
 
-// Writes a one-image .ico of the given size and colour.
+// A square of one colour, and a one-image .ico of it.
+QImage Solida(int Lado, QColor Color);
 QByteArray IcoSolido(int Lado, QColor Color);
 
 // Records every message box and error box instead of showing it.
