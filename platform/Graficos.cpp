@@ -69,11 +69,14 @@ void TPicture::LoadFromFile(const std::string& FileName)
         throw EInvalidGraphic("Unknown picture file extension (." + Extension.toStdString() + ")");
 
     QFile Archivo(Ruta);
+    const auto NoSeAbre = [&] {
+        return EFOpenError("Cannot open file \"" + Ruta.toStdString() + "\". " + Archivo.errorString().toStdString());
+    };
     if (!Archivo.open(QIODevice::ReadOnly))
-        throw EFOpenError("Cannot open file \"" + Ruta.toStdString() + "\". " + Archivo.errorString().toStdString());
+        throw NoSeAbre();
     QByteArray Datos = Archivo.readAll();
     if (Archivo.error() != QFileDevice::NoError)
-        throw EFOpenError("Cannot open file \"" + Ruta.toStdString() + "\". " + Archivo.errorString().toStdString());
+        throw NoSeAbre();
     Archivo.close();
 
     QBuffer Buffer(&Datos);
