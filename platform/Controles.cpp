@@ -122,7 +122,6 @@ int TControl::Height() const { return Control->height(); }
 bool TControl::Visible() const { return !Control->isHidden(); }
 void TControl::SetVisible(bool Value) { Control->setVisible(Value); }
 void TControl::SetAccessibleName(const std::string& Value) { Control->setAccessibleName(Qs(Value)); }
-std::string TControl::AccessibleName() const { return Control->accessibleName().toStdString(); }
 void TControl::SetAccessibleDescription(const std::string& Value) { Control->setAccessibleDescription(Qs(Value)); }
 
 // ---- TButton

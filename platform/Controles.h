@@ -50,7 +50,6 @@ public:
     // What assistive technology (a screen reader) calls the control, and what
     // it says the control shows.
     void SetAccessibleName(const std::string& Value);
-    std::string AccessibleName() const;
     void SetAccessibleDescription(const std::string& Value);
 
     // The Qt widget behind the control, for the platform layer and tests.

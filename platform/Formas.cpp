@@ -16,10 +16,7 @@
 
 // ---- TForm
 
-TForm::TForm() : Ventana(std::make_unique<QWidget>())
-{
-    Ventana->setAttribute(Qt::WA_DeleteOnClose, false);
-}
+TForm::TForm() : Ventana(std::make_unique<QWidget>()) {}
 
 TForm::~TForm()
 {

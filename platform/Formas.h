@@ -77,8 +77,6 @@ public:
     // Releases the forms and the toolkit; Run does it when its loop ends.
     void Finalize();
 
-    TForm* MainForm() const { return Principal; }
-
     // Runs Action; any exception it throws is reported and swallowed, so
     // that the program goes on with the next event.
     void Protect(TObject* Sender, const std::function<void()>& Action);

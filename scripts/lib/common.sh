@@ -30,7 +30,7 @@ necesita_paquetes() {
         apt-get install -y -q --no-install-recommends "${faltan[@]}" </dev/null
 }
 
-# configura DIR [cmake options…]: configures once, then builds incrementally.
+# compila DIR [cmake options…]: configures once, then builds incrementally.
 compila() {
     local dir=$1
     shift
