@@ -1,63 +1,76 @@
 #include "EscritorIco.h"
 
-static void Escribe16(QByteArray& b, quint16 v) { b.append(char(v & 0xFF)).append(char(v >> 8)); }
-static void Escribe32(QByteArray& b, quint32 v)
+namespace {
+
+void Escribe16(std::string& b, std::uint16_t v)
 {
-    Escribe16(b, quint16(v & 0xFFFF));
-    Escribe16(b, quint16(v >> 16));
+    b += char(v & 0xFF);
+    b += char(v >> 8);
+}
+
+void Escribe32(std::string& b, std::uint32_t v)
+{
+    Escribe16(b, std::uint16_t(v & 0xFFFF));
+    Escribe16(b, std::uint16_t(v >> 16));
 }
 
 // A 32-bit uncompressed icon image: header, BGRA rows bottom-up, then the
 // 1-bit transparency mask.
-static QByteArray ImagenIco(const QImage& img)
+std::string ImagenIco(const TMapaDeBits& img)
 {
-    const int w = img.width();
-    const int h = img.height();
+    const int w = img.Ancho;
+    const int h = img.Alto;
     const int BytesMascara = ((w + 31) / 32) * 4;
-    QByteArray b;
+    std::string b;
     Escribe32(b, 40);
-    Escribe32(b, quint32(w));
-    Escribe32(b, quint32(2 * h));
+    Escribe32(b, std::uint32_t(w));
+    Escribe32(b, std::uint32_t(2 * h));
     Escribe16(b, 1);
     Escribe16(b, 32);
     Escribe32(b, 0);
-    Escribe32(b, quint32(w * h * 4 + BytesMascara * h));
+    Escribe32(b, std::uint32_t(w * h * 4 + BytesMascara * h));
     for (int i = 0; i < 4; ++i)
         Escribe32(b, 0);
     for (int y = h - 1; y >= 0; --y)
         for (int x = 0; x < w; ++x) {
-            const QRgb c = img.pixel(x, y);
-            b.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c))).append(char(qAlpha(c)));
+            const std::uint32_t c = img.Pixel(x, y);
+            b += char(c & 0xFF);
+            b += char((c >> 8) & 0xFF);
+            b += char((c >> 16) & 0xFF);
+            b += char(c >> 24);
         }
     for (int y = h - 1; y >= 0; --y) {
-        QByteArray Fila(BytesMascara, '\0');
+        std::string Fila(std::size_t(BytesMascara), '\0');
         for (int x = 0; x < w; ++x)
-            if (qAlpha(img.pixel(x, y)) == 0)
-                Fila[x / 8] = char(Fila[x / 8] | (0x80 >> (x % 8)));
-        b.append(Fila);
+            if ((img.Pixel(x, y) >> 24) == 0)
+                Fila[std::size_t(x / 8)] = char(Fila[std::size_t(x / 8)] | (0x80 >> (x % 8)));
+        b += Fila;
     }
     return b;
 }
 
-QByteArray ArchivoIco(const std::vector<QImage>& Imagenes)
+} // namespace
+
+std::string ArchivoIco(const std::vector<TMapaDeBits>& Imagenes)
 {
-    QByteArray Cabecera;
+    std::string Cabecera;
     Escribe16(Cabecera, 0);
     Escribe16(Cabecera, 1);
-    Escribe16(Cabecera, quint16(Imagenes.size()));
-    QByteArray Cuerpo;
-    quint32 Desplazamiento = quint32(6 + 16 * Imagenes.size());
-    for (const QImage& img : Imagenes) {
-        const QByteArray Datos = ImagenIco(img);
-        Cabecera.append(char(img.width() >= 256 ? 0 : img.width()));
-        Cabecera.append(char(img.height() >= 256 ? 0 : img.height()));
-        Cabecera.append('\0').append('\0');
+    Escribe16(Cabecera, std::uint16_t(Imagenes.size()));
+    std::string Cuerpo;
+    std::uint32_t Desplazamiento = std::uint32_t(6 + 16 * Imagenes.size());
+    for (const TMapaDeBits& img : Imagenes) {
+        const std::string Datos = ImagenIco(img);
+        Cabecera += char(img.Ancho >= 256 ? 0 : img.Ancho);
+        Cabecera += char(img.Alto >= 256 ? 0 : img.Alto);
+        Cabecera += '\0';
+        Cabecera += '\0';
         Escribe16(Cabecera, 1);
         Escribe16(Cabecera, 32);
-        Escribe32(Cabecera, quint32(Datos.size()));
+        Escribe32(Cabecera, std::uint32_t(Datos.size()));
         Escribe32(Cabecera, Desplazamiento);
-        Desplazamiento += quint32(Datos.size());
-        Cuerpo.append(Datos);
+        Desplazamiento += std::uint32_t(Datos.size());
+        Cuerpo += Datos;
     }
     return Cabecera + Cuerpo;
 }

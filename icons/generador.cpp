@@ -3,7 +3,7 @@
 // holding a 1× and a 2× image.
 //
 //   generador_iconos DIR
-#include "EscritorIco.h"
+#include "IcoQt.h"
 #include "Imagenes.h"
 
 #include <QDataStream>

@@ -1,7 +1,8 @@
 // The controls a window is made of: buttons, the entry field, labels, image
-// boxes and shapes. Each wraps one Qt widget, child of its form's widget;
-// the form owns the controls. Handlers attached to OnClick run through the
-// application's error reporting, so no exception ever reaches Qt.
+// boxes and shapes. Each wraps the toolkit's side of it (TNativo, defined by
+// the backend in use: platform/qt on Linux, platform/windows on Windows); the
+// form owns the controls. Handlers attached to OnClick run through the
+// application's error reporting, so no exception ever reaches the toolkit.
 #pragma once
 
 #include "Graficos.h"
@@ -10,8 +11,8 @@
 #include <memory>
 #include <string>
 
-class QWidget;
 class TForm;
+struct TNativo;
 
 class TObject {
 public:
@@ -33,6 +34,7 @@ struct TBounds {
 
 class TControl : public TObject {
 public:
+    ~TControl() override;
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
 
@@ -52,13 +54,13 @@ public:
     void SetAccessibleName(const std::string& Value);
     void SetAccessibleDescription(const std::string& Value);
 
-    // The Qt widget behind the control, for the platform layer and tests.
-    QWidget* Widget() const { return Control; }
+    // The toolkit's side of the control, for the platform layer and tests.
+    TNativo& Nativo() const { return *Control; }
 
 protected:
-    TControl(TForm* Owner, QWidget* W, const std::string& Name, const TBounds& B);
+    TControl(TForm* Owner, std::unique_ptr<TNativo> N, const std::string& Name, const TBounds& B);
 
-    QWidget* Control;
+    std::unique_ptr<TNativo> Control;
 
 private:
     std::string Nombre;

@@ -1,8 +1,6 @@
 #include "Dialogos.h"
 
-#include "QtPuente.h"
-
-#include <QMessageBox>
+#include "Interno.h"
 
 #include <utility>
 
@@ -12,15 +10,6 @@ TPresentador& Presentador()
 {
     static TPresentador p;
     return p;
-}
-
-void MuestraEnPantalla(const TCuadro& Cuadro)
-{
-    QMessageBox Caja(Cuadro.Tipo == TTipoCuadro::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                     Qs(Cuadro.Titulo), Qs(Cuadro.Texto), QMessageBox::Ok);
-    // The text is the user's or a failure's: never read as markup.
-    Caja.setTextFormat(Qt::PlainText);
-    Caja.exec();
 }
 
 } // namespace

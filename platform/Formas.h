@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-class QWidget;
+// The toolkit's side of a window, defined by the backend in use.
+struct TVentanaNativa;
 
 class TForm : public TObject {
 public:
@@ -40,13 +41,14 @@ public:
 
     TNotifyEvent OnCreate;
 
-    QWidget* Widget() const { return Ventana.get(); }
+    // The toolkit's side of the window, for the platform layer and tests.
+    TVentanaNativa& Nativa() const { return *Ventana; }
 
 private:
     friend class TControl;
     void Adopt(TControl* Control);
 
-    std::unique_ptr<QWidget> Ventana;
+    std::unique_ptr<TVentanaNativa> Ventana;
     std::vector<std::unique_ptr<TControl>> Controles;
     std::vector<TControl*> OrdenTab;
     bool Mostrada = false;
@@ -57,9 +59,9 @@ public:
     TApplication();
     ~TApplication() override;
 
-    // Sets up the toolkit: the classic style with its own palette, and the
-    // Tahoma faces where they are installed. Exits with one line on standard
-    // error when there is no display to open a window on.
+    // Sets up the toolkit (on Linux: the classic style with its own palette,
+    // and the Tahoma faces where they are installed). Exits with one line on
+    // standard error when there is no display to open a window on.
     void Initialize();
 
     template <class F>
@@ -92,7 +94,7 @@ private:
     void AddForm(std::unique_ptr<TForm> Form);
 
     struct Toolkit;
-    std::unique_ptr<Toolkit> Qt;
+    std::unique_ptr<Toolkit> Kit;
     std::vector<std::unique_ptr<TForm>> Formas;
     TForm* Principal = nullptr;
 };

@@ -48,7 +48,8 @@ public:
 };
 
 class TImage;
-class QImage;
+// The decoded picture, as the backend in use holds it.
+struct TGrafico;
 
 // The picture shown by an image box.
 class TPicture {
@@ -67,14 +68,14 @@ public:
     void LoadFromFile(const std::string& FileName);
 
     bool Empty() const;
-    const QImage& Image() const;
+    const TGrafico& Grafico() const { return *Graphic; }
     // The size the picture takes on screen, in logical pixels.
     int Width() const;
     int Height() const;
 
 private:
     TImage* Box;
-    std::unique_ptr<QImage> Graphic;
+    std::unique_ptr<TGrafico> Graphic;
     int LogicalWidth = 0;
     int LogicalHeight = 0;
 };

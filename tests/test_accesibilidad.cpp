@@ -2,6 +2,7 @@
 // what they show and the division labels their numbers, as the lesson goes.
 #include "Apoyo.h"
 #include "Conversion.h"
+#include "Nativo.h"
 #include "Unidad1.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ namespace {
 
 std::string Texto(const TControl* c, QAccessible::Text t)
 {
-    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(c->Widget());
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(Widget(c));
     return i ? i->text(t).toStdString() : "<no interface>";
 }
 
@@ -36,7 +37,7 @@ protected:
 TEST_F(Accesibilidad, EveryControlHasAName)
 {
     int Controles = 0;
-    for (QWidget* w : v->Widget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QWidget* w : Widget(v.get())->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
         ASSERT_NE(i, nullptr) << w->objectName().toStdString();
         EXPECT_FALSE(i->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();

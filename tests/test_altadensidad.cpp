@@ -2,7 +2,8 @@
 // come from the icons' 2× images, drawn pixel for pixel in the same logical
 // places.
 #include "Apoyo.h"
-#include "EscritorIco.h"
+#include "IcoQt.h"
+#include "Nativo.h"
 #include "Imagenes.h"
 #include "Unidad1.h"
 
@@ -28,7 +29,7 @@ QImage Tablero(int Lado, QColor a, QColor b)
 // The window at device resolution.
 QImage CapturaDensa(const TForm1& v)
 {
-    const QPixmap p = v.Widget()->grab();
+    const QPixmap p = Widget(&v)->grab();
     EXPECT_DOUBLE_EQ(p.devicePixelRatio(), 2.0);
     return p.toImage().convertToFormat(QImage::Format_ARGB32);
 }
@@ -51,8 +52,8 @@ TEST(AltaDensidad, PicturesComeFromTheDoubleSizeImages)
 
     const QImage Bit2x = Tablero(96, QColor(0, 150, 0), QColor(0, 0, 150));
     const QImage Hex2x = Tablero(114, QColor(150, 0, 0), QColor(150, 150, 0));
-    Iconos.Escribe("Num1.ico", ArchivoIco({Solida(48, Qt::red), Bit2x}));
-    Iconos.Escribe("A.ico", ArchivoIco({Solida(57, Qt::red), Hex2x}));
+    Iconos.Escribe("Num1.ico", ArchivoIco({Solida(48, 0xFF0000), MapaDe(Bit2x)}));
+    Iconos.Escribe("A.ico", ArchivoIco({Solida(57, 0xFF0000), MapaDe(Hex2x)}));
     CargaImagen(v->Image3, "Num1.ico");
     CargaImagen(v->Image15, "Num1.ico");
     CargaImagen(v->Image17, "A.ico");

@@ -5,14 +5,23 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QFileInfo>
-#include <QMessageBox>
-#include <QTimer>
-#include <QWidget>
-
 namespace {
+
+// Whether the bytes are well-formed UTF-8.
+bool EsUtf8(const std::string& t)
+{
+    for (std::size_t i = 0; i < t.size();) {
+        const unsigned char c = static_cast<unsigned char>(t[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > t.size())
+            return false;
+        for (std::size_t j = 1; j < n; ++j)
+            if ((static_cast<unsigned char>(t[i + j]) & 0xC0) != 0x80)
+                return false;
+        i += n;
+    }
+    return true;
+}
 
 TEST(ErrorBox, AddsAPeriodOnlyAfterCharactersThatSortAfterIt)
 {
@@ -83,16 +92,14 @@ TEST(ErrorBox, AFailedFormCreateIsShownAndTheWindowStillOpens)
     auto v = CreaVentana();
     ASSERT_EQ(r.Cuadros.size(), 1u);
     EXPECT_EQ(r.Cuadros[0].Tipo, TTipoCuadro::Error);
-    EXPECT_EQ(r.Cuadros[0].Texto,
-              "Cannot open file \"" + Iconos.Ruta("Blanco.ico").toStdString() + "\". No such file or directory.");
+    EXPECT_EQ(r.Cuadros[0].Texto, CuadroDeInexistente(Iconos.Ruta("Blanco.ico")));
     // FormCreate stopped at the first picture it loads: the shapes were
     // already hidden, the button keeps its built state.
     EXPECT_TRUE(v->BtnSiguiente->Enabled());
     EXPECT_EQ(v->BtnSiguiente->Caption(), "Siguiente Etapa");
     EXPECT_FALSE(v->Shape10->Visible());
     EXPECT_TRUE(v->Image0->Picture->Empty());
-    v->Show();
-    EXPECT_TRUE(v->Widget()->isVisible());
+    EXPECT_TRUE(MuestraActiva(*v));
 }
 
 TEST(MessageBox, HasNoIconAndTheGivenTitle)
@@ -109,13 +116,8 @@ TEST(Title, DefaultsToTheProgramFileName)
 {
     TApplication Otra;
     Otra.Initialize();
-    EXPECT_EQ(Otra.Title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString());
     EXPECT_EQ(Otra.Title, "test_aplicacion");
 }
-
-} // namespace
-
-namespace {
 
 TEST(LongEntry, GetsItsErrorBoxShortenedAroundTheMiddle)
 {
@@ -142,8 +144,8 @@ TEST(LongEntry, IsCutOnCharacterBoundaries)
         while (t.size() < 5000)
             t += Relleno;
         const std::string c = TextoDeCuadro(t);
-        EXPECT_TRUE(QString::fromStdString(c).toStdString() == c) << "not valid UTF-8";
-        EXPECT_FALSE(QString::fromStdString(c).contains(QChar::ReplacementCharacter));
+        EXPECT_TRUE(EsUtf8(c)) << "not valid UTF-8";
+        EXPECT_NE(c.find("…"), std::string::npos);
     }
     EXPECT_EQ(TextoDeCuadro("corto"), "corto");
     EXPECT_EQ(TextoDeCuadro(std::string(LongitudMaximaCuadro, 'x')), std::string(LongitudMaximaCuadro, 'x'));
@@ -152,44 +154,3 @@ TEST(LongEntry, IsCutOnCharacterBoundaries)
 
 } // namespace
 
-
-namespace {
-
-// The boxes as they really open: modal, plain text, the right icon and title.
-TEST(RealBoxes, OpenModalWithPlainTextAndCloseOnOk)
-{
-    struct Visto {
-        bool Abierto = false;
-        QMessageBox::Icon Icono = QMessageBox::NoIcon;
-        QString Titulo, Texto;
-        Qt::TextFormat Formato = Qt::AutoText;
-    };
-    const auto Observa = [](Visto& v) {
-        QTimer::singleShot(0, [&v] {
-            auto* Caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!Caja)
-                return;
-            v = {true, Caja->icon(), Caja->windowTitle(), Caja->text(), Caja->textFormat()};
-            Caja->button(QMessageBox::Ok)->click();
-        });
-    };
-
-    Visto Mensaje;
-    Observa(Mensaje);
-    MessageBoxA("Un número menor a 65536", "Valor de Entrada");
-    EXPECT_TRUE(Mensaje.Abierto);
-    EXPECT_EQ(Mensaje.Icono, QMessageBox::NoIcon);
-    EXPECT_EQ(Mensaje.Titulo, "Valor de Entrada");
-    EXPECT_EQ(Mensaje.Texto, "Un número menor a 65536");
-
-    Visto Error;
-    Observa(Error);
-    Application->ShowException(EConvertError("'<b>%s</b>' is not a valid integer value"));
-    EXPECT_TRUE(Error.Abierto);
-    EXPECT_EQ(Error.Icono, QMessageBox::Critical);
-    EXPECT_EQ(Error.Titulo, "conversor");
-    EXPECT_EQ(Error.Texto, "'<b>%s</b>' is not a valid integer value.");
-    EXPECT_EQ(Error.Formato, Qt::PlainText);
-}
-
-} // namespace

@@ -5,13 +5,9 @@
 #include "Imagenes.h"
 #include "Unidad1.h"
 
-#include <gtest/gtest.h>
+#include "EscritorIco.h"
 
-#include <QBuffer>
-#include <QDir>
-#include <QFile>
-#include <QImageWriter>
-#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -39,7 +35,7 @@ TEST_F(Imagenes, EveryNamedFileLoadsIntoABox)
     for (const std::string& n : Todos) {
         CargaImagen(v->Image3, n);
         CargaImagen(v->Image17, n);
-        const QImage img = Captura(*v);
+        const TCaptura img = Captura(*v);
         EXPECT_EQ(ArchivoMostrado(img, v->Image3), n);
         EXPECT_EQ(ArchivoMostrado(img, v->Image17), n);
     }
@@ -53,90 +49,85 @@ TEST_F(Imagenes, MissingFileKeepsThePreviousPicture)
 {
     CargaImagen(v->Image5, "Num1.ico");
     Iconos.Quita("Num0.ico");
-    EXPECT_EQ(Mensaje("Num0.ico", v->Image5),
-              "Cannot open file \"" + Iconos.Ruta("Num0.ico").toStdString() + "\". No such file or directory");
+    EXPECT_EQ(Mensaje("Num0.ico", v->Image5), MensajeDeInexistente(Iconos.Ruta("Num0.ico")));
     EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num1.ico");
 }
 
 TEST_F(Imagenes, FileThatIsNotAnIconIsRefused)
 {
     CargaImagen(v->Image5, "Num1.ico");
-    for (const QByteArray& Datos : {QByteArray(), QByteArray("not an icon at all"), QByteArray(4096, '\xff')}) {
+    for (const std::string& Datos : {std::string(), std::string("not an icon at all"), std::string(4096, '\xff')}) {
         Iconos.Escribe("Num0.ico", Datos);
         EXPECT_EQ(Mensaje("Num0.ico", v->Image5), "Icon image is not valid");
         EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num1.ico");
     }
     // A PNG named .ico is still read by the icon reader, which refuses it.
-    const QImage png = Solida(48, Qt::red);
-    QByteArray Datos;
-    QBuffer b(&Datos);
-    b.open(QIODevice::WriteOnly);
-    png.save(&b, "PNG");
-    Iconos.Escribe("Num0.ico", Datos);
+    const unsigned char Png[] = {
+        0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52,
+        0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x90, 0x77, 0x53,
+        0xDE, 0x00, 0x00, 0x00, 0x0C, 0x49, 0x44, 0x41, 0x54, 0x08, 0xD7, 0x63, 0xF8, 0xCF, 0xC0, 0x00,
+        0x00, 0x03, 0x01, 0x01, 0x00, 0x18, 0xDD, 0x8D, 0xB0, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E,
+        0x44, 0xAE, 0x42, 0x60, 0x82};
+    Iconos.Escribe("Num0.ico", std::string(reinterpret_cast<const char*>(Png), sizeof Png));
     EXPECT_EQ(Mensaje("Num0.ico", v->Image5), "Icon image is not valid");
 }
 
 TEST_F(Imagenes, AFolderInPlaceOfTheFileCannotBeOpened)
 {
+    CargaImagen(v->Image5, "Num1.ico");
     Iconos.Quita("Num0.ico");
-    ASSERT_TRUE(QDir().mkdir(Iconos.Ruta("Num0.ico")));
+    Iconos.CreaCarpeta("Num0.ico");
     const std::string m = Mensaje("Num0.ico", v->Image5);
-    EXPECT_EQ(m.rfind("Cannot open file \"" + Iconos.Ruta("Num0.ico").toStdString() + "\". ", 0), 0u) << m;
-    QDir().rmdir(Iconos.Ruta("Num0.ico"));
+    EXPECT_EQ(m.rfind("Cannot open file \"" + Iconos.Ruta("Num0.ico") + "\". ", 0), 0u) << m;
+    EXPECT_GT(m.size(), ("Cannot open file \"" + Iconos.Ruta("Num0.ico") + "\". ").size()) << m;
+    EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num1.ico");
 }
 
 TEST_F(Imagenes, EachLoadReadsTheFileAgainFromTheCurrentDirectory)
 {
     CargaImagen(v->Image0, "Num1.ico");
-    Iconos.Escribe("Num1.ico", IcoSolido(48, QColor(12, 34, 56)));
+    Iconos.Escribe("Num1.ico", IcoSolido(48, 0x0C2238));
     CargaImagen(v->Image0, "Num1.ico");
-    EXPECT_EQ(Captura(*v).pixelColor(v->Image0->Left() + 24, 168), QColor(12, 34, 56));
+    EXPECT_EQ(Captura(*v).Pixel(v->Image0->Left() + 24, 168), 0x0C2238u);
 
     // The name is taken relative to the directory current at the call.
-    QTemporaryDir Otra;
-    QFile f(Otra.filePath("Num1.ico"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(IcoSolido(48, QColor(200, 100, 0)));
-    f.close();
-    const QString Antes = QDir::currentPath();
-    QDir::setCurrent(Otra.path());
-    CargaImagen(v->Image0, "Num1.ico");
-    QDir::setCurrent(Antes);
-    EXPECT_EQ(Captura(*v).pixelColor(v->Image0->Left() + 24, 168), QColor(200, 100, 0));
+    {
+        CarpetaDeIconos Otra;
+        Otra.Escribe("Num1.ico", IcoSolido(48, 0xC86400));
+        CargaImagen(v->Image0, "Num1.ico");
+    }
+    EXPECT_EQ(Captura(*v).Pixel(v->Image0->Left() + 24, 168), 0xC86400u);
 }
 
 TEST_F(Imagenes, BitBoxesScaleToFitAndHexBoxesDoNot)
 {
     // A 24 × 24 picture fills a 48 × 48 bit box but stays 24 × 24 in a hexadecimal box.
-    Iconos.Escribe("Num1.ico", IcoSolido(24, QColor(0, 128, 0)));
+    const TColor Verde = 0x008000;
+    Iconos.Escribe("Num1.ico", IcoSolido(24, Verde));
     CargaImagen(v->Image2, "Num1.ico");
     CargaImagen(v->Image16, "Num1.ico");
-    const QImage img = Captura(*v);
+    const TCaptura img = Captura(*v);
     const int x2 = v->Image2->Left();
-    EXPECT_EQ(img.pixelColor(x2 + 1, 145), QColor(0, 128, 0));
-    EXPECT_EQ(img.pixelColor(x2 + 46, 190), QColor(0, 128, 0));
-    EXPECT_EQ(img.pixelColor(657, 209), QColor(0, 128, 0));
-    EXPECT_EQ(img.pixelColor(679, 231), QColor(0, 128, 0));
-    EXPECT_NE(img.pixelColor(684, 236), QColor(0, 128, 0));
+    EXPECT_EQ(img.Pixel(x2 + 1, 145), Verde);
+    EXPECT_EQ(img.Pixel(x2 + 46, 190), Verde);
+    EXPECT_EQ(img.Pixel(657, 209), Verde);
+    EXPECT_EQ(img.Pixel(679, 231), Verde);
+    EXPECT_NE(img.Pixel(684, 236), Verde);
 
     // A wide picture keeps its proportions, from the top-left corner.
-    QImage Ancha(96, 48, QImage::Format_ARGB32);
-    Ancha.fill(QColor(0, 0, 128));
-    QByteArray Datos;
-    QBuffer b(&Datos);
-    b.open(QIODevice::WriteOnly);
-    QImageWriter(&b, "ico").write(Ancha);
-    Iconos.Escribe("Num0.ico", Datos);
+    const TColor Marino = 0x000080;
+    TMapaDeBits Ancha{96, 48, std::vector<std::uint32_t>(96 * 48, 0xFF000000u | Marino)};
+    Iconos.Escribe("Num0.ico", ArchivoIco({Ancha}));
     CargaImagen(v->Image2, "Num0.ico");
-    const QImage img2 = Captura(*v);
-    EXPECT_EQ(img2.pixelColor(x2 + 40, 150), QColor(0, 0, 128));
-    EXPECT_NE(img2.pixelColor(x2 + 40, 180), QColor(0, 0, 128));
+    const TCaptura img2 = Captura(*v);
+    EXPECT_EQ(img2.Pixel(x2 + 40, 150), Marino);
+    EXPECT_NE(img2.Pixel(x2 + 40, 180), Marino);
 
     // The 49-pixel-wide leftmost box shows a 48 × 48 picture from its left edge.
     CargaImagen(v->Image15, "Blanco.ico");
-    const QImage img3 = Captura(*v);
-    EXPECT_EQ(img3.pixelColor(8, 144), ColorDeArchivo("Blanco.ico"));
-    EXPECT_EQ(img3.pixelColor(55, 191), ColorDeArchivo("Blanco.ico"));
+    const TCaptura img3 = Captura(*v);
+    EXPECT_EQ(img3.Pixel(8, 144), ColorDeArchivo("Blanco.ico"));
+    EXPECT_EQ(img3.Pixel(55, 191), ColorDeArchivo("Blanco.ico"));
 }
 
 TEST_F(Imagenes, AnUnknownExtensionIsRefused)
@@ -144,15 +135,10 @@ TEST_F(Imagenes, AnUnknownExtensionIsRefused)
     EXPECT_EQ(Mensaje("Num1.bmp", v->Image0), "Unknown picture file extension (.bmp)");
 }
 
-} // namespace
-
-#include "EscritorIco.h"
-
-namespace {
 
 TEST_F(Imagenes, AnIconWithSeveralImagesShowsTheOneThatFitsItsBox)
 {
-    const QColor Rojo(200, 0, 0), Verde(0, 160, 0), Azul(0, 0, 160);
+    const TColor Rojo = 0xC80000, Verde = 0x00A000, Azul = 0x0000A0;
     // Listed out of size order on purpose.
     Iconos.Escribe("Num1.ico", ArchivoIco({Solida(96, Azul), Solida(16, Rojo), Solida(48, Verde)}));
 
@@ -161,13 +147,13 @@ TEST_F(Imagenes, AnIconWithSeveralImagesShowsTheOneThatFitsItsBox)
     // A hexadecimal box does not: the smallest image gives the size on
     // screen, the larger ones are sharper renditions for dense screens.
     CargaImagen(v->Image18, "Num1.ico");
-    const QImage img = Captura(*v);
+    const TCaptura img = Captura(*v);
     const int x = v->Image4->Left();
-    EXPECT_EQ(img.pixelColor(x, 144), Verde);
-    EXPECT_EQ(img.pixelColor(x + 47, 191), Verde);
-    EXPECT_EQ(img.pixelColor(272, 208), Rojo);
-    EXPECT_EQ(img.pixelColor(287, 223), Rojo);
-    EXPECT_NE(img.pixelColor(289, 225), Rojo);
+    EXPECT_EQ(img.Pixel(x, 144), Verde);
+    EXPECT_EQ(img.Pixel(x + 47, 191), Verde);
+    EXPECT_EQ(img.Pixel(272, 208), Rojo);
+    EXPECT_EQ(img.Pixel(287, 223), Rojo);
+    EXPECT_NE(img.Pixel(289, 225), Rojo);
     EXPECT_EQ(v->Image18->Picture->Width(), 16);
 }
 

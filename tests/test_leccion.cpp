@@ -6,10 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTest>
-#include <QWidget>
-
 namespace {
 
 using Archivos = std::vector<std::string>;
@@ -20,11 +16,12 @@ const std::string N1 = "Num1.ico";
 const std::string N0On = "Num0_On.ico";
 const std::string N1On = "Num1_On.ico";
 
-bool HayColor(const QImage& img, QRect r, QRgb Color)
+// Whether the colour shows in the rectangle x, y, w, h.
+bool HayColor(const TCaptura& img, int x0, int y0, int w, int h, TColor Color)
 {
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if ((img.pixel(x, y) & 0xFFFFFF) == Color)
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            if (img.Pixel(x, y) == Color)
                 return true;
     return false;
 }
@@ -35,15 +32,13 @@ protected:
     {
         EstadoConversion = TEstadoConversion{};
         v = CreaVentana();
-        v->Show();
-        QApplication::setActiveWindow(v->Widget());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(v->Widget()));
+        ASSERT_TRUE(MuestraActiva(*v));
     }
 
     void Escribe(const std::string& Texto)
     {
         v->TeEntrada->SetText("");
-        QTest::keyClicks(v->TeEntrada->Widget(), QString::fromStdString(Texto));
+        Teclea(v->TeEntrada, Texto);
     }
 
     void Convierte(const std::string& Texto)
@@ -129,7 +124,7 @@ TEST_F(Leccion, ThirteenStepByStep)
     EsperaFlecha(0);
     EXPECT_EQ(Bits(), Archivos({B, B, B, B, B, B, B, B, B, B, B, B, B, B, B, N1On}));
     EsperaBotones(false, true, "Siguiente Etapa");
-    EXPECT_EQ(QApplication::focusWidget(), v->BtnSiguiente->Widget());
+    EXPECT_EQ(ConFoco(*v), v->BtnSiguiente);
     EXPECT_EQ(v->Shape1->Width(), 25);
     EXPECT_EQ(v->Lbl01->Left(), 247);
     EXPECT_EQ(v->Lbl01C->Left(), 247);
@@ -162,10 +157,10 @@ TEST_F(Leccion, ThirteenStepByStep)
     EXPECT_TRUE(v->Shape6->Visible());
     EsperaBotones(true, true, "¡Se Terminó!");
     // The byte bands show above and below the digits.
-    const QImage img = Captura(*v);
-    EXPECT_TRUE(HayColor(img, QRect(400, 137, 16, 6), 0x00FFFF));
-    EXPECT_TRUE(HayColor(img, QRect(16, 137, 16, 6), 0xFF00FF));
-    EXPECT_TRUE(HayColor(img, QRect(400, 193, 16, 6), 0x00FFFF));
+    const TCaptura img = Captura(*v);
+    EXPECT_TRUE(HayColor(img, 400, 137, 16, 6, 0x00FFFF));
+    EXPECT_TRUE(HayColor(img, 16, 137, 16, 6, 0xFF00FF));
+    EXPECT_TRUE(HayColor(img, 400, 193, 16, 6, 0x00FFFF));
 
     Pulsa(v->BtnHexadecimal);
     EXPECT_EQ(Hex(), Archivos({"D.ico", "0.ico", "0.ico", "0.ico"}));
@@ -181,13 +176,13 @@ TEST_F(Leccion, TheDivisorShowsOverTheDividendsBox)
 {
     Convierte("5");
     // The dividend's white box now spans 237..286, under the "2" and the bracket.
-    const QImage img = Captura(*v);
+    const TCaptura img = Captura(*v);
     bool Tinta = false;
     for (int y = 72; y < 91; ++y)
         for (int x = 256; x < 266; ++x)
-            Tinta = Tinta || img.pixelColor(x, y).lightness() < 100;
+            Tinta = Tinta || ((img.Pixel(x, y) >> 16 & 0xFF) + (img.Pixel(x, y) >> 8 & 0xFF) + (img.Pixel(x, y) & 0xFF)) < 300;
     EXPECT_TRUE(Tinta);
-    EXPECT_EQ(img.pixelColor(272, 80), QColor(0, 0, 0));
+    EXPECT_EQ(img.Pixel(272, 80), 0x000000u);
 }
 
 TEST_F(Leccion, ZeroTakesOneStep)
@@ -215,14 +210,14 @@ TEST_F(Leccion, SixtyFiveThousandFiveHundredThirtyFive)
     EXPECT_EQ(v->Lbl01->Caption(), "1");
 
     // The finishing click changes no image box.
-    const QImage Antes = Captura(*v);
+    const TCaptura Antes = Captura(*v);
     Pulsa(v->BtnSiguiente);
     EXPECT_EQ(v->BtnSiguiente->Caption(), "¡Se Terminó!");
     EXPECT_EQ(Bits(), Esperado);
-    const QImage Despues = Captura(*v);
+    const TCaptura Despues = Captura(*v);
     for (int k = 0; k < 16; ++k) {
         const TImage* c = v->Imagen(k);
-        EXPECT_EQ(Antes.copy(c->Left(), c->Top(), 48, 48), Despues.copy(c->Left(), c->Top(), 48, 48)) << k;
+        EXPECT_TRUE(Antes.Recorte(c->Left(), c->Top(), 48, 48) == Despues.Recorte(c->Left(), c->Top(), 48, 48)) << k;
     }
 
     Pulsa(v->BtnHexadecimal);
@@ -279,19 +274,19 @@ TEST_F(Leccion, FinishingAgainAfterHexadecimalBringsBackTheBands)
     Convierte("13");
     HastaTerminar();
     Pulsa(v->BtnHexadecimal);
-    const QImage Hexa = Captura(*v);
+    const TCaptura Hexa = Captura(*v);
     Pulsa(v->BtnSiguiente);
     EXPECT_TRUE(v->Shape5->Visible());
     EXPECT_TRUE(v->Shape7->Visible());
     // The bands paint over the frames' upper part; the lower part is as before.
-    const QImage img = Captura(*v);
-    EXPECT_TRUE(HayColor(img, QRect(400, 193, 16, 6), 0x00FFFF));
-    EXPECT_FALSE(HayColor(Hexa, QRect(400, 193, 16, 6), 0x00FFFF));
-    EXPECT_EQ(img.copy(0, 201, 788, 95), Hexa.copy(0, 201, 788, 95));
+    const TCaptura img = Captura(*v);
+    EXPECT_TRUE(HayColor(img, 400, 193, 16, 6, 0x00FFFF));
+    EXPECT_FALSE(HayColor(Hexa, 400, 193, 16, 6, 0x00FFFF));
+    EXPECT_TRUE(img.Recorte(0, 201, 788, 95) == Hexa.Recorte(0, 201, 788, 95));
 
     // A further click on "¡Se Terminó!" changes nothing visible.
     Pulsa(v->BtnSiguiente);
-    EXPECT_EQ(Captura(*v), img);
+    EXPECT_TRUE(Captura(*v) == img);
 }
 
 TEST_F(Leccion, RefusedEntries)
@@ -364,14 +359,12 @@ TEST_F(Leccion, BorraInTheMiddleAndGoingOnAfterIt)
 
 TEST_F(Leccion, KeyboardStepsOnFromTheFocusedButton)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(v->Widget()));
     Escribe("6");
     Pulsa(v->BtnConvierte);
-    ASSERT_EQ(QApplication::focusWidget(), v->BtnSiguiente->Widget());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::qWait(200);
+    ASSERT_EQ(ConFoco(*v), v->BtnSiguiente);
+    PulsaTecla(TTecla::Enter);
     EsperaDivision("3", "1", "1");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    PulsaTecla(TTecla::Espacio);
     EsperaDivision("1", "0", "1");
 }
 
@@ -384,7 +377,7 @@ TEST_F(Leccion, APictureMissingMidLessonStopsTheStepAndTheNextClickRedoesIt)
     ASSERT_EQ(Cuadros.Cuadros.size(), 1u);
     EXPECT_EQ(Cuadros.Cuadros[0].Tipo, TTipoCuadro::Error);
     EXPECT_EQ(Cuadros.Cuadros[0].Texto,
-              "Cannot open file \"" + Iconos.Ruta(N0On).toStdString() + "\". No such file or directory.");
+              CuadroDeInexistente(Iconos.Ruta(N0On)));
     EsperaDivision("6", "3", "0");
     EsperaFlecha(1);
     EXPECT_EQ(Bits()[14], B);

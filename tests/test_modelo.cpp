@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 #include <array>
 #include <map>
 #include <optional>
@@ -262,7 +260,7 @@ private:
     {
         switch (Archivos[f]) {
         case Estado::Falta:
-            throw Falla{"Cannot open file \"" + Carpeta.Ruta(f).toStdString() + "\". No such file or directory"};
+            throw Falla{MensajeDeInexistente(Carpeta.Ruta(f))};
         case Estado::Corrupto:
             throw Falla{"Icon image is not valid"};
         case Estado::Bien:

@@ -5,38 +5,40 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QLabel>
-#include <QPushButton>
-#include <QTest>
-#include <QWidget>
-
+#include <cstdlib>
 #include <set>
 
 namespace {
 
-const QColor Blanco(255, 255, 255);
-const QColor Negro(0, 0, 0);
-const QColor Azul(0, 0, 255);
+const TColor Blanco = 0xFFFFFF;
+const TColor Negro = 0x000000;
+const TColor Azul = 0x0000FF;
+
+struct TRect {
+    int x, y, w, h;
+};
 
 // The colours found in a rectangle of the capture.
-std::set<QRgb> Colores(const QImage& img, QRect r)
+std::set<TColor> Colores(const TCaptura& img, TRect r)
 {
-    std::set<QRgb> s;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            s.insert(img.pixel(x, y) & 0xFFFFFF);
+    std::set<TColor> s;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x)
+            s.insert(img.Pixel(x, y));
     return s;
 }
 
-QRgb Rgb(QColor c) { return c.rgb() & 0xFFFFFF; }
+int Canal(TColor c, int Desplazamiento) { return int((c >> Desplazamiento) & 0xFF); }
 
-bool HayTinta(const QImage& img, QRect r, QColor Tinta)
+bool HayTinta(const TCaptura& img, TRect r, TColor Tinta)
 {
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QColor c = img.pixelColor(x, y);
-            if (std::abs(c.red() - Tinta.red()) + std::abs(c.green() - Tinta.green()) + std::abs(c.blue() - Tinta.blue()) < 120)
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            const TColor c = img.Pixel(x, y);
+            int d = 0;
+            for (int s : {16, 8, 0})
+                d += std::abs(Canal(c, s) - Canal(Tinta, s));
+            if (d < 120)
                 return true;
         }
     return false;
@@ -51,11 +53,14 @@ protected:
 TEST_F(Ventana, OpensAtTheTopLeftWithItsCaptionAndSize)
 {
     auto v = CreaVentana();
-    v->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(v->Widget()));
+    ASSERT_TRUE(MuestraActiva(*v));
     EXPECT_EQ(v->Caption(), "Conversión Decimal a Binaria");
-    EXPECT_EQ(v->Widget()->frameGeometry().topLeft(), QPoint(0, 0));
-    EXPECT_EQ(v->Widget()->size(), QSize(788, 296));
+    EXPECT_EQ(EsquinaDeLaVentana(*v), (TPunto{0, 0}));
+    EXPECT_EQ(v->ClientWidth(), 788);
+    EXPECT_EQ(v->ClientHeight(), 296);
+    const TCaptura img = Captura(*v);
+    EXPECT_EQ(img.Ancho(), 788);
+    EXPECT_EQ(img.Alto(), 296);
     EXPECT_TRUE(Cuadros.Cuadros.empty());
 }
 
@@ -63,59 +68,64 @@ TEST_F(Ventana, BuiltStatePaintsEveryControlInOrder)
 {
     // Before FormCreate clears it: design captions, all shapes shown, empty image boxes.
     TForm1 v;
-    const QImage img = Captura(v);
+    const TCaptura img = Captura(v);
     EXPECT_EQ(v.Lbl01->Caption(), "Num");
     EXPECT_EQ(v.Lbl01C->Caption(), "Coc");
     EXPECT_EQ(v.Lbl01R->Caption(), "Res");
 
     // The empty image boxes let the low-byte band show; its hatch paints over
     // the frame's and leaves white between the lines.
-    const auto Banda = Colores(img, QRect(400, 150, 170, 40));
-    EXPECT_EQ(Banda, (std::set<QRgb>{Rgb(QColor(0, 255, 255)), Rgb(Blanco)}));
-    const auto BandaAlta = Colores(img, QRect(20, 150, 170, 40));
-    EXPECT_EQ(BandaAlta, (std::set<QRgb>{Rgb(QColor(255, 0, 255)), Rgb(Blanco)}));
+    const auto Banda = Colores(img, {400, 150, 170, 40});
+    EXPECT_EQ(Banda, (std::set<TColor>{0x00FFFF, Blanco}));
+    const auto BandaAlta = Colores(img, {20, 150, 170, 40});
+    EXPECT_EQ(BandaAlta, (std::set<TColor>{0xFF00FF, Blanco}));
 
     // Below the bands, each frame shows its own hatch colour.
     struct {
         int x;
-        QColor Hatch;
-    } const Marcos[] = {{600, Azul}, {410, QColor(128, 128, 0)}, {215, QColor(166, 202, 240)}, {20, QColor(192, 220, 192)}};
+        TColor Hatch;
+    } const Marcos[] = {{600, Azul}, {410, 0x808000}, {215, 0xA6CAF0}, {20, 0xC0DCC0}};
     for (const auto& m : Marcos) {
         SCOPED_TRACE(m.x);
-        const auto c = Colores(img, QRect(m.x + 70, 240, 40, 20));  // between the hexadecimal boxes
-        EXPECT_EQ(c, (std::set<QRgb>{Rgb(m.Hatch), Rgb(Blanco)}));
+        const auto c = Colores(img, {m.x + 70, 240, 40, 20});  // between the hexadecimal boxes
+        EXPECT_EQ(c, (std::set<TColor>{m.Hatch, Blanco}));
     }
 
     // The bracket (black, over the dividend's white box) and the blue arrow
     // with its white core.
-    EXPECT_EQ(img.pixelColor(300, 72), Negro);
-    EXPECT_EQ(img.pixelColor(300, 73), Negro);
-    EXPECT_EQ(img.pixelColor(272, 85), Negro);
-    EXPECT_EQ(img.pixelColor(500, 104), Azul);
-    EXPECT_EQ(img.pixelColor(500, 105), Blanco);
-    EXPECT_EQ(img.pixelColor(500, 106), Azul);
-    EXPECT_EQ(img.pixelColor(752, 120), Azul);
-    EXPECT_EQ(img.pixelColor(753, 120), Blanco);
-    EXPECT_EQ(img.pixelColor(754, 120), Azul);
+    EXPECT_EQ(img.Pixel(300, 72), Negro);
+    EXPECT_EQ(img.Pixel(300, 73), Negro);
+    EXPECT_EQ(img.Pixel(272, 85), Negro);
+    EXPECT_EQ(img.Pixel(500, 104), Azul);
+    EXPECT_EQ(img.Pixel(500, 105), Blanco);
+    EXPECT_EQ(img.Pixel(500, 106), Azul);
+    EXPECT_EQ(img.Pixel(752, 120), Azul);
+    EXPECT_EQ(img.Pixel(753, 120), Blanco);
+    EXPECT_EQ(img.Pixel(754, 120), Azul);
 
     // The remainder is red, the quotient dark; the prompt is dark on white.
-    EXPECT_TRUE(HayTinta(img, QRect(300, 96, 50, 19), QColor(255, 0, 0)));
-    EXPECT_FALSE(HayTinta(img, QRect(290, 48, 50, 19), QColor(255, 0, 0)));
-    EXPECT_TRUE(HayTinta(img, QRect(290, 48, 50, 19), Negro));
-    EXPECT_TRUE(HayTinta(img, QRect(8, 16, 160, 19), Negro));
+    EXPECT_TRUE(HayTinta(img, {300, 96, 50, 19}, 0xFF0000));
+    EXPECT_FALSE(HayTinta(img, {290, 48, 50, 19}, 0xFF0000));
+    EXPECT_TRUE(HayTinta(img, {290, 48, 50, 19}, Negro));
+    EXPECT_TRUE(HayTinta(img, {8, 16, 160, 19}, Negro));
 }
 
 TEST_F(Ventana, ControlsKeepTheirPlacesWhenTheWindowGrows)
 {
     auto v = CreaVentana();
-    v->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(v->Widget()));
+    ASSERT_TRUE(MuestraActiva(*v));
     v->SetClientSize(1200, 600);
-    QApplication::processEvents();
+    ProcesaEventos();
+    EXPECT_EQ(v->ClientWidth(), 1200);
     for (int k = 0; k < 16; ++k)
         EXPECT_EQ(v->Imagen(k)->Left(), 728 - 48 * k) << k;
-    EXPECT_EQ(v->BtnHexadecimal->Widget()->geometry(), QRect(512, 16, 145, 25));
-    EXPECT_EQ(v->TeEntrada->Widget()->geometry(), QRect(184, 16, 49, 21));
+    const auto Lugar = [](const TControl* c) {
+        return std::vector<int>{c->Left(), c->Top(), c->Width(), c->Height()};
+    };
+    EXPECT_EQ(Lugar(v->BtnHexadecimal), (std::vector<int>{512, 16, 145, 25}));
+    EXPECT_EQ(Lugar(v->TeEntrada), (std::vector<int>{184, 16, 49, 21}));
+    // The new area is the window's white.
+    EXPECT_EQ(Captura(*v).Pixel(1100, 500), Blanco);
 }
 
 TEST_F(Ventana, FormCreateClearsTheDisplay)
@@ -137,51 +147,46 @@ TEST_F(Ventana, FormCreateClearsTheDisplay)
 TEST_F(Ventana, FocusStartsOnConvierteAndTabFollowsTheOrder)
 {
     auto v = CreaVentana();
-    v->Show();
-    QApplication::setActiveWindow(v->Widget());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(v->Widget()));
-    EXPECT_EQ(QApplication::focusWidget(), v->BtnConvierte->Widget());
+    ASSERT_TRUE(MuestraActiva(*v));
+    EXPECT_EQ(ConFoco(*v), v->BtnConvierte);
 
     // BtnSiguiente is disabled after FormCreate, so Tab passes over it.
     const std::vector<TControl*> Orden = {v->TeEntrada, v->BtnBorra, v->BtnHexadecimal, v->BtnConvierte};
     for (TControl* Siguiente : Orden) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), Siguiente->Widget()) << Siguiente->Name();
+        PulsaTecla(TTecla::Tab);
+        EXPECT_EQ(ConFoco(*v), Siguiente) << Siguiente->Name();
     }
     v->BtnSiguiente->SetEnabled(true);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), v->BtnSiguiente->Widget());
+    PulsaTecla(TTecla::Tab);
+    PulsaTecla(TTecla::Tab);
+    EXPECT_EQ(ConFoco(*v), v->BtnSiguiente);
 }
 
 TEST_F(Ventana, FontsAreTahomaAtTheirSizes)
 {
     TForm1 v;
-    const auto Fuente = [](TControl* c) { return c->Widget()->font(); };
-    EXPECT_EQ(Fuente(v.BtnConvierte).family(), "Tahoma");
-    EXPECT_EQ(Fuente(v.BtnConvierte).pixelSize(), 11);
-    EXPECT_EQ(Fuente(v.TeEntrada).pixelSize(), 11);
-    EXPECT_TRUE(Fuente(v.LblEntrada).bold());
-    EXPECT_TRUE(Fuente(v.LblEntrada).italic());
-    EXPECT_EQ(Fuente(v.LblEntrada).pixelSize(), 16);
+    EXPECT_EQ(FuenteDe(v.BtnConvierte).Familia, "Tahoma");
+    EXPECT_EQ(FuenteDe(v.BtnConvierte).Alto, 11);
+    EXPECT_EQ(FuenteDe(v.TeEntrada).Alto, 11);
+    EXPECT_TRUE(FuenteDe(v.LblEntrada).Negrita);
+    EXPECT_TRUE(FuenteDe(v.LblEntrada).Cursiva);
+    EXPECT_EQ(FuenteDe(v.LblEntrada).Alto, 16);
     for (TControl* c : std::initializer_list<TControl*>{v.Lbl01, v.Lbl01C, v.Lbl01R, v.Label1}) {
-        EXPECT_TRUE(Fuente(c).bold()) << c->Name();
-        EXPECT_FALSE(Fuente(c).italic()) << c->Name();
-        EXPECT_EQ(Fuente(c).pixelSize(), 16) << c->Name();
+        EXPECT_EQ(FuenteDe(c).Familia, "Tahoma") << c->Name();
+        EXPECT_TRUE(FuenteDe(c).Negrita) << c->Name();
+        EXPECT_FALSE(FuenteDe(c).Cursiva) << c->Name();
+        EXPECT_EQ(FuenteDe(c).Alto, 16) << c->Name();
     }
     // The number labels are right-aligned whatever the text's direction.
-    auto* Numero = static_cast<QLabel*>(v.Lbl01->Widget());
-    EXPECT_TRUE(Numero->alignment() & Qt::AlignRight);
-    EXPECT_TRUE(Numero->alignment() & Qt::AlignAbsolute);
+    EXPECT_TRUE(AlineadaALaDerecha(v.Lbl01));
+    EXPECT_FALSE(AlineadaALaDerecha(v.LblEntrada));
 }
 
 TEST_F(Ventana, NoButtonIsADefaultButton)
 {
     TForm1 v;
-    for (TButton* b : {v.BtnConvierte, v.BtnSiguiente, v.BtnBorra, v.BtnHexadecimal}) {
-        auto* q = static_cast<QPushButton*>(b->Widget());
-        EXPECT_FALSE(q->isDefault()) << b->Name();
-    }
+    for (TButton* b : {v.BtnConvierte, v.BtnSiguiente, v.BtnBorra, v.BtnHexadecimal})
+        EXPECT_FALSE(EsBotonPorDefecto(b)) << b->Name();
 }
 
 } // namespace

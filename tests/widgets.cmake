@@ -1,17 +1,27 @@
-# Window tests: headless on Qt's offscreen platform, in the classic style
-# with its own palette, so every machine paints the same.
-add_library(apoyo STATIC apoyo/Apoyo.cpp apoyo/Apoyo.h apoyo/main.cpp)
+# Window tests. The same test files run on both builds; what they do to the
+# window and see of it comes from the test support (apoyo/), one part per
+# backend: on Qt headless on the offscreen platform, in the classic style
+# with its own palette, so every machine paints the same; on Windows on the
+# system's own controls (under Wine when cross-built).
+if(WIN32)
+    set(apoyo_backend apoyo/windows/ApoyoWindows.cpp apoyo/windows/main.cpp)
+else()
+    set(apoyo_backend apoyo/qt/ApoyoQt.cpp apoyo/qt/main.cpp)
+endif()
+add_library(apoyo STATIC apoyo/Apoyo.cpp apoyo/Apoyo.h ${apoyo_backend})
 if(CONVERSOR_SANITIZE)
     target_sources(apoyo PRIVATE apoyo/OpcionesSanitizer.cpp)
 endif()
 target_include_directories(apoyo PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/apoyo)
-target_link_libraries(apoyo PUBLIC window Qt6::Widgets Qt6::Test GTest::gtest)
+target_link_libraries(apoyo PUBLIC window platform_nativo escritor_ico GTest::gtest)
+if(NOT WIN32)
+    target_link_libraries(apoyo PUBLIC Qt6::Widgets Qt6::Test)
+endif()
 
 function(conversor_widget_test name)
     add_executable(${name} ${ARGN})
-    target_link_libraries(${name} PRIVATE apoyo escritor_ico)
-    # The test main picks Qt's offscreen platform.
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 900)
+    target_link_libraries(${name} PRIVATE apoyo)
+    conversor_discover_tests(${name})
 endfunction()
 
 conversor_widget_test(test_ventana test_ventana.cpp)
@@ -19,16 +29,21 @@ conversor_widget_test(test_imagenes test_imagenes.cpp)
 conversor_widget_test(test_aplicacion test_aplicacion.cpp)
 conversor_widget_test(test_leccion test_leccion.cpp)
 conversor_widget_test(test_modelo test_modelo.cpp)
+if(WIN32)
+    return()
+endif()
+
+conversor_widget_test(test_cuadros_qt test_cuadros_qt.cpp)
 conversor_widget_test(test_accesibilidad test_accesibilidad.cpp)
 
 # The README's pictures of the lesson (scripts/capturas).
 add_executable(capturas capturas/capturas.cpp)
-target_link_libraries(capturas PRIVATE window Qt6::Widgets)
+target_link_libraries(capturas PRIVATE window platform_nativo)
 add_dependencies(capturas iconos)
 
 # The same window on a screen of double density.
 add_executable(test_altadensidad test_altadensidad.cpp)
-target_link_libraries(test_altadensidad PRIVATE apoyo escritor_ico)
+target_link_libraries(test_altadensidad PRIVATE apoyo)
 target_compile_definitions(test_altadensidad PRIVATE CONVERSOR_ICONOS_DIR="${CONVERSOR_ICONOS_DIR}")
 add_dependencies(test_altadensidad iconos)
 gtest_discover_tests(test_altadensidad DISCOVERY_MODE PRE_TEST

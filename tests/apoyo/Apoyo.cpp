@@ -3,60 +3,76 @@
 #include "Imagenes.h"
 #include "Unidad1.h"
 
-#include <QBuffer>
-#include <QDir>
-#include <QFile>
-#include <QImageWriter>
-#include <QTest>
-#include <QWidget>
-
+#include <chrono>
+#include <fstream>
+#include <random>
 #include <stdexcept>
 
-QColor ColorDeArchivo(const std::string& Nombre)
+namespace fs = std::filesystem;
+
+namespace {
+
+// Hue h in degrees, saturation and value 0..255.
+TColor DeHsv(int h, int s, int v)
+{
+    const int Sector = (h / 60) % 6;
+    const int f = (h % 60) * 255 / 60;
+    const int p = v * (255 - s) / 255;
+    const int q = v * (255 - s * f / 255) / 255;
+    const int t = v * (255 - s * (255 - f) / 255) / 255;
+    const int rgb[6][3] = {{v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}};
+    const int* c = rgb[Sector];
+    return TColor(c[0]) << 16 | TColor(c[1]) << 8 | TColor(c[2]);
+}
+
+} // namespace
+
+TColor ColorDeArchivo(const std::string& Nombre)
 {
     const std::vector<std::string> Todos = TodosLosArchivos();
     for (std::size_t i = 0; i < Todos.size(); ++i)
         if (Todos[i] == Nombre)
-            return QColor(QColor::fromHsv(int(i * 360 / Todos.size()), 255 - int(i % 3) * 60, 230 - int(i % 2) * 90).rgb());
+            return DeHsv(int(i * 360 / Todos.size()), 255 - int(i % 3) * 60, 230 - int(i % 2) * 90);
     throw std::invalid_argument("no fixture icon named " + Nombre);
 }
 
-QImage Solida(int Lado, QColor Color)
+TMapaDeBits Solida(int Lado, TColor Color)
 {
-    QImage img(Lado, Lado, QImage::Format_ARGB32);
-    img.fill(Color);
-    return img;
+    return {Lado, Lado, std::vector<std::uint32_t>(std::size_t(Lado) * std::size_t(Lado), 0xFF000000u | Color)};
 }
 
-QByteArray IcoSolido(int Lado, QColor Color)
+std::string IcoSolido(int Lado, TColor Color)
 {
-    const QImage img = Solida(Lado, Color);
-    QByteArray Datos;
-    QBuffer b(&Datos);
-    b.open(QIODevice::WriteOnly);
-    QImageWriter w(&b, "ico");
-    if (!w.write(img))
-        throw std::runtime_error("cannot write a fixture icon");
-    return Datos;
+    return ArchivoIco({Solida(Lado, Color)});
 }
 
-CarpetaDeIconos::CarpetaDeIconos() : Anterior(QDir::currentPath())
+CarpetaDeIconos::CarpetaDeIconos() : Anterior(fs::current_path())
 {
-    if (!Dir.isValid())
-        throw std::runtime_error("no temporary folder");
+    std::mt19937_64 Azar(std::random_device{}() ^ std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    fs::path Nueva;
+    do
+        Nueva = fs::temp_directory_path() / ("conversor-" + std::to_string(Azar() % 1000000000u));
+    while (!fs::create_directory(Nueva));
+    fs::current_path(Nueva);
+    // As the system names it from now on.
+    Dir = fs::current_path();
     for (const std::string& n : TodosLosArchivos())
         Restaura(n);
-    QDir::setCurrent(Dir.path());
 }
 
-CarpetaDeIconos::~CarpetaDeIconos() { QDir::setCurrent(Anterior); }
-
-QString CarpetaDeIconos::Ruta(const std::string& Nombre) const
+CarpetaDeIconos::~CarpetaDeIconos()
 {
-    return Dir.filePath(QString::fromStdString(Nombre));
+    std::error_code e;
+    fs::current_path(Anterior, e);
+    fs::remove_all(Dir, e);
 }
 
-void CarpetaDeIconos::Quita(const std::string& Nombre) const { QFile::remove(Ruta(Nombre)); }
+std::string CarpetaDeIconos::Ruta(const std::string& Nombre) const
+{
+    return (Dir / fs::u8path(Nombre)).u8string();
+}
+
+void CarpetaDeIconos::Quita(const std::string& Nombre) const { fs::remove(Dir / fs::u8path(Nombre)); }
 
 void CarpetaDeIconos::Restaura(const std::string& Nombre) const
 {
@@ -64,11 +80,17 @@ void CarpetaDeIconos::Restaura(const std::string& Nombre) const
     Escribe(Nombre, IcoSolido(Hex ? 57 : 48, ColorDeArchivo(Nombre)));
 }
 
-void CarpetaDeIconos::Escribe(const std::string& Nombre, const QByteArray& Datos) const
+void CarpetaDeIconos::Escribe(const std::string& Nombre, const std::string& Datos) const
 {
-    QFile f(Ruta(Nombre));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(Datos) != Datos.size())
+    std::ofstream f(Dir / fs::u8path(Nombre), std::ios::binary | std::ios::trunc);
+    if (!f.write(Datos.data(), std::streamsize(Datos.size())) || !f.flush())
         throw std::runtime_error("cannot write " + Nombre);
+}
+
+void CarpetaDeIconos::CreaCarpeta(const std::string& Nombre) const
+{
+    if (!fs::create_directory(Dir / fs::u8path(Nombre)))
+        throw std::runtime_error("cannot make the folder " + Nombre);
 }
 
 RegistroDeCuadros::RegistroDeCuadros()
@@ -85,14 +107,18 @@ std::unique_ptr<TForm1> CreaVentana()
     return v;
 }
 
-QImage Captura(const TForm1& Ventana)
+TCaptura TCaptura::Recorte(int x, int y, int Ancho, int Alto) const
 {
-    return Ventana.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    TCaptura r(Ancho, Alto);
+    for (int j = 0; j < Alto; ++j)
+        for (int i = 0; i < Ancho; ++i)
+            r.Pon(i, j, Pixel(x + i, y + j));
+    return r;
 }
 
-std::string ArchivoMostrado(const QImage& Imagen, const TImage* Caja)
+std::string ArchivoMostrado(const TCaptura& Imagen, const TImage* Caja)
 {
-    const QColor c = Imagen.pixelColor(Caja->Left() + 24, Caja->Top() + 24);
+    const TColor c = Imagen.Pixel(Caja->Left() + 24, Caja->Top() + 24);
     for (const std::string& n : TodosLosArchivos())
         if (ColorDeArchivo(n) == c)
             return n;
@@ -101,14 +127,22 @@ std::string ArchivoMostrado(const QImage& Imagen, const TImage* Caja)
 
 std::vector<std::string> ArchivosMostrados(const TForm1& Ventana)
 {
-    const QImage Imagen = Captura(Ventana);
+    const TCaptura Imagen = Captura(Ventana);
     std::vector<std::string> r;
     for (int k = 0; k < 20; ++k)
         r.push_back(ArchivoMostrado(Imagen, Ventana.Imagen(k)));
     return r;
 }
 
-void Pulsa(TControl* Boton)
+std::string MensajeDeInexistente(const std::string& Ruta)
 {
-    QTest::mouseClick(Boton->Widget(), Qt::LeftButton);
+    return "Cannot open file \"" + Ruta + "\". " + TextoDeArchivoInexistente();
+}
+
+std::string CuadroDeInexistente(const std::string& Ruta)
+{
+    std::string t = MensajeDeInexistente(Ruta);
+    if (static_cast<unsigned char>(t.back()) > '.')
+        t += '.';
+    return t;
 }

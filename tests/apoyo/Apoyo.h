@@ -1,26 +1,34 @@
-// What the window tests share: a folder of fixture icons, each one solid
-// colour so that the pixels tell which file an image box shows; a recorder
-// of the boxes the program would show; and a window built as the program
-// builds it.
+// What the window tests share, on either build: a folder of fixture icons,
+// each one solid colour so that the pixels tell which file an image box
+// shows; a recorder of the boxes the program would show; a window built as
+// the program builds it; and what a person does to it and sees of it
+// (clicks, typing, keys, the focus, the window's pixels). The first half is
+// plain C++; the second has one implementation per backend (qt/, windows/).
 #pragma once
 
 #include "Dialogos.h"
+#include "EscritorIco.h"
+#include "Graficos.h"
 
-#include <QColor>
-#include <QImage>
-#include <QString>
-#include <QTemporaryDir>
-
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+class TButton;
 class TControl;
+class TEdit;
+class TForm;
 class TForm1;
 class TImage;
+class TLabel;
 
 // The colour each fixture icon is filled with.
-QColor ColorDeArchivo(const std::string& Nombre);
+TColor ColorDeArchivo(const std::string& Nombre);
+
+// A square of one colour, and a one-image .ico of it.
+TMapaDeBits Solida(int Lado, TColor Color);
+std::string IcoSolido(int Lado, TColor Color);
 
 // A temporary folder holding the twenty-one fixture icons, made the current
 // directory while it lives.
@@ -28,20 +36,20 @@ class CarpetaDeIconos {
 public:
     CarpetaDeIconos();
     ~CarpetaDeIconos();
+    CarpetaDeIconos(const CarpetaDeIconos&) = delete;
+    CarpetaDeIconos& operator=(const CarpetaDeIconos&) = delete;
 
-    QString Ruta(const std::string& Nombre) const;
+    // The full path, as the program names it in its messages.
+    std::string Ruta(const std::string& Nombre) const;
     void Quita(const std::string& Nombre) const;
     void Restaura(const std::string& Nombre) const;
-    void Escribe(const std::string& Nombre, const QByteArray& Datos) const;
+    void Escribe(const std::string& Nombre, const std::string& Datos) const;
+    void CreaCarpeta(const std::string& Nombre) const;
 
 private:
-    QTemporaryDir Dir;
-    QString Anterior;
+    std::filesystem::path Dir;
+    std::filesystem::path Anterior;
 };
-
-// A square of one colour, and a one-image .ico of it.
-QImage Solida(int Lado, QColor Color);
-QByteArray IcoSolido(int Lado, QColor Color);
 
 // Records every message box and error box instead of showing it.
 class RegistroDeCuadros {
@@ -58,15 +66,83 @@ private:
 // The window as the program makes it: built, then its OnCreate run.
 std::unique_ptr<TForm1> CreaVentana();
 
-// The window's client area as a person would see it.
-QImage Captura(const TForm1& Ventana);
+// The pixels of a window's client area, each 0x00RRGGBB.
+class TCaptura {
+public:
+    TCaptura() = default;
+    TCaptura(int Ancho, int Alto) : W(Ancho), H(Alto), P(std::size_t(Ancho) * std::size_t(Alto)) {}
+
+    int Ancho() const { return W; }
+    int Alto() const { return H; }
+    TColor Pixel(int x, int y) const { return P[std::size_t(y) * std::size_t(W) + std::size_t(x)]; }
+    void Pon(int x, int y, TColor c) { P[std::size_t(y) * std::size_t(W) + std::size_t(x)] = c & 0xFFFFFF; }
+    TCaptura Recorte(int x, int y, int Ancho, int Alto) const;
+    bool operator==(const TCaptura& o) const { return W == o.W && H == o.H && P == o.P; }
+    bool operator!=(const TCaptura& o) const { return !(*this == o); }
+
+private:
+    int W = 0, H = 0;
+    std::vector<TColor> P;
+};
 
 // Which fixture file an image box shows, judged by the pixel at its centre
 // ("" when it matches none).
-std::string ArchivoMostrado(const QImage& Captura, const TImage* Caja);
+std::string ArchivoMostrado(const TCaptura& Captura, const TImage* Caja);
 
 // What the twenty image boxes show, Image0 first.
 std::vector<std::string> ArchivosMostrados(const TForm1& Ventana);
 
-// Clicks a button as the mouse does.
+// ---- One implementation per backend
+
+// The window's client area as a person would see it.
+TCaptura Captura(const TForm& Ventana);
+
+// Clicks a button as the mouse does (nothing happens when it is disabled).
 void Pulsa(TControl* Boton);
+
+// Shows the window, makes it the active one and waits until it is on
+// screen; false if it never gets there.
+bool MuestraActiva(TForm& Ventana);
+
+// Lets the toolkit handle what is waiting (paints, posted events).
+void ProcesaEventos();
+
+// Types the text into the entry field as the keyboard does.
+void Teclea(TEdit* Entrada, const std::string& Texto);
+
+// Presses and releases a key on the control that has the focus.
+enum class TTecla { Tab, Enter, Espacio };
+void PulsaTecla(TTecla Tecla);
+
+// The window's control that has the keyboard focus, or nullptr.
+TControl* ConFoco(const TForm1& Ventana);
+
+// Where the window's frame has its top-left corner on the screen.
+struct TPunto {
+    int x, y;
+    bool operator==(const TPunto& o) const { return x == o.x && y == o.y; }
+};
+TPunto EsquinaDeLaVentana(const TForm& Ventana);
+
+// The font a control draws its text in, as the toolkit reports it.
+struct TFuenteVista {
+    std::string Familia;
+    int Alto;  // character height in pixels
+    bool Negrita, Cursiva;
+};
+TFuenteVista FuenteDe(const TControl* Control);
+
+// Whether a label's text keeps to its right edge whatever its direction.
+bool AlineadaALaDerecha(const TLabel* Etiqueta);
+
+// Whether a button is the window's default button (clicked by Enter anywhere).
+bool EsBotonPorDefecto(const TButton* Boton);
+
+// The system's own text for a file that does not exist, as the program puts
+// it after "Cannot open file "…". ".
+std::string TextoDeArchivoInexistente();
+
+// The message of a failed load of a file that does not exist, and the text
+// of the error box that shows it.
+std::string MensajeDeInexistente(const std::string& Ruta);
+std::string CuadroDeInexistente(const std::string& Ruta);

@@ -4,6 +4,7 @@
 //
 //   capturas ICON_FOLDER OUTPUT_FOLDER [ENTRY]
 #include "Dialogos.h"
+#include "Nativo.h"
 #include "Unidad1.h"
 
 #include <QDir>
@@ -23,7 +24,7 @@ void Pulsa(TButton* Boton, void (TForm1::*Manejador)(TObject*))
 
 bool Guarda(const QDir& Salida, const char* Nombre)
 {
-    const QImage img = Form1->Widget()->grab().toImage();
+    const QImage img = Widget(Form1)->grab().toImage();
     const QString Ruta = Salida.filePath(QString::fromLatin1(Nombre));
     if (!img.save(Ruta, "PNG")) {
         std::fprintf(stderr, "capturas: cannot write %s\n", qPrintable(Ruta));

@@ -3,6 +3,7 @@
 // valid" and the box keeps the picture it had.
 #include "Formas.h"
 #include "Graficos.h"
+#include "Nativo.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -43,7 +44,7 @@ Banco* Prueba;
 void Carga(TImage* Caja, const QByteArray& Datos)
 {
     Caja->Picture->LoadFromFile("Base.ico");
-    const QImage Antes = Caja->Picture->Image();
+    const QImage Antes = Caja->Picture->Grafico().Imagen;
     QFile f("Entrada.ico");
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(Datos) != Datos.size())
         Falla("cannot write the input file");
@@ -55,7 +56,7 @@ void Carga(TImage* Caja, const QByteArray& Datos)
     } catch (const EInvalidGraphic& e) {
         if (e.Message != "Icon image is not valid")
             Falla("unexpected message");
-        if (Caja->Picture->Image() != Antes)
+        if (Caja->Picture->Grafico().Imagen != Antes)
             Falla("the previous picture was not kept");
     }
 }

@@ -1,6 +1,6 @@
 #include "Formas.h"
 
-#include "Dialogos.h"
+#include "Nativo.h"
 #include "QtPuente.h"
 
 #include <QApplication>
@@ -16,7 +16,7 @@
 
 // ---- TForm
 
-TForm::TForm() : Ventana(std::make_unique<QWidget>()) {}
+TForm::TForm() : Ventana(std::make_unique<TVentanaNativa>()) {}
 
 TForm::~TForm()
 {
@@ -54,21 +54,15 @@ void TForm::SetTabOrder(const std::vector<TControl*>& Order)
 {
     OrdenTab = Order;
     for (std::size_t i = 1; i < Order.size(); ++i)
-        QWidget::setTabOrder(Order[i - 1]->Widget(), Order[i]->Widget());
+        QWidget::setTabOrder(Widget(Order[i - 1]), Widget(Order[i]));
 }
 
 void TForm::Show()
 {
-    if (!Mostrada && !OrdenTab.empty() && OrdenTab.front()->Widget()->isEnabled())
-        OrdenTab.front()->Widget()->setFocus(Qt::TabFocusReason);
+    if (!Mostrada && !OrdenTab.empty() && Widget(OrdenTab.front())->isEnabled())
+        Widget(OrdenTab.front())->setFocus(Qt::TabFocusReason);
     Mostrada = true;
     Ventana->show();
-}
-
-void TForm::DoCreate()
-{
-    if (OnCreate)
-        Application->Protect(this, [this] { OnCreate(this); });
 }
 
 // ---- TApplication
@@ -112,10 +106,10 @@ TApplication::~TApplication()
     // Without Finalize (Run does it), this runs among the exit-time
     // destructors, after some of the toolkit's own: tearing the toolkit down
     // then would crash, so it is left to the end of the process.
-    if (Qt && Qt->App) {
+    if (Kit && Kit->App) {
         for (auto& Form : Formas)
             Form.release();
-        Qt->App.release();
+        Kit->App.release();
     }
 }
 
@@ -123,15 +117,15 @@ void TApplication::Finalize()
 {
     Formas.clear();
     Principal = nullptr;
-    if (Qt)
-        Qt->App.reset();
+    if (Kit)
+        Kit->App.reset();
 }
 
 void TApplication::Initialize()
 {
-    if (Qt)
+    if (Kit)
         return;
-    Qt = std::make_unique<Toolkit>();
+    Kit = std::make_unique<Toolkit>();
     if (!QCoreApplication::instance()) {
         if (!HayPantalla()) {
             std::fprintf(stderr, "%s: no hay pantalla gráfica (ni DISPLAY ni WAYLAND_DISPLAY están definidas); "
@@ -140,21 +134,14 @@ void TApplication::Initialize()
             std::exit(1);
         }
         // The program reads no command line: Qt is handed the program's name only.
-        Qt->argv[0] = program_invocation_name;
-        Qt->App = std::make_unique<QApplication>(Qt->argc, Qt->argv);
+        Kit->argv[0] = program_invocation_name;
+        Kit->App = std::make_unique<QApplication>(Kit->argc, Kit->argv);
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QApplication::setPalette(QApplication::style()->standardPalette());
     RegistraTahoma();
     if (Title.empty())
         Title = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
-}
-
-void TApplication::AddForm(std::unique_ptr<TForm> Form)
-{
-    if (!Principal)
-        Principal = Form.get();
-    Formas.push_back(std::move(Form));
 }
 
 void TApplication::Run()
@@ -164,31 +151,4 @@ void TApplication::Run()
     Principal->Show();
     QApplication::exec();
     Finalize();
-}
-
-void TApplication::Protect(TObject* Sender, const std::function<void()>& Action)
-{
-    const auto Informa = [&](const Exception& E) {
-        if (OnException)
-            OnException(Sender, E);
-        else
-            ShowException(E);
-    };
-    try {
-        Action();
-    } catch (const Exception& E) {
-        Informa(E);
-    } catch (const std::exception& E) {
-        Informa(Exception(E.what()));
-    } catch (...) {
-        Informa(Exception("Error inesperado"));
-    }
-}
-
-void TApplication::ShowException(const Exception& E)
-{
-    std::string Texto = E.Message;
-    if (!Texto.empty() && static_cast<unsigned char>(Texto.back()) > '.')
-        Texto += '.';
-    MuestraCuadro({TTipoCuadro::Error, Title, Texto});
 }

@@ -1,6 +1,7 @@
 #include "Controles.h"
 
 #include "Formas.h"
+#include "Nativo.h"
 #include "QtPuente.h"
 
 #include <QImage>
@@ -94,7 +95,7 @@ protected:
             Tam.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRectF(QPointF(0, 0), Tam), Foto.Image());
+        p.drawImage(QRectF(QPointF(0, 0), Tam), Foto.Grafico().Imagen);
     }
 
 private:
@@ -105,60 +106,75 @@ private:
 
 // ---- TControl
 
-TControl::TControl(TForm* Owner, QWidget* W, const std::string& Name, const TBounds& B)
-    : Control(W), Nombre(Name)
+namespace {
+
+std::unique_ptr<TNativo> Nuevo(QWidget* W)
 {
-    Control->setObjectName(Qs(Name));
-    Control->setGeometry(B.Left, B.Top, B.Width, B.Height);
+    return std::unique_ptr<TNativo>(new TNativo{W});
+}
+
+QWidget* Padre(TForm* Owner) { return Widget(Owner); }
+
+} // namespace
+
+TControl::TControl(TForm* Owner, std::unique_ptr<TNativo> N, const std::string& Name, const TBounds& B)
+    : Control(std::move(N)), Nombre(Name)
+{
+    QWidget* w = Control->Widget;
+    w->setObjectName(Qs(Name));
+    w->setGeometry(B.Left, B.Top, B.Width, B.Height);
     Owner->Adopt(this);
 }
 
-int TControl::Left() const { return Control->x(); }
-void TControl::SetLeft(int Value) { Control->move(Value, Control->y()); }
-int TControl::Top() const { return Control->y(); }
-int TControl::Width() const { return Control->width(); }
-void TControl::SetWidth(int Value) { Control->resize(std::max(Value, 0), Control->height()); }
-int TControl::Height() const { return Control->height(); }
-bool TControl::Visible() const { return !Control->isHidden(); }
-void TControl::SetVisible(bool Value) { Control->setVisible(Value); }
-void TControl::SetAccessibleName(const std::string& Value) { Control->setAccessibleName(Qs(Value)); }
-void TControl::SetAccessibleDescription(const std::string& Value) { Control->setAccessibleDescription(Qs(Value)); }
+// The widget itself belongs to the form's widget.
+TControl::~TControl() = default;
+
+int TControl::Left() const { return Control->Widget->x(); }
+void TControl::SetLeft(int Value) { Control->Widget->move(Value, Control->Widget->y()); }
+int TControl::Top() const { return Control->Widget->y(); }
+int TControl::Width() const { return Control->Widget->width(); }
+void TControl::SetWidth(int Value) { Control->Widget->resize(std::max(Value, 0), Control->Widget->height()); }
+int TControl::Height() const { return Control->Widget->height(); }
+bool TControl::Visible() const { return !Control->Widget->isHidden(); }
+void TControl::SetVisible(bool Value) { Control->Widget->setVisible(Value); }
+void TControl::SetAccessibleName(const std::string& Value) { Control->Widget->setAccessibleName(Qs(Value)); }
+void TControl::SetAccessibleDescription(const std::string& Value) { Control->Widget->setAccessibleDescription(Qs(Value)); }
 
 // ---- TButton
 
 TButton::TButton(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption)
-    : TControl(Owner, new BotonQt(Qs(Caption), Owner->Widget()), Name, B)
+    : TControl(Owner, Nuevo(new BotonQt(Qs(Caption), Padre(Owner))), Name, B)
 {
-    QObject::connect(static_cast<QPushButton*>(Control), &QPushButton::clicked, [this] {
+    QObject::connect(static_cast<QPushButton*>(Control->Widget), &QPushButton::clicked, [this] {
         if (OnClick)
             Application->Protect(this, [this] { OnClick(this); });
     });
 }
 
-std::string TButton::Caption() const { return static_cast<QPushButton*>(Control)->text().toStdString(); }
-void TButton::SetCaption(const std::string& Value) { static_cast<QPushButton*>(Control)->setText(Qs(Value)); }
-bool TButton::Enabled() const { return Control->isEnabled(); }
-void TButton::SetEnabled(bool Value) { Control->setEnabled(Value); }
-void TButton::SetFocus() { Control->setFocus(Qt::OtherFocusReason); }
+std::string TButton::Caption() const { return static_cast<QPushButton*>(Control->Widget)->text().toStdString(); }
+void TButton::SetCaption(const std::string& Value) { static_cast<QPushButton*>(Control->Widget)->setText(Qs(Value)); }
+bool TButton::Enabled() const { return Control->Widget->isEnabled(); }
+void TButton::SetEnabled(bool Value) { Control->Widget->setEnabled(Value); }
+void TButton::SetFocus() { Control->Widget->setFocus(Qt::OtherFocusReason); }
 
 // ---- TEdit
 
 TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
-    : TControl(Owner, new QLineEdit(Owner->Widget()), Name, B)
+    : TControl(Owner, Nuevo(new QLineEdit(Padre(Owner))), Name, B)
 {
-    static_cast<QLineEdit*>(Control)->setMaxLength(std::numeric_limits<int>::max());
+    static_cast<QLineEdit*>(Control->Widget)->setMaxLength(std::numeric_limits<int>::max());
 }
 
-std::string TEdit::Text() const { return static_cast<QLineEdit*>(Control)->text().toStdString(); }
-void TEdit::SetText(const std::string& Value) { static_cast<QLineEdit*>(Control)->setText(Qs(Value)); }
+std::string TEdit::Text() const { return static_cast<QLineEdit*>(Control->Widget)->text().toStdString(); }
+void TEdit::SetText(const std::string& Value) { static_cast<QLineEdit*>(Control->Widget)->setText(Qs(Value)); }
 
 // ---- TLabel
 
 TLabel::TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption,
                const TAjustes& Ajustes)
-    : TControl(Owner, new QLabel(Owner->Widget()), Name, B), AutoSize(Ajustes.AutoSize)
+    : TControl(Owner, Nuevo(new QLabel(Padre(Owner))), Name, B), AutoSize(Ajustes.AutoSize)
 {
-    auto* l = static_cast<QLabel*>(Control);
+    auto* l = static_cast<QLabel*>(Control->Widget);
     l->setTextFormat(Qt::PlainText);
     l->setFont(FuenteQt(Ajustes.Font));
     QPalette Paleta = l->palette();
@@ -175,13 +191,13 @@ TLabel::TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const st
     SetCaption(Caption);
 }
 
-std::string TLabel::Caption() const { return static_cast<QLabel*>(Control)->text().toStdString(); }
+std::string TLabel::Caption() const { return static_cast<QLabel*>(Control->Widget)->text().toStdString(); }
 
-void TLabel::SetFocusControl(TControl* Destino) { static_cast<QLabel*>(Control)->setBuddy(Destino->Widget()); }
+void TLabel::SetFocusControl(TControl* Destino) { static_cast<QLabel*>(Control->Widget)->setBuddy(Widget(Destino)); }
 
 void TLabel::SetCaption(const std::string& Value)
 {
-    auto* l = static_cast<QLabel*>(Control);
+    auto* l = static_cast<QLabel*>(Control->Widget);
     l->setText(Qs(Value));
     l->setAccessibleDescription(l->text());
     if (AutoSize) {
@@ -193,20 +209,20 @@ void TLabel::SetCaption(const std::string& Value)
 // ---- TImage
 
 TImage::TImage(TForm* Owner, const std::string& Name, const TBounds& B, bool Stretch)
-    : TControl(Owner, new ImagenQt(Owner->Widget(), this), Name, B), Picture(std::make_unique<TPicture>(this)),
+    : TControl(Owner, Nuevo(new ImagenQt(Padre(Owner), this)), Name, B), Picture(std::make_unique<TPicture>(this)),
       Estirada(Stretch)
 {
 }
 
 TImage::~TImage() = default;
 
-double TImage::DevicePixelRatio() const { return Control->devicePixelRatioF(); }
+double TImage::DevicePixelRatio() const { return Control->Widget->devicePixelRatioF(); }
 
-void TImage::PictureChanged() { Control->update(); }
+void TImage::PictureChanged() { Control->Widget->update(); }
 
 // ---- TShape
 
 TShape::TShape(TForm* Owner, const std::string& Name, const TBounds& B, const TAjustes& Ajustes)
-    : TControl(Owner, new FiguraQt(Owner->Widget(), Ajustes), Name, B)
+    : TControl(Owner, Nuevo(new FiguraQt(Padre(Owner), Ajustes)), Name, B)
 {
 }

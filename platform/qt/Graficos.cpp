@@ -1,6 +1,8 @@
 #include "Graficos.h"
 
 #include "Controles.h"
+#include "Interno.h"
+#include "Nativo.h"
 #include "QtPuente.h"
 
 #include <QBuffer>
@@ -15,48 +17,27 @@
 
 namespace {
 
-qint64 Area(const QSize& t)
+TTamano Tamano(const QSize& t)
 {
-    return qint64(t.width()) * t.height();
+    return t.isValid() ? TTamano{t.width(), t.height()} : TTamano{};
 }
 
 // The sizes of an icon's images, in file order (invalid where unreadable).
-std::vector<QSize> Tamanos(QImageReader& Lector)
+std::vector<TTamano> Tamanos(QImageReader& Lector)
 {
-    std::vector<QSize> t;
+    std::vector<TTamano> t;
     const int Cuantas = std::max(Lector.imageCount(), 1);
     for (int i = 0; i < Cuantas; ++i)
-        t.push_back(Lector.jumpToImage(i) || i == 0 ? Lector.size() : QSize());
+        t.push_back(Lector.jumpToImage(i) || i == 0 ? Tamano(Lector.size()) : TTamano{});
     return t;
-}
-
-// Of the images, the smallest one that covers the wanted size, or else the largest.
-int MejorImagen(const std::vector<QSize>& t, const QSize& Deseado)
-{
-    int Mejor = -1;
-    bool MejorCubre = false;
-    for (int i = 0; i < int(t.size()); ++i) {
-        if (!t[i].isValid())
-            continue;
-        const bool Cubre = t[i].width() >= Deseado.width() && t[i].height() >= Deseado.height();
-        const bool Mejora = Mejor < 0 || (Cubre != MejorCubre ? Cubre
-                                          : Cubre ? Area(t[i]) < Area(t[Mejor])
-                                                  : Area(t[i]) > Area(t[Mejor]));
-        if (Mejora) {
-            Mejor = i;
-            MejorCubre = Cubre;
-        }
-    }
-    return Mejor;
 }
 
 } // namespace
 
-TPicture::TPicture(TImage* B) : Box(B), Graphic(std::make_unique<QImage>()) {}
+TPicture::TPicture(TImage* B) : Box(B), Graphic(std::make_unique<TGrafico>()) {}
 TPicture::~TPicture() = default;
 
-bool TPicture::Empty() const { return Graphic->isNull(); }
-const QImage& TPicture::Image() const { return *Graphic; }
+bool TPicture::Empty() const { return Graphic->Imagen.isNull(); }
 int TPicture::Width() const { return LogicalWidth; }
 int TPicture::Height() const { return LogicalHeight; }
 
@@ -85,16 +66,13 @@ void TPicture::LoadFromFile(const std::string& FileName)
 
     // The smallest image gives the size on screen; larger ones are sharper
     // renditions of it for high-density screens.
-    const std::vector<QSize> t = Tamanos(Lector);
-    QSize Logico;
-    for (const QSize& Una : t)
-        if (Una.isValid() && (!Logico.isValid() || Area(Una) < Area(Logico)))
-            Logico = Una;
-    if (!Logico.isValid())
+    const std::vector<TTamano> t = Tamanos(Lector);
+    const TTamano Logico = TamanoLogico(t);
+    if (!Logico.Valido())
         throw EInvalidGraphic("Icon image is not valid");
     const double Escala = Box->DevicePixelRatio();
-    const QSize Base = Box->Stretch() ? QSize(Box->Width(), Box->Height()) : Logico;
-    const QSize Deseado(int(std::ceil(Base.width() * Escala)), int(std::ceil(Base.height() * Escala)));
+    const TTamano Base = Box->Stretch() ? TTamano{Box->Width(), Box->Height()} : Logico;
+    const TTamano Deseado{int(std::ceil(Base.Ancho * Escala)), int(std::ceil(Base.Alto * Escala))};
     const int Indice = MejorImagen(t, Deseado);
     if (t.size() > 1 && !Lector.jumpToImage(Indice))
         throw EInvalidGraphic("Icon image is not valid");
@@ -103,8 +81,8 @@ void TPicture::LoadFromFile(const std::string& FileName)
     if (!Lector.read(&Nueva) || Nueva.isNull())
         throw EInvalidGraphic("Icon image is not valid");
 
-    *Graphic = Nueva.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    LogicalWidth = Logico.width();
-    LogicalHeight = Logico.height();
+    Graphic->Imagen = Nueva.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    LogicalWidth = Logico.Ancho;
+    LogicalHeight = Logico.Alto;
     Box->PictureChanged();
 }

@@ -1,0 +1,45 @@
+// What the application does the same on every toolkit: its forms, the
+// running of handlers through its error reporting, and the error box.
+#include "Formas.h"
+
+#include "Dialogos.h"
+
+void TForm::DoCreate()
+{
+    if (OnCreate)
+        Application->Protect(this, [this] { OnCreate(this); });
+}
+
+void TApplication::AddForm(std::unique_ptr<TForm> Form)
+{
+    if (!Principal)
+        Principal = Form.get();
+    Formas.push_back(std::move(Form));
+}
+
+void TApplication::Protect(TObject* Sender, const std::function<void()>& Action)
+{
+    const auto Informa = [&](const Exception& E) {
+        if (OnException)
+            OnException(Sender, E);
+        else
+            ShowException(E);
+    };
+    try {
+        Action();
+    } catch (const Exception& E) {
+        Informa(E);
+    } catch (const std::exception& E) {
+        Informa(Exception(E.what()));
+    } catch (...) {
+        Informa(Exception("Error inesperado"));
+    }
+}
+
+void TApplication::ShowException(const Exception& E)
+{
+    std::string Texto = E.Message;
+    if (!Texto.empty() && static_cast<unsigned char>(Texto.back()) > '.')
+        Texto += '.';
+    MuestraCuadro({TTipoCuadro::Error, Title, Texto});
+}

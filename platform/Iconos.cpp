@@ -1,0 +1,38 @@
+#include "Interno.h"
+
+namespace {
+
+long long Area(TTamano t)
+{
+    return static_cast<long long>(t.Ancho) * t.Alto;
+}
+
+} // namespace
+
+int MejorImagen(const std::vector<TTamano>& t, TTamano Deseado)
+{
+    int Mejor = -1;
+    bool MejorCubre = false;
+    for (int i = 0; i < int(t.size()); ++i) {
+        if (!t[i].Valido())
+            continue;
+        const bool Cubre = t[i].Ancho >= Deseado.Ancho && t[i].Alto >= Deseado.Alto;
+        const bool Mejora = Mejor < 0 || (Cubre != MejorCubre ? Cubre
+                                          : Cubre ? Area(t[i]) < Area(t[Mejor])
+                                                  : Area(t[i]) > Area(t[Mejor]));
+        if (Mejora) {
+            Mejor = i;
+            MejorCubre = Cubre;
+        }
+    }
+    return Mejor;
+}
+
+TTamano TamanoLogico(const std::vector<TTamano>& t)
+{
+    TTamano Logico;
+    for (const TTamano& Una : t)
+        if (Una.Valido() && (!Logico.Valido() || Area(Una) < Area(Logico)))
+            Logico = Una;
+    return Logico;
+}

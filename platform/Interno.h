@@ -1,0 +1,24 @@
+// Inside the platform layer only: what each backend (platform/qt,
+// platform/windows) gives the shared part, and what the shared part gives
+// the backends.
+#pragma once
+
+#include "Dialogos.h"
+
+#include <vector>
+
+// Shows a real box and returns when it is closed.
+void MuestraEnPantalla(const TCuadro& Cuadro);
+
+struct TTamano {
+    int Ancho = 0, Alto = 0;  // 0 × 0: an image that cannot be read
+    bool Valido() const { return Ancho > 0 && Alto > 0; }
+};
+
+// Of an icon's images, the smallest one that covers the wanted size, or else
+// the largest; -1 when none can be read.
+int MejorImagen(const std::vector<TTamano>& Tamanos, TTamano Deseado);
+
+// The smallest readable image, which gives the picture's size on screen
+// (larger ones are sharper renditions of it for dense screens).
+TTamano TamanoLogico(const std::vector<TTamano>& Tamanos);

@@ -1,0 +1,80 @@
+// The test support on Qt: QTest's mouse and keyboard, and the widgets' own
+// rendering of themselves.
+#include "Apoyo.h"
+
+#include "Nativo.h"
+#include "Unidad1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+TCaptura Captura(const TForm& Ventana)
+{
+    const QImage img = Widget(&Ventana)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    TCaptura c(img.width(), img.height());
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            c.Pon(x, y, img.pixel(x, y));
+    return c;
+}
+
+void Pulsa(TControl* Boton) { QTest::mouseClick(Widget(Boton), Qt::LeftButton); }
+
+bool MuestraActiva(TForm& Ventana)
+{
+    Ventana.Show();
+    QApplication::setActiveWindow(Widget(&Ventana));
+    return QTest::qWaitForWindowExposed(Widget(&Ventana)) && QTest::qWaitForWindowActive(Widget(&Ventana));
+}
+
+void ProcesaEventos() { QApplication::processEvents(); }
+
+void Teclea(TEdit* Entrada, const std::string& Texto)
+{
+    QTest::keyClicks(Widget(Entrada), QString::fromStdString(Texto));
+}
+
+void PulsaTecla(TTecla Tecla)
+{
+    const Qt::Key k = Tecla == TTecla::Tab ? Qt::Key_Tab : Tecla == TTecla::Enter ? Qt::Key_Return : Qt::Key_Space;
+    QWidget* f = QApplication::focusWidget();
+    QTest::keyClick(f, k);
+    // A button pressed from the keyboard clicks when its press animation ends.
+    const auto* b = qobject_cast<const QAbstractButton*>(f);
+    (void)QTest::qWaitFor([b] { return !b || !b->isDown(); }, 2000);
+}
+
+TControl* ConFoco(const TForm1& v)
+{
+    const QWidget* f = QApplication::focusWidget();
+    for (TControl* c : std::initializer_list<TControl*>{v.BtnConvierte, v.TeEntrada, v.BtnSiguiente, v.BtnBorra,
+                                                        v.BtnHexadecimal})
+        if (Widget(c) == f)
+            return c;
+    return nullptr;
+}
+
+TPunto EsquinaDeLaVentana(const TForm& Ventana)
+{
+    const QPoint p = Widget(&Ventana)->frameGeometry().topLeft();
+    return {p.x(), p.y()};
+}
+
+TFuenteVista FuenteDe(const TControl* Control)
+{
+    const QFont f = Widget(Control)->font();
+    return {f.family().toStdString(), f.pixelSize(), f.bold(), f.italic()};
+}
+
+bool AlineadaALaDerecha(const TLabel* Etiqueta)
+{
+    const auto* l = static_cast<const QLabel*>(Widget(Etiqueta));
+    return (l->alignment() & Qt::AlignRight) && (l->alignment() & Qt::AlignAbsolute);
+}
+
+bool EsBotonPorDefecto(const TButton* Boton) { return static_cast<const QPushButton*>(Widget(Boton))->isDefault(); }
+
+std::string TextoDeArchivoInexistente() { return "No such file or directory"; }
