@@ -1,6 +1,6 @@
 // Draws the program's icon set: the blank, the binary digits plain and
 // highlighted, and the sixteen hexadecimal digits, each as a real .ico file
-// holding a 1× and a 2× image.
+// holding a 1× and a 2× image; and the application's own icon.
 //
 //   generador_iconos DIR
 #include "IcoQt.h"
@@ -121,5 +121,11 @@ int main(int argc, char* argv[])
         const QImage img = Dibuja(Lado, 1, &BitResaltado, QString::fromLatin1("01"), Familia);
         Bien = img.save(Dir.filePath(QStringLiteral("aplicacion/%1.png").arg(Lado)), "PNG") && Bien;
     }
+    // The same as an icon file, for the Windows program's resources.
+    std::vector<QImage> Tamanos;
+    for (const int Lado : {16, 32, 48, 256})
+        Tamanos.push_back(Dibuja(Lado, 1, &BitResaltado, QString::fromLatin1("01"), Familia));
+    QFile Ico(Dir.filePath(QStringLiteral("aplicacion/conversor.ico")));
+    Bien = Ico.open(QIODevice::WriteOnly) && Ico.write(ArchivoIco(Tamanos)) > 0 && Bien;
     return Bien ? 0 : 1;
 }

@@ -137,8 +137,8 @@ std::string TextoAlAzar(std::mt19937& g)
         t = (Entre(0, 1) ? "+" : "-") + std::to_string(Entre(0, 65535));
         break;
     default:
-        t = Entre(0, 1) ? std::string(std::size_t(Entre(1000, 100000)), '9')
-                        : std::string(std::size_t(Entre(1000, 100000)), '0') + std::to_string(Entre(0, 65535));
+        t = Entre(0, 1) ? std::string(std::size_t(Entre(1000, (long long)EntradaLargaMaxima)), '9')
+                        : std::string(std::size_t(Entre(1000, (long long)EntradaLargaMaxima)), '0') + std::to_string(Entre(0, 65535));
         break;
     }
     return t;
@@ -503,6 +503,6 @@ TEST_P(ModeloDeLaLeccion, WindowShowsWhatTheModelShows)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Semillas, ModeloDeLaLeccion, ::testing::Range(0u, 8u));
+INSTANTIATE_TEST_SUITE_P(Semillas, ModeloDeLaLeccion, ::testing::Range(0u, BloquesDelModelo));
 
 } // namespace

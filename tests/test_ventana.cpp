@@ -114,9 +114,9 @@ TEST_F(Ventana, ControlsKeepTheirPlacesWhenTheWindowGrows)
 {
     auto v = CreaVentana();
     ASSERT_TRUE(MuestraActiva(*v));
-    v->SetClientSize(1200, 600);
+    v->SetClientSize(1000, 500);
     ProcesaEventos();
-    EXPECT_EQ(v->ClientWidth(), 1200);
+    EXPECT_EQ(v->ClientWidth(), 1000);
     for (int k = 0; k < 16; ++k)
         EXPECT_EQ(v->Imagen(k)->Left(), 728 - 48 * k) << k;
     const auto Lugar = [](const TControl* c) {
@@ -125,7 +125,7 @@ TEST_F(Ventana, ControlsKeepTheirPlacesWhenTheWindowGrows)
     EXPECT_EQ(Lugar(v->BtnHexadecimal), (std::vector<int>{512, 16, 145, 25}));
     EXPECT_EQ(Lugar(v->TeEntrada), (std::vector<int>{184, 16, 49, 21}));
     // The new area is the window's white.
-    EXPECT_EQ(Captura(*v).Pixel(1100, 500), Blanco);
+    EXPECT_EQ(Captura(*v).Pixel(950, 450), Blanco);
 }
 
 TEST_F(Ventana, FormCreateClearsTheDisplay)

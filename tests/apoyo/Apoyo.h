@@ -94,6 +94,15 @@ std::vector<std::string> ArchivosMostrados(const TForm1& Ventana);
 
 // ---- One implementation per backend
 
+// The longest entry the model-based test types. Wine's entry field takes a
+// time that grows with the square of its text's length (100 000 digits take
+// seconds there), so the Windows build types long entries of a few thousand.
+extern const std::size_t EntradaLargaMaxima;
+// How many blocks of random sequences the model-based test runs: under Wine
+// every window and file operation is a round trip to its server, so the
+// Windows build runs fewer.
+extern const unsigned BloquesDelModelo;
+
 // The window's client area as a person would see it.
 TCaptura Captura(const TForm& Ventana);
 

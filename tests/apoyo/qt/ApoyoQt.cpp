@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QTest>
 
+const unsigned BloquesDelModelo = 8;
+const std::size_t EntradaLargaMaxima = 100000;
+
 TCaptura Captura(const TForm& Ventana)
 {
     const QImage img = Widget(&Ventana)->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -1,0 +1,269 @@
+#include "Controles.h"
+
+#include "Formas.h"
+#include "Nativo.h"
+
+#include <algorithm>
+
+namespace {
+
+struct TFiguraNativa : TNativo {
+    TFiguraNativa(HWND Padre, const TShape::TAjustes& A) : TNativo(Padre), Redondeada(A.Shape == TShapeType::stRoundRect)
+    {
+        const int Estilo = A.PenStyle == TPenStyle::psDot       ? PS_DOT
+                           : A.PenStyle == TPenStyle::psDashDot ? PS_DASHDOT
+                                                                : PS_SOLID;
+        Pluma.reset(CreatePen(Estilo, 1, ColorGdi(A.PenColor)));
+        Brocha.reset(A.BrushStyle == TBrushStyle::bsSolid ? CreateSolidBrush(ColorGdi(A.BrushColor))
+                                                          : CreateHatchBrush(HS_DIAGCROSS, ColorGdi(A.BrushColor)));
+    }
+
+    void Pinta(HDC Dc) const override
+    {
+        const int w = Caja.Width;
+        const int h = Caja.Height;
+        if (w <= 0 || h <= 0)
+            return;
+        TSeleccion p(Dc, Pluma.get());
+        TSeleccion b(Dc, Brocha.get());
+        // The hatch leaves the background between its lines see-through.
+        SetBkMode(Dc, TRANSPARENT);
+        if (Redondeada) {
+            const int Diametro = std::min(w, h) / 4;
+            RoundRect(Dc, 0, 0, w, h, Diametro, Diametro);
+        } else {
+            Rectangle(Dc, 0, 0, w, h);
+        }
+    }
+
+    bool Redondeada;
+    TPlumaGdi Pluma;
+    TBrochaGdi Brocha;
+};
+
+struct TImagenNativa : TNativo {
+    TImagenNativa(HWND Padre, const TImage* I) : TNativo(Padre), Imagen(I) {}
+
+    void Pinta(HDC Dc) const override
+    {
+        const TPicture& Foto = *Imagen->Picture;
+        if (Foto.Empty())
+            return;
+        int w = Foto.Width();
+        int h = Foto.Height();
+        if (Imagen->Stretch()) {
+            // Scaled to fill the box, keeping the picture's proportions.
+            const double s = std::min(double(Caja.Width) / w, double(Caja.Height) / h);
+            w = int(w * s + 0.5);
+            h = int(h * s + 0.5);
+        }
+        DrawIconEx(Dc, 0, 0, Foto.Grafico().Icono.get(), w, h, 0, nullptr, DI_NORMAL);
+    }
+
+    const TImage* Imagen;
+};
+
+HWND VentanaDe(TForm* Owner) { return Owner->Nativa().Hwnd; }
+
+// A system control, child of the form's window, in the window's font.
+std::unique_ptr<TNativo> Hijo(TForm* Owner, const wchar_t* Clase, DWORD Estilo, DWORD EstiloEx, const std::string& Texto,
+                              const TBounds& B)
+{
+    auto n = std::make_unique<TNativo>(VentanaDe(Owner));
+    n->Hwnd = CreateWindowExW(EstiloEx, Clase, Ancho(Texto).c_str(),
+                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | Estilo, B.Left, B.Top, B.Width,
+                              B.Height, VentanaDe(Owner), nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(n->Hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Owner->Nativa().Fuente.get()), FALSE);
+    return n;
+}
+
+std::string TextoDe(HWND h)
+{
+    std::wstring t(std::size_t(GetWindowTextLengthW(h)) + 1, L'\0');
+    t.resize(std::size_t(GetWindowTextW(h, t.data(), int(t.size()))));
+    return Utf8(t);
+}
+
+} // namespace
+
+// ---- TNativo
+
+HFONT TNativo::Fuente() const
+{
+    return Hwnd ? reinterpret_cast<HFONT>(SendMessageW(Hwnd, WM_GETFONT, 0, 0)) : nullptr;
+}
+
+void TNativo::Invalida() const
+{
+    if (Hwnd)
+        return;
+    RECT r{Caja.Left, Caja.Top, Caja.Left + std::max(Caja.Width, 0), Caja.Top + std::max(Caja.Height, 0)};
+    InvalidateRect(Padre, &r, FALSE);
+}
+
+// ---- TControl
+
+TControl::TControl(TForm* Owner, std::unique_ptr<TNativo> N, const std::string& Name, const TBounds& B)
+    : Control(std::move(N)), Nombre(Name)
+{
+    Control->Caja = B;
+    if (Control->Hwnd)
+        SetWindowLongPtrW(Control->Hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    else
+        Owner->Nativa().Pintados.push_back(Control.get());
+    Control->Invalida();
+    Owner->Adopt(this);
+}
+
+// The system's controls go with the form's window.
+TControl::~TControl() = default;
+
+int TControl::Left() const { return Control->Caja.Left; }
+int TControl::Top() const { return Control->Caja.Top; }
+int TControl::Width() const { return Control->Caja.Width; }
+int TControl::Height() const { return Control->Caja.Height; }
+bool TControl::Visible() const { return Control->Visible; }
+
+void TControl::SetLeft(int Value)
+{
+    Control->Invalida();
+    Control->Caja.Left = Value;
+    if (Control->Hwnd)
+        SetWindowPos(Control->Hwnd, nullptr, Value, Control->Caja.Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Control->Invalida();
+}
+
+void TControl::SetWidth(int Value)
+{
+    Control->Invalida();
+    Control->Caja.Width = std::max(Value, 0);
+    if (Control->Hwnd)
+        SetWindowPos(Control->Hwnd, nullptr, 0, 0, Control->Caja.Width, Control->Caja.Height,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Control->Invalida();
+}
+
+void TControl::SetVisible(bool Value)
+{
+    Control->Visible = Value;
+    if (Control->Hwnd)
+        ShowWindow(Control->Hwnd, Value ? SW_SHOWNA : SW_HIDE);
+    Control->Invalida();
+}
+
+// What a screen reader says comes from the system's own view of the
+// controls: the buttons' captions and the labels' texts.
+void TControl::SetAccessibleName(const std::string&) {}
+void TControl::SetAccessibleDescription(const std::string&) {}
+
+// ---- TButton
+
+TButton::TButton(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption)
+    : TControl(Owner, Hijo(Owner, L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY, 0, Caption, B), Name, B)
+{
+}
+
+std::string TButton::Caption() const { return TextoDe(Control->Hwnd); }
+void TButton::SetCaption(const std::string& Value) { SetWindowTextW(Control->Hwnd, Ancho(Value).c_str()); }
+bool TButton::Enabled() const { return IsWindowEnabled(Control->Hwnd); }
+void TButton::SetEnabled(bool Value) { EnableWindow(Control->Hwnd, Value); }
+
+// Through the dialog manager, so that Enter then clicks this button.
+void TButton::SetFocus() { SendMessageW(Control->Padre, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control->Hwnd), TRUE); }
+
+// ---- TEdit
+
+TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
+    : TControl(Owner, Hijo(Owner, L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, "", B), Name, B)
+{
+    SendMessageW(Control->Hwnd, EM_SETLIMITTEXT, 0, 0);  // no length limit
+}
+
+std::string TEdit::Text() const { return TextoDe(Control->Hwnd); }
+void TEdit::SetText(const std::string& Value) { SetWindowTextW(Control->Hwnd, Ancho(Value).c_str()); }
+
+// ---- TLabel
+
+void TEtiquetaNativa::Pinta(HDC Dc) const
+{
+    RECT r{0, 0, Caja.Width, Caja.Height};
+    const TBrochaGdi Relleno(CreateSolidBrush(ColorGdi(Fondo)));
+    FillRect(Dc, &r, Relleno.get());
+    TSeleccion f(Dc, Letra.get());
+    SetBkMode(Dc, TRANSPARENT);
+    SetTextColor(Dc, ColorGdi(ColorTexto));
+    const UINT Formato = DT_NOPREFIX | DT_TOP | (Derecha ? DT_RIGHT | DT_RTLREADING : DT_LEFT);
+    DrawTextW(Dc, Texto.c_str(), int(Texto.size()), &r, Formato);
+}
+
+namespace {
+
+std::unique_ptr<TNativo> Etiqueta(TForm* Owner, const TLabel::TAjustes& A)
+{
+    auto e = std::make_unique<TEtiquetaNativa>(VentanaDe(Owner));
+    e->Letra = FuenteGdi(A.Font);
+    e->ColorTexto = A.Font.Color;
+    e->Fondo = A.Color;
+    e->Derecha = A.RightAlign;
+    return e;
+}
+
+TEtiquetaNativa& EtiquetaDe(TNativo& n) { return static_cast<TEtiquetaNativa&>(n); }
+
+} // namespace
+
+TLabel::TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption,
+               const TAjustes& Ajustes)
+    : TControl(Owner, Etiqueta(Owner, Ajustes), Name, B), AutoSize(Ajustes.AutoSize)
+{
+    SetCaption(Caption);
+}
+
+std::string TLabel::Caption() const { return Utf8(EtiquetaDe(*Control).Texto); }
+
+void TLabel::SetFocusControl(TControl*) {}
+
+void TLabel::SetCaption(const std::string& Value)
+{
+    TEtiquetaNativa& e = EtiquetaDe(*Control);
+    e.Invalida();
+    e.Texto = Ancho(Value);
+    if (AutoSize) {
+        // The box follows the text, as the font measures it.
+        HDC Dc = GetDC(nullptr);
+        {
+            TSeleccion f(Dc, e.Letra.get());
+            SIZE t{};
+            GetTextExtentPoint32W(Dc, e.Texto.c_str(), int(e.Texto.size()), &t);
+            TEXTMETRICW m{};
+            GetTextMetricsW(Dc, &m);
+            e.Caja.Width = t.cx;
+            e.Caja.Height = m.tmHeight;
+        }
+        ReleaseDC(nullptr, Dc);
+    }
+    e.Invalida();
+}
+
+// ---- TImage
+
+TImage::TImage(TForm* Owner, const std::string& Name, const TBounds& B, bool Stretch)
+    : TControl(Owner, std::make_unique<TImagenNativa>(VentanaDe(Owner), this), Name, B),
+      Picture(std::make_unique<TPicture>(this)), Estirada(Stretch)
+{
+}
+
+TImage::~TImage() = default;
+
+// The program is not marked as aware of dense screens: Windows scales the
+// whole window for them.
+double TImage::DevicePixelRatio() const { return 1.0; }
+
+void TImage::PictureChanged() { Control->Invalida(); }
+
+// ---- TShape
+
+TShape::TShape(TForm* Owner, const std::string& Name, const TBounds& B, const TAjustes& Ajustes)
+    : TControl(Owner, std::make_unique<TFiguraNativa>(VentanaDe(Owner), Ajustes), Name, B)
+{
+}

@@ -1,0 +1,272 @@
+#include "Formas.h"
+
+#include "Nativo.h"
+
+#include <algorithm>
+
+namespace {
+
+const wchar_t* const ClaseForma = L"ConversorForma";
+
+constexpr DWORD EstiloForma = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+TForm* FormaDe(HWND h) { return reinterpret_cast<TForm*>(GetWindowLongPtrW(h, GWLP_USERDATA)); }
+
+LRESULT CALLBACK ProcedimientoForma(HWND h, UINT m, WPARAM w, LPARAM l)
+{
+    if (m == WM_NCCREATE) {
+        const auto* c = reinterpret_cast<const CREATESTRUCTW*>(l);
+        SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(c->lpCreateParams));
+    }
+    TForm* Forma = FormaDe(h);
+    if (!Forma)
+        return DefDlgProcW(h, m, w, l);
+    TVentanaNativa& v = Forma->Nativa();
+    switch (m) {
+    case WM_ERASEBKGND:
+        return 1;  // WM_PAINT paints the whole area
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC Dc = BeginPaint(h, &ps);
+        RECT c;
+        GetClientRect(h, &c);
+        if (c.right > 0 && c.bottom > 0) {
+            const TDcMemoria Memoria(CreateCompatibleDC(Dc));
+            const TMapaGdi Mapa(CreateCompatibleBitmap(Dc, c.right, c.bottom));
+            TSeleccion s(Memoria.get(), Mapa.get());
+            v.Pinta(Memoria.get());
+            BitBlt(Dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+                   ps.rcPaint.bottom - ps.rcPaint.top, Memoria.get(), ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+        }
+        EndPaint(h, &ps);
+        return 0;
+    }
+    case WM_COMMAND: {
+        const auto Hijo = reinterpret_cast<HWND>(l);
+        if (!Hijo || GetParent(Hijo) != h)
+            return 0;
+        auto* Boton = dynamic_cast<TButton*>(reinterpret_cast<TControl*>(GetWindowLongPtrW(Hijo, GWLP_USERDATA)));
+        if (!Boton)
+            return 0;
+        if (HIWORD(w) == BN_CLICKED && Boton->OnClick)
+            Application->Protect(Boton, [Boton] { Boton->OnClick(Boton); });
+        else if (HIWORD(w) == BN_SETFOCUS)
+            // However the button got the focus, the dialog manager now
+            // treats it as the one Enter clicks.
+            SendMessageW(h, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Hijo), TRUE);
+        return 0;
+    }
+    case DM_GETDEFID:
+        return 0;  // no default button
+    case WM_CLOSE:
+        DestroyWindow(h);
+        return 0;
+    case WM_DESTROY:
+        if (v.Principal)
+            PostQuitMessage(0);
+        return 0;
+    case WM_NCDESTROY:
+        v.Hwnd = nullptr;
+        SetWindowLongPtrW(h, GWLP_USERDATA, 0);
+        break;
+    }
+    // The dialog manager's own handling gives the keyboard behaviour of a
+    // dialog: focus kept across activation, Tab order, Enter on buttons.
+    return DefDlgProcW(h, m, w, l);
+}
+
+void RegistraClase()
+{
+    static const bool Registrada = [] {
+        WNDCLASSEXW c{};
+        c.cbSize = sizeof c;
+        c.lpfnWndProc = ProcedimientoForma;
+        c.cbWndExtra = DLGWINDOWEXTRA;
+        c.hInstance = GetModuleHandleW(nullptr);
+        c.hIcon = LoadIconW(c.hInstance, MAKEINTRESOURCEW(1));
+        if (!c.hIcon)
+            c.hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512));  // IDI_APPLICATION
+        c.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+        c.lpszClassName = ClaseForma;
+        return RegisterClassExW(&c) != 0;
+    }();
+    (void)Registrada;
+}
+
+} // namespace
+
+// ---- TVentanaNativa
+
+void TVentanaNativa::Pinta(HDC Dc) const
+{
+    RECT c;
+    GetClientRect(Hwnd, &c);
+    FillRect(Dc, &c, Fondo.get());
+    for (const TNativo* n : Pintados) {
+        if (!n->Visible || n->Caja.Width <= 0 || n->Caja.Height <= 0)
+            continue;
+        const int Guardado = SaveDC(Dc);
+        SetViewportOrgEx(Dc, n->Caja.Left, n->Caja.Top, nullptr);
+        IntersectClipRect(Dc, 0, 0, n->Caja.Width, n->Caja.Height);
+        n->Pinta(Dc);
+        RestoreDC(Dc, Guardado);
+    }
+}
+
+void ProcesaMensaje(MSG& Mensaje)
+{
+    HWND Raiz = Mensaje.hwnd ? GetAncestor(Mensaje.hwnd, GA_ROOT) : nullptr;
+    wchar_t Clase[32] = {};
+    if (Raiz && GetClassNameW(Raiz, Clase, 32) && std::wstring(Clase) == ClaseForma && IsDialogMessageW(Raiz, &Mensaje))
+        return;
+    TranslateMessage(&Mensaje);
+    DispatchMessageW(&Mensaje);
+}
+
+// ---- TForm
+
+TForm::TForm() : Ventana(std::make_unique<TVentanaNativa>())
+{
+    RegistraClase();
+    SetColor(clWhite);
+    SetFont(TFont{});
+    Ventana->Hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, ClaseForma, L"", EstiloForma, CW_USEDEFAULT, CW_USEDEFAULT,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+}
+
+TForm::~TForm()
+{
+    if (Ventana->Hwnd) {
+        SetWindowLongPtrW(Ventana->Hwnd, GWLP_USERDATA, 0);
+        DestroyWindow(Ventana->Hwnd);
+    }
+    Controles.clear();
+}
+
+void TForm::Adopt(TControl* Control) { Controles.emplace_back(Control); }
+
+std::string TForm::Caption() const
+{
+    std::wstring t(std::size_t(GetWindowTextLengthW(Ventana->Hwnd)) + 1, L'\0');
+    t.resize(std::size_t(GetWindowTextW(Ventana->Hwnd, t.data(), int(t.size()))));
+    return Utf8(t);
+}
+
+void TForm::SetCaption(const std::string& Value) { SetWindowTextW(Ventana->Hwnd, Ancho(Value).c_str()); }
+
+void TForm::SetPosition(int Left, int Top)
+{
+    SetWindowPos(Ventana->Hwnd, nullptr, Left, Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::SetClientSize(int Width, int Height)
+{
+    RECT r{0, 0, Width, Height};
+    AdjustWindowRectEx(&r, EstiloForma, FALSE, WS_EX_CONTROLPARENT);
+    SetWindowPos(Ventana->Hwnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int TForm::ClientWidth() const
+{
+    RECT c;
+    GetClientRect(Ventana->Hwnd, &c);
+    return c.right;
+}
+
+int TForm::ClientHeight() const
+{
+    RECT c;
+    GetClientRect(Ventana->Hwnd, &c);
+    return c.bottom;
+}
+
+void TForm::SetColor(TColor Value)
+{
+    Ventana->Color = Value;
+    Ventana->Fondo.reset(CreateSolidBrush(ColorGdi(Value)));
+    if (Ventana->Hwnd)
+        InvalidateRect(Ventana->Hwnd, nullptr, FALSE);
+}
+
+void TForm::SetFont(const TFont& Value)
+{
+    Ventana->Fuente = FuenteGdi(Value);
+    for (const auto& c : Controles)
+        if (c->Nativo().Hwnd)
+            SendMessageW(c->Nativo().Hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Ventana->Fuente.get()), TRUE);
+}
+
+void TForm::SetTabOrder(const std::vector<TControl*>& Order)
+{
+    // The dialog manager walks the controls in their stacking order.
+    OrdenTab = Order;
+    HWND Anterior = HWND_TOP;
+    for (TControl* c : Order) {
+        SetWindowPos(c->Nativo().Hwnd, Anterior, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        Anterior = c->Nativo().Hwnd;
+    }
+}
+
+void TForm::Show()
+{
+    ShowWindow(Ventana->Hwnd, SW_SHOW);
+    if (!Mostrada && !OrdenTab.empty() && IsWindowEnabled(OrdenTab.front()->Nativo().Hwnd))
+        SendMessageW(Ventana->Hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(OrdenTab.front()->Nativo().Hwnd), TRUE);
+    Mostrada = true;
+    UpdateWindow(Ventana->Hwnd);
+}
+
+// ---- TApplication
+
+struct TApplication::Toolkit {
+};
+
+namespace {
+
+TApplication ElPrograma;
+
+} // namespace
+
+TApplication* Application = &ElPrograma;
+
+TApplication::TApplication() = default;
+TApplication::~TApplication() = default;
+
+void TApplication::Finalize()
+{
+    Formas.clear();
+    Principal = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    if (Kit)
+        return;
+    Kit = std::make_unique<Toolkit>();
+    RegistraClase();
+    if (Title.empty()) {
+        std::wstring Ruta(MAX_PATH, L'\0');
+        DWORD n;
+        while ((n = GetModuleFileNameW(nullptr, Ruta.data(), DWORD(Ruta.size()))) >= Ruta.size())
+            Ruta.resize(Ruta.size() * 2);
+        Ruta.resize(n);
+        std::wstring Nombre = Ruta.substr(Ruta.find_last_of(L"\\/") + 1);
+        const auto Punto = Nombre.rfind(L'.');
+        if (Punto != std::wstring::npos && Punto > 0)
+            Nombre.resize(Punto);
+        Title = Utf8(Nombre);
+    }
+}
+
+void TApplication::Run()
+{
+    if (!Principal)
+        return;
+    Principal->Nativa().Principal = true;
+    Principal->Show();
+    MSG m;
+    while (GetMessageW(&m, nullptr, 0, 0) > 0)
+        ProcesaMensaje(m);
+    Finalize();
+}

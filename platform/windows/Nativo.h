@@ -1,0 +1,126 @@
+// The Windows side of controls, windows and pictures: for the Windows
+// backend and for the test support built on it, nothing else.
+//
+// Buttons and the entry field are the system's own child windows; labels,
+// shapes and image boxes are not windows: the form paints them itself, in
+// the order they were created, in its WM_PAINT (into a memory DC that is
+// then copied to the screen, so nothing flickers).
+#pragma once
+
+#include "Formas.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+// ---- Texts: UTF-8 in the program, UTF-16 for the system
+
+std::wstring Ancho(const std::string& Utf8);
+std::string Utf8(const std::wstring& Texto);
+
+// The system's own text for an error code, in the system's language,
+// without the line end it comes with.
+std::string TextoDelSistema(DWORD Codigo);
+
+// ---- One holder per kind of handle, so that none is ever leaked
+
+struct TBorraObjetoGdi {
+    void operator()(HGDIOBJ h) const { DeleteObject(h); }
+};
+template <class H>
+using TObjetoGdi = std::unique_ptr<std::remove_pointer_t<H>, TBorraObjetoGdi>;
+using TFuenteGdi = TObjetoGdi<HFONT>;
+using TPlumaGdi = TObjetoGdi<HPEN>;
+using TBrochaGdi = TObjetoGdi<HBRUSH>;
+using TMapaGdi = TObjetoGdi<HBITMAP>;
+
+struct TDestruyeIcono {
+    void operator()(HICON h) const { DestroyIcon(h); }
+};
+using TIconoGdi = std::unique_ptr<std::remove_pointer_t<HICON>, TDestruyeIcono>;
+
+struct TCierraArchivo {
+    void operator()(HANDLE h) const { CloseHandle(h); }
+};
+using TArchivoWin = std::unique_ptr<void, TCierraArchivo>;
+
+struct TBorraDc {
+    void operator()(HDC h) const { DeleteDC(h); }
+};
+using TDcMemoria = std::unique_ptr<std::remove_pointer_t<HDC>, TBorraDc>;
+
+// An object selected into a DC for as long as the holder lives.
+class TSeleccion {
+public:
+    TSeleccion(HDC Dc, HGDIOBJ Objeto) : Dc(Dc), Anterior(SelectObject(Dc, Objeto)) {}
+    ~TSeleccion() { SelectObject(Dc, Anterior); }
+    TSeleccion(const TSeleccion&) = delete;
+    TSeleccion& operator=(const TSeleccion&) = delete;
+
+private:
+    HDC Dc;
+    HGDIOBJ Anterior;
+};
+
+COLORREF ColorGdi(TColor Color);
+TFuenteGdi FuenteGdi(const TFont& Font);
+
+// ---- Controls, windows, pictures
+
+struct TNativo {
+    explicit TNativo(HWND Padre) : Padre(Padre) {}
+    virtual ~TNativo() = default;
+    TNativo(const TNativo&) = delete;
+    TNativo& operator=(const TNativo&) = delete;
+
+    HWND Padre;            // the form's window
+    HWND Hwnd = nullptr;   // the control's own window, for buttons and the entry field
+    TBounds Caja{};
+    bool Visible = true;
+
+    // Painted controls draw themselves with the box's top-left corner at 0, 0.
+    virtual void Pinta(HDC) const {}
+    // The font the control's text is drawn in.
+    virtual HFONT Fuente() const;
+    // Asks the form to paint the control's box again.
+    void Invalida() const;
+};
+
+struct TEtiquetaNativa : TNativo {
+    using TNativo::TNativo;
+    void Pinta(HDC Dc) const override;
+    HFONT Fuente() const override { return Letra.get(); }
+
+    std::wstring Texto;
+    TFuenteGdi Letra;
+    TColor ColorTexto = clWindowText;
+    TColor Fondo = clWhite;
+    bool Derecha = false;
+};
+
+struct TVentanaNativa {
+    HWND Hwnd = nullptr;
+    bool Principal = false;  // closing it ends the program
+    TFuenteGdi Fuente;       // of the buttons and the entry field
+    TColor Color = clWhite;
+    TBrochaGdi Fondo;
+    std::vector<const TNativo*> Pintados;  // in creation order
+
+    // Paints the window's own area (the painted controls over its colour).
+    void Pinta(HDC Dc) const;
+};
+
+struct TGrafico {
+    TIconoGdi Icono;
+    int Ancho = 0, Alto = 0;  // of the image loaded
+};
+
+// Handles one message as the program's loop does: the dialog keys (Tab,
+// Shift+Tab, Enter and Space on buttons) first, then the usual dispatch.
+void ProcesaMensaje(MSG& Mensaje);

@@ -1,0 +1,54 @@
+#include "Nativo.h"
+
+std::wstring Ancho(const std::string& s)
+{
+    if (s.empty())
+        return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), nullptr, 0);
+    std::wstring r(std::size_t(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), r.data(), n);
+    return r;
+}
+
+std::string Utf8(const std::wstring& s)
+{
+    if (s.empty())
+        return {};
+    const int n = WideCharToMultiByte(CP_UTF8, 0, s.data(), int(s.size()), nullptr, 0, nullptr, nullptr);
+    std::string r(std::size_t(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, s.data(), int(s.size()), r.data(), n, nullptr, nullptr);
+    return r;
+}
+
+std::string TextoDelSistema(DWORD Codigo)
+{
+    wchar_t* Texto = nullptr;
+    const DWORD n = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER |
+                                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, Codigo, 0, reinterpret_cast<wchar_t*>(&Texto), 0, nullptr);
+    std::wstring t = n && Texto ? std::wstring(Texto, n) : L"Error " + std::to_wstring(Codigo);
+    LocalFree(Texto);
+    while (!t.empty() && (t.back() == L'\n' || t.back() == L'\r' || t.back() == L' '))
+        t.pop_back();
+    return Utf8(t);
+}
+
+COLORREF ColorGdi(TColor Color)
+{
+    switch (Color) {
+    case clWindowText:
+        return GetSysColor(COLOR_WINDOWTEXT);
+    case clMenuText:
+        return GetSysColor(COLOR_MENUTEXT);
+    default:
+        return RGB((Color >> 16) & 0xFF, (Color >> 8) & 0xFF, Color & 0xFF);
+    }
+}
+
+TFuenteGdi FuenteGdi(const TFont& Font)
+{
+    // A negative height asks for the character height in pixels.
+    return TFuenteGdi(CreateFontW(-Font.Height, 0, 0, 0, Font.Bold ? FW_BOLD : FW_NORMAL, Font.Italic, FALSE, FALSE,
+                                  DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                  DEFAULT_PITCH | FF_SWISS, Ancho(Font.Name).c_str()));
+}

@@ -1,0 +1,147 @@
+// The test support on Windows: the system's own messages for clicks and
+// keys, through the program's message handling, and the window's painting
+// drawn into a bitmap.
+#include "Apoyo.h"
+
+#include "Nativo.h"
+#include "Unidad1.h"
+
+#include <chrono>
+
+namespace {
+
+HWND Ventana(const TForm& f) { return f.Nativa().Hwnd; }
+
+// Handles what is waiting until Listo holds, or gives up after a while.
+template <class F>
+bool Espera(F Listo)
+{
+    const auto Hasta = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!Listo()) {
+        if (std::chrono::steady_clock::now() > Hasta)
+            return false;
+        ProcesaEventos();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return true;
+}
+
+void Tecla(HWND Destino, UINT Virtual, bool Arriba)
+{
+    const LPARAM Escaneo = LPARAM(MapVirtualKeyW(Virtual, MAPVK_VK_TO_VSC)) << 16;
+    PostMessageW(Destino, Arriba ? WM_KEYUP : WM_KEYDOWN, Virtual, 1 | Escaneo | (Arriba ? 0xC0000000 : 0));
+}
+
+} // namespace
+
+const unsigned BloquesDelModelo = 2;
+const std::size_t EntradaLargaMaxima = 5000;
+
+TCaptura Captura(const TForm& Forma)
+{
+    const TVentanaNativa& v = Forma.Nativa();
+    RECT c;
+    GetClientRect(v.Hwnd, &c);
+    TCaptura r(c.right, c.bottom);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = c.right;
+    bi.bmiHeader.biHeight = -c.bottom;  // rows from the top
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* Bits = nullptr;
+    const TDcMemoria Dc(CreateCompatibleDC(nullptr));
+    const TMapaGdi Mapa(CreateDIBSection(Dc.get(), &bi, DIB_RGB_COLORS, &Bits, nullptr, 0));
+    if (!Mapa)
+        return r;
+    {
+        TSeleccion s(Dc.get(), Mapa.get());
+        v.Pinta(Dc.get());
+        GdiFlush();
+    }
+    const auto* p = static_cast<const std::uint32_t*>(Bits);
+    for (int y = 0; y < c.bottom; ++y)
+        for (int x = 0; x < c.right; ++x)
+            r.Pon(x, y, p[std::size_t(y) * std::size_t(c.right) + std::size_t(x)]);
+    return r;
+}
+
+void Pulsa(TControl* Boton)
+{
+    HWND h = Boton->Nativo().Hwnd;
+    if (IsWindowEnabled(h))
+        SendMessageW(h, BM_CLICK, 0, 0);
+    ProcesaEventos();
+}
+
+bool MuestraActiva(TForm& Forma)
+{
+    Forma.Show();
+    HWND h = Ventana(Forma);
+    SetForegroundWindow(h);
+    SetActiveWindow(h);
+    return Espera([h] { return IsWindowVisible(h) && GetActiveWindow() == h; });
+}
+
+void ProcesaEventos()
+{
+    MSG m;
+    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE))
+        ProcesaMensaje(m);
+}
+
+void Teclea(TEdit* Entrada, const std::string& Texto)
+{
+    HWND h = Entrada->Nativo().Hwnd;
+    for (const wchar_t c : Ancho(Texto))
+        SendMessageW(h, WM_CHAR, c, 1);
+}
+
+void PulsaTecla(TTecla t)
+{
+    const UINT v = t == TTecla::Tab ? VK_TAB : t == TTecla::Enter ? VK_RETURN : VK_SPACE;
+    HWND Foco = GetFocus();
+    Tecla(Foco, v, false);
+    ProcesaEventos();
+    Tecla(Foco, v, true);
+    ProcesaEventos();
+}
+
+TControl* ConFoco(const TForm1& Forma)
+{
+    HWND f = GetFocus();
+    if (!f || GetParent(f) != Ventana(Forma))
+        return nullptr;
+    return reinterpret_cast<TControl*>(GetWindowLongPtrW(f, GWLP_USERDATA));
+}
+
+TPunto EsquinaDeLaVentana(const TForm& Forma)
+{
+    RECT r;
+    GetWindowRect(Ventana(Forma), &r);
+    return {r.left, r.top};
+}
+
+TFuenteVista FuenteDe(const TControl* Control)
+{
+    LOGFONTW f{};
+    GetObjectW(Control->Nativo().Fuente(), sizeof f, &f);
+    return {Utf8(f.lfFaceName), f.lfHeight < 0 ? -f.lfHeight : f.lfHeight, f.lfWeight >= FW_BOLD, f.lfItalic != 0};
+}
+
+bool AlineadaALaDerecha(const TLabel* Etiqueta)
+{
+    const auto* e = dynamic_cast<const TEtiquetaNativa*>(&Etiqueta->Nativo());
+    return e && e->Derecha;
+}
+
+bool EsBotonPorDefecto(const TButton* Boton)
+{
+    HWND h = Boton->Nativo().Hwnd;
+    const bool Estilo = (GetWindowLongW(h, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    const LRESULT Id = SendMessageW(GetParent(h), DM_GETDEFID, 0, 0);
+    return Estilo || (HIWORD(Id) == DC_HASDEFID && LOWORD(Id) == GetDlgCtrlID(h));
+}
+
+std::string TextoDeArchivoInexistente() { return TextoDelSistema(ERROR_FILE_NOT_FOUND); }
