@@ -1,5 +1,7 @@
 #include "Interno.h"
 
+#include <algorithm>
+
 namespace {
 
 long long Area(TTamano t)
@@ -35,4 +37,12 @@ TTamano TamanoLogico(const std::vector<TTamano>& t)
         if (Una.Valido() && (!Logico.Valido() || Area(Una) < Area(Logico)))
             Logico = Una;
     return Logico;
+}
+
+TTamano TamanoEnLaCaja(TTamano Picture, TTamano Caja, bool Estirada)
+{
+    if (!Estirada || !Picture.Valido())
+        return Picture;
+    const double s = std::min(double(Caja.Ancho) / Picture.Ancho, double(Caja.Alto) / Picture.Alto);
+    return {int(Picture.Ancho * s + 0.5), int(Picture.Alto * s + 0.5)};
 }

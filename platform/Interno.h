@@ -22,3 +22,7 @@ int MejorImagen(const std::vector<TTamano>& Tamanos, TTamano Deseado);
 // The smallest readable image, which gives the picture's size on screen
 // (larger ones are sharper renditions of it for dense screens).
 TTamano TamanoLogico(const std::vector<TTamano>& Tamanos);
+
+// The size a picture takes in its box: its own, or, when the box stretches
+// it, scaled to fill the box keeping its proportions (rounded to pixels).
+TTamano TamanoEnLaCaja(TTamano Picture, TTamano Caja, bool Estirada);

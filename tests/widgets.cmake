@@ -19,17 +19,28 @@ if(NOT WIN32)
 endif()
 
 function(conversor_widget_test name)
-    add_executable(${name} ${ARGN})
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS" "")
+    add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE apoyo)
-    conversor_discover_tests(${name})
+    conversor_discover_tests(${name} SHARDS ${arg_SHARDS})
 endfunction()
 
 conversor_widget_test(test_ventana test_ventana.cpp)
 conversor_widget_test(test_imagenes test_imagenes.cpp)
 conversor_widget_test(test_aplicacion test_aplicacion.cpp)
 conversor_widget_test(test_leccion test_leccion.cpp)
-conversor_widget_test(test_modelo test_modelo.cpp)
+conversor_widget_test(test_modelo test_modelo.cpp SHARDS 2)
 if(WIN32)
+    # The program itself: what it imports, and, under Wine on an X server,
+    # a lesson driven from outside and checked by screenshots against the
+    # native build's window.
+    add_test(NAME importaciones
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/importaciones.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:conversor>)
+    if(CONVERSOR_ZIP)
+        add_test(NAME leccion_bajo_wine
+            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/leccion.sh ${CONVERSOR_ZIP} ${CONVERSOR_NATIVO})
+        set_tests_properties(leccion_bajo_wine PROPERTIES TIMEOUT 600)
+    endif()
     return()
 endif()
 
@@ -40,6 +51,10 @@ conversor_widget_test(test_accesibilidad test_accesibilidad.cpp)
 add_executable(capturas capturas/capturas.cpp)
 target_link_libraries(capturas PRIVATE window platform_nativo)
 add_dependencies(capturas iconos)
+
+# Judges screenshots of the Windows program against this window's pictures.
+add_executable(pantalla windows/pantalla.cpp)
+target_link_libraries(pantalla PRIVATE Qt6::Gui)
 
 # The same window on a screen of double density.
 add_executable(test_altadensidad test_altadensidad.cpp)

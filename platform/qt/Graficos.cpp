@@ -71,7 +71,8 @@ void TPicture::LoadFromFile(const std::string& FileName)
     if (!Logico.Valido())
         throw EInvalidGraphic("Icon image is not valid");
     const double Escala = Box->DevicePixelRatio();
-    const TTamano Base = Box->Stretch() ? TTamano{Box->Width(), Box->Height()} : Logico;
+    // The image that covers the pixels the picture takes on screen.
+    const TTamano Base = TamanoEnLaCaja(Logico, {Box->Width(), Box->Height()}, Box->Stretch());
     const TTamano Deseado{int(std::ceil(Base.Ancho * Escala)), int(std::ceil(Base.Alto * Escala))};
     const int Indice = MejorImagen(t, Deseado);
     if (t.size() > 1 && !Lector.jumpToImage(Indice))

@@ -1,6 +1,7 @@
 #include "Controles.h"
 
 #include "Formas.h"
+#include "Interno.h"
 #include "Nativo.h"
 
 #include <algorithm>
@@ -49,15 +50,8 @@ struct TImagenNativa : TNativo {
         const TPicture& Foto = *Imagen->Picture;
         if (Foto.Empty())
             return;
-        int w = Foto.Width();
-        int h = Foto.Height();
-        if (Imagen->Stretch()) {
-            // Scaled to fill the box, keeping the picture's proportions.
-            const double s = std::min(double(Caja.Width) / w, double(Caja.Height) / h);
-            w = int(w * s + 0.5);
-            h = int(h * s + 0.5);
-        }
-        DrawIconEx(Dc, 0, 0, Foto.Grafico().Icono.get(), w, h, 0, nullptr, DI_NORMAL);
+        const TTamano t = TamanoEnLaCaja({Foto.Width(), Foto.Height()}, {Caja.Width, Caja.Height}, Imagen->Stretch());
+        DrawIconEx(Dc, 0, 0, Foto.Grafico().Icono.get(), t.Ancho, t.Alto, 0, nullptr, DI_NORMAL);
     }
 
     const TImage* Imagen;

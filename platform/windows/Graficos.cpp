@@ -91,7 +91,8 @@ void TPicture::LoadFromFile(const std::string& FileName)
     const TTamano Logico = TamanoLogico(t);
     if (!Logico.Valido())
         throw EInvalidGraphic("Icon image is not valid");
-    const TTamano Deseado = Box->Stretch() ? TTamano{Box->Width(), Box->Height()} : Logico;
+    // The image that covers the pixels the picture takes on screen.
+    const TTamano Deseado = TamanoEnLaCaja(Logico, {Box->Width(), Box->Height()}, Box->Stretch());
     const TTamano Elegido = t[std::size_t(MejorImagen(t, Deseado))];
 
     // The system's icon reader decodes the image of that size, unscaled.

@@ -6,9 +6,15 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 BUILD=${CONVERSOR_BUILD:-$ROOT/build}
 JOBS=$(nproc 2>/dev/null || echo 2)
 
+WINDOWS=${CONVERSOR_BUILD_WINDOWS:-$ROOT/build-windows}
+
 # What building and testing need on Debian 12.
 PAQUETES_BASE=(g++ make cmake qt6-base-dev libgtest-dev libbenchmark-dev
                fonts-wine fonts-dejavu-core)
+# The Windows build, cross-compiled (GoogleTest is built from its sources),
+# and what runs it: Wine on a virtual X server, driven and watched from outside.
+PAQUETES_WINDOWS=(g++-mingw-w64-x86-64-posix googletest)
+PAQUETES_WINE=(wine wine64 xvfb xdotool imagemagick x11-utils)
 
 necesita_paquetes() {
     local faltan=() p
@@ -38,4 +44,18 @@ compila() {
         cmake -S "$ROOT" -B "$dir" "$@"
     fi
     cmake --build "$dir" -j "$JOBS"
+}
+
+# compila_windows: the Windows build in build-windows/, with the pictures and
+# the program's icon drawn by the native build's generator (Qt draws them).
+compila_windows() {
+    if [ ! -f "$BUILD/CMakeCache.txt" ]; then
+        cmake -S "$ROOT" -B "$BUILD"
+    fi
+    cmake --build "$BUILD" -j "$JOBS" --target iconos
+    if [ ! -f "$WINDOWS/CMakeCache.txt" ]; then
+        cmake -S "$ROOT" -B "$WINDOWS" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
+              -DCMAKE_BUILD_TYPE=Release -DCONVERSOR_NATIVO="$BUILD"
+    fi
+    cmake --build "$WINDOWS" -j "$JOBS"
 }

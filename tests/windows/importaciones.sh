@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# conversor.exe runs on a bare Windows: it is a windowed program (no console)
+# that imports only DLLs that come with Windows, and it carries its icon and
+# version information.
+#
+#   importaciones.sh OBJDUMP PROGRAM.exe
+set -euo pipefail
+objdump=$1
+exe=$2
+cabeceras=$("$objdump" -p "$exe")
+
+del_sistema='^(kernel32|user32|gdi32|msvcrt|advapi32|shell32|ole32|comctl32|comdlg32|ws2_32|bcrypt|ntdll)\.dll$'
+fallos=0
+while read -r dll; do
+    if ! grep -Eqi "$del_sistema" <<<"$dll"; then
+        echo "imports $dll, which does not come with Windows"
+        fallos=1
+    fi
+done < <(sed -n 's/^\s*DLL Name: //p' <<<"$cabeceras")
+grep -q 'Subsystem.*(Windows GUI)' <<<"$cabeceras" || { echo "not a windowed program"; fallos=1; }
+# The resource types at the top of the resource tree: 0x0e the icon group, 0x10 the version.
+tipos=$(sed -n 's/^[0-9a-f]*   Entry: ID: 0x0000\([0-9a-f]*\),.*/\1/p' <<<"$cabeceras")
+grep -qx 0e <<<"$tipos" || { echo "no application icon"; fallos=1; }
+grep -qx 10 <<<"$tipos" || { echo "no version information"; fallos=1; }
+exit $fallos

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The real conversor.exe, unzipped as a teacher would, run under Wine and
+# driven from outside with X events (xdotool): the lesson for 13 by mouse and
+# keyboard, then a refused entry and a text that is not a number. After each
+# step the window is screenshot until it looks as the native window does at
+# the same moment (tests/windows/pantalla.cpp says how they are compared),
+# and each box is found by its title.
+#
+#   leccion.sh ZIP NATIVE_BUILD
+# Needs DISPLAY and WINEPREFIX (scripts/lib/wine.sh sets them up).
+set -euo pipefail
+zip=$1
+nativo=$2
+trabajo=$(mktemp -d)
+programa=
+termina() {
+    [ -n "$programa" ] && kill "$programa" 2>/dev/null || true
+    rm -rf "$trabajo"
+}
+trap termina EXIT
+
+cmake -E chdir "$trabajo" cmake -E tar xf "$zip"
+carpeta=$(ls -d "$trabajo"/conversor-*-windows)
+[ "$(ls "$carpeta"/*.ico | wc -l)" -eq 21 ] || { echo "the zip does not hold the 21 pictures"; exit 1; }
+# The native window's pictures of the same lesson.
+QT_QPA_PLATFORM=offscreen "$nativo/tests/capturas" "$nativo/icons" "$trabajo/linux" 13 >/dev/null
+
+cd "$carpeta"
+wine conversor.exe &
+programa=$!
+ventana=$(timeout 60 xdotool search --sync --name '^Conversión Decimal a Binaria$' | head -1)
+eval "$(xdotool getwindowgeometry --shell "$ventana")"
+# Wine draws the frame itself: the same border left, right and below, the caption above.
+borde=$(((WIDTH - 788) / 2))
+ox=$((X + borde))
+oy=$((Y + HEIGHT - 296 - borde))
+[ "$X,$Y" = "0,0" ] || { echo "the window is at $X,$Y, not at the screen's top-left"; exit 1; }
+
+captura() { import -window root "$trabajo/pantalla.png"; }
+# espera STAGE: screenshots until the window looks as the native one did then.
+espera() {
+    local fin=$((SECONDS + 30))
+    until captura && "$nativo/tests/pantalla" "$trabajo/pantalla.png" "$ox" "$oy" "$trabajo/linux/$1.png" \
+            >"$trabajo/diferencias" 2>&1; do
+        if [ "$SECONDS" -ge "$fin" ]; then
+            echo "the window never looked as the native one at $1:"
+            cat "$trabajo/diferencias"
+            return 1
+        fi
+    done
+    echo "$1: as on Linux"
+}
+clic() { xdotool mousemove $((ox + $1)) $((oy + $2)) click 1; }
+# caja TITLE: waits for a box with that title, and gives its window.
+caja() { timeout 30 xdotool search --sync --name "^$1\$" | head -1; }
+# cierra WINDOW: clicks the box's OK button, bottom centre, until it is gone.
+cierra() {
+    local fin=$((SECONDS + 30))
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    while xdotool getwindowname "$1" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$fin" ] || { echo "the box does not close"; return 1; }
+        xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - borde - 16)) click 1
+        sleep 0.2
+    done
+}
+
+espera 0-inicio
+clic 208 26            # into the entry field
+xdotool type 13
+clic 300 28            # Convierte a Binario
+espera 1-convierte
+# The focus is on Siguiente Etapa: Space steps on, as does Enter.
+xdotool key space
+xdotool key Return
+espera 2-etapa
+xdotool key space space
+espera 3-terminado
+clic 584 28            # Convierte a Hexadecimal
+espera 4-hexadecimal
+
+# 130000 is refused in the program's own box, which leaves the window cleared.
+clic 228 26
+xdotool key End
+xdotool type 0000
+clic 300 28
+mensaje=$(caja "Valor de Entrada")
+import -window "$mensaje" "$trabajo/mensaje.png"
+cierra "$mensaje"
+espera 0-inicio
+
+# A text that is not a number: the error box, titled with the program's name,
+# with the error icon (red).
+clic 228 26
+xdotool key End
+xdotool type x
+clic 300 28
+error=$(caja conversor)
+import -window "$error" "$trabajo/error.png"
+rojos=$(convert "$trabajo/error.png" -fx 'r>0.6 && g<0.3 && b<0.3 ? 1 : 0' -format '%[fx:mean*w*h]' info:)
+[ "${rojos%.*}" -gt 20 ] || { echo "the error box shows no error icon"; exit 1; }
+rojos=$(convert "$trabajo/mensaje.png" -fx 'r>0.6 && g<0.3 && b<0.3 ? 1 : 0' -format '%[fx:mean*w*h]' info:)
+[ "${rojos%.*}" -eq 0 ] || { echo "the refusal's box shows an icon"; exit 1; }
+cierra "$error"
+espera 0-inicio
+echo "the lesson ran under Wine as on Linux"
