@@ -31,6 +31,8 @@ conversor_widget_test(test_aplicacion test_aplicacion.cpp)
 conversor_widget_test(test_leccion test_leccion.cpp)
 conversor_widget_test(test_modelo test_modelo.cpp SHARDS 2)
 if(WIN32)
+    conversor_widget_test(test_cuadros_windows test_cuadros_windows.cpp)
+
     # The program itself: what it imports, and, under Wine on an X server,
     # a lesson driven from outside and checked by screenshots against the
     # native build's window.

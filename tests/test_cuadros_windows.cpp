@@ -1,0 +1,102 @@
+// The real boxes as Windows opens them: the system's message box with no
+// owner window, the given title and text, the error icon only for the error
+// box, and the program's windows waiting while it is open; closed by OK.
+#include "Apoyo.h"
+#include "Nativo.h"
+#include "Unidad1.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+struct TVisto {
+    bool Abierta = false;
+    bool SinDueno = false;
+    bool ConIcono = false;
+    bool VentanaEsperando = false;
+    std::string Titulo, Texto;
+};
+
+// Watches, from another thread, for the box titled Titulo; reads it and
+// clicks its OK button.
+class Observador {
+public:
+    Observador(const std::string& Titulo, HWND Forma)
+        : Hilo([this, T = Ancho(Titulo), Forma] {
+              const auto Hasta = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+              HWND Caja = nullptr;
+              while (!(Caja = FindWindowW(L"#32770", T.c_str())) && std::chrono::steady_clock::now() < Hasta)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              if (!Caja)
+                  return;
+              Visto.Abierta = true;
+              Visto.SinDueno = GetWindow(Caja, GW_OWNER) == nullptr;
+              Visto.VentanaEsperando = !IsWindowEnabled(Forma);
+              wchar_t t[512] = {};
+              GetWindowTextW(Caja, t, 512);
+              Visto.Titulo = Utf8(t);
+              for (HWND h = GetWindow(Caja, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+                  wchar_t Clase[32] = {};
+                  GetClassNameW(h, Clase, 32);
+                  if (lstrcmpiW(Clase, L"Static") != 0 || !IsWindowVisible(h))
+                      continue;
+                  if ((GetWindowLongW(h, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+                      Visto.ConIcono = Visto.ConIcono || SendMessageW(h, STM_GETICON, 0, 0) != 0;
+                  } else {
+                      wchar_t s[4096] = {};
+                      GetWindowTextW(h, s, 4096);
+                      if (Utf8(s).size() > Visto.Texto.size())
+                          Visto.Texto = Utf8(s);
+                  }
+              }
+              PostMessageW(GetDlgItem(Caja, IDOK), BM_CLICK, 0, 0);
+          })
+    {
+    }
+    ~Observador()
+    {
+        if (Hilo.joinable())
+            Hilo.join();
+    }
+    const TVisto& Resultado()
+    {
+        Hilo.join();
+        return Visto;
+    }
+
+private:
+    TVisto Visto;
+    std::thread Hilo;
+};
+
+TEST(RealBoxes, TheSystemsMessageBoxWithTheRightIconAndTitle)
+{
+    CarpetaDeIconos Iconos;
+    auto v = CreaVentana();
+    ASSERT_TRUE(MuestraActiva(*v));
+    HWND Forma = v->Nativa().Hwnd;
+
+    Observador Mensaje("Valor de Entrada", Forma);
+    MessageBoxA("Un número menor a 65536", "Valor de Entrada");
+    const TVisto& m = Mensaje.Resultado();
+    ASSERT_TRUE(m.Abierta);
+    EXPECT_TRUE(m.SinDueno);
+    EXPECT_FALSE(m.ConIcono);
+    EXPECT_TRUE(m.VentanaEsperando);
+    EXPECT_EQ(m.Texto, "Un número menor a 65536");
+    EXPECT_TRUE(IsWindowEnabled(Forma));
+
+    Observador Error("conversor", Forma);
+    Application->ShowException(EConvertError("'&abc' is not a valid integer value"));
+    const TVisto& e = Error.Resultado();
+    ASSERT_TRUE(e.Abierta);
+    EXPECT_TRUE(e.ConIcono);
+    EXPECT_EQ(e.Titulo, "conversor");
+    EXPECT_NE(e.Texto.find("abc' is not a valid integer value."), std::string::npos) << e.Texto;
+}
+
+} // namespace
