@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real conversor.exe, unzipped as a teacher would, run under Wine and
-# driven from outside with X events (xdotool): the lesson for 13 by mouse and
-# keyboard, then a refused entry and a text that is not a number. After each
+# driven from outside with X events (xdotool): the lessons for 13 and 65535
+# by mouse and keyboard, then a refused entry and a text that is not a number. After each
 # step the window is screenshot until it looks as the native window does at
 # the same moment (tests/windows/pantalla.cpp says how they are compared),
 # and each box is found by its title.
@@ -22,8 +22,10 @@ trap termina EXIT
 cmake -E chdir "$trabajo" cmake -E tar xf "$zip"
 carpeta=$(ls -d "$trabajo"/conversor-*-windows)
 [ "$(ls "$carpeta"/*.ico | wc -l)" -eq 21 ] || { echo "the zip does not hold the 21 pictures"; exit 1; }
-# The native window's pictures of the same lesson.
-QT_QPA_PLATFORM=offscreen "$nativo/tests/capturas" "$nativo/icons" "$trabajo/linux" 13 >/dev/null
+# The native window's pictures of the same lessons.
+for n in 13 65535; do
+    QT_QPA_PLATFORM=offscreen "$nativo/tests/capturas" "$nativo/icons" "$trabajo/linux/$n" $n >/dev/null
+done
 
 cd "$carpeta"
 wine conversor.exe &
@@ -37,10 +39,11 @@ oy=$((Y + HEIGHT - 296 - borde))
 [ "$X,$Y" = "0,0" ] || { echo "the window is at $X,$Y, not at the screen's top-left"; exit 1; }
 
 captura() { import -window root "$trabajo/pantalla.png"; }
-# espera STAGE: screenshots until the window looks as the native one did then.
+# espera STAGE [NUMBER]: screenshots until the window looks as the native one
+# did then, in the lesson for that number.
 espera() {
     local fin=$((SECONDS + 30))
-    until captura && "$nativo/tests/pantalla" "$trabajo/pantalla.png" "$ox" "$oy" "$trabajo/linux/$1.png" \
+    until captura && "$nativo/tests/pantalla" "$trabajo/pantalla.png" "$ox" "$oy" "$trabajo/linux/${2:-13}/$1.png" \
             >"$trabajo/diferencias" 2>&1; do
         if [ "$SECONDS" -ge "$fin" ]; then
             echo "the window never looked as the native one at $1:"
@@ -48,7 +51,7 @@ espera() {
             return 1
         fi
     done
-    echo "$1: as on Linux"
+    echo "${2:-13} $1: as on Linux"
 }
 clic() { xdotool mousemove $((ox + $1)) $((oy + $2)) click 1; }
 # caja TITLE: waits for a box with that title, and gives its window.
@@ -64,19 +67,35 @@ cierra() {
     done
 }
 
+# leccion NUMBER: types it into the cleared entry and runs the whole lesson.
+leccion() {
+    local digitos=0 n=$1
+    while [ "$n" -gt 0 ]; do
+        n=$((n / 2))
+        digitos=$((digitos + 1))
+    done
+    clic 208 26            # into the entry field
+    xdotool key End
+    xdotool key --repeat 8 BackSpace
+    xdotool type "$1"
+    clic 300 28            # Convierte a Binario
+    espera 1-convierte "$1"
+    # The focus is on Siguiente Etapa: Space steps on, as does Enter.
+    xdotool key space
+    xdotool key Return
+    espera 2-etapa "$1"
+    # The steps left, then the click that finishes.
+    xdotool key --repeat $((digitos - 2)) space
+    espera 3-terminado "$1"
+    clic 584 28            # Convierte a Hexadecimal
+    espera 4-hexadecimal "$1"
+}
+
 espera 0-inicio
-clic 208 26            # into the entry field
-xdotool type 13
-clic 300 28            # Convierte a Binario
-espera 1-convierte
-# The focus is on Siguiente Etapa: Space steps on, as does Enter.
-xdotool key space
-xdotool key Return
-espera 2-etapa
-xdotool key space space
-espera 3-terminado
-clic 584 28            # Convierte a Hexadecimal
-espera 4-hexadecimal
+leccion 13
+clic 710 28                # BORRA
+espera 0-inicio
+leccion 65535
 
 # 130000 is refused in the program's own box, which leaves the window cleared.
 clic 228 26
