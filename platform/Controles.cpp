@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include <limits>
-
 namespace {
 
 // A push button that, like the classic desktop's, is clicked by Enter as well
@@ -146,7 +144,7 @@ void TButton::SetFocus() { Control->setFocus(Qt::OtherFocusReason); }
 TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
     : TControl(Owner, new QLineEdit(Owner->Widget()), Name, B)
 {
-    static_cast<QLineEdit*>(Control)->setMaxLength(std::numeric_limits<int>::max());
+    static_cast<QLineEdit*>(Control)->setMaxLength(LongitudMaximaEntrada);
 }
 
 std::string TEdit::Text() const { return static_cast<QLineEdit*>(Control)->text().toStdString(); }

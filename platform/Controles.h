@@ -77,6 +77,14 @@ public:
     TNotifyEvent OnClick;
 };
 
+// The most characters the entry field holds. Every accepted number fits
+// whole with tens of thousands of blanks before it, and a longer text is
+// still refused with its message; a longer paste keeps its beginning. The
+// field lays out its whole text at every key, so the bound keeps it
+// answering: a tenth of a second for plain digits, under one second for
+// the costliest mixed-script text on two cores.
+constexpr int LongitudMaximaEntrada = 131072;
+
 class TEdit : public TControl {
 public:
     TEdit(TForm* Owner, const std::string& Name, const TBounds& B);
