@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <sys/stat.h>
+
 // ---- TForm
 
 TForm::TForm() : Ventana(std::make_unique<QWidget>()) {}
@@ -93,6 +95,26 @@ bool HayPantalla()
 #endif
 }
 
+// With no session bus known, libdbus would start one for the X display
+// (dbus-launch and a dbus-daemon), which writes under the home folder and
+// outlives the program. So when neither an address is given nor the
+// per-user bus is listening, the address is set to one that leads nowhere,
+// before Qt first looks for the bus. A bus that exists is still used: screen
+// readers reach the program over it.
+void NoArrancaBus()
+{
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    const char* Dada = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (Dada && *Dada)
+        return;
+    const char* Runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat Info;
+    if (Runtime && *Runtime && ::stat((std::string(Runtime) + "/bus").c_str(), &Info) == 0 && S_ISSOCK(Info.st_mode))
+        return;
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+#endif
+}
+
 void RegistraTahoma()
 {
     // Debian's fonts-wine carries Tahoma outside fontconfig's folders.
@@ -139,6 +161,7 @@ void TApplication::Initialize()
                          program_invocation_short_name);
             std::exit(1);
         }
+        NoArrancaBus();
         // The program reads no command line: Qt is handed the program's name only.
         Qt->argv[0] = program_invocation_name;
         Qt->App = std::make_unique<QApplication>(Qt->argc, Qt->argv);
