@@ -2,6 +2,7 @@
 // every time, scaled or not, and what happens when the file is missing or
 // not an icon.
 #include "Apoyo.h"
+#include "ArchivoIcono.h"
 #include "Imagenes.h"
 #include "Unidad1.h"
 
@@ -12,6 +13,11 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QTemporaryDir>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,13 +82,67 @@ TEST_F(Imagenes, FileThatIsNotAnIconIsRefused)
     EXPECT_EQ(Mensaje("Num0.ico", v->Image5), "Icon image is not valid");
 }
 
-TEST_F(Imagenes, AFolderInPlaceOfTheFileCannotBeOpened)
+TEST_F(Imagenes, WhatIsNotAPlainFileFailsAtOnceAndTheBoxKeepsItsPicture)
 {
-    Iconos.Quita("Num0.ico");
-    ASSERT_TRUE(QDir().mkdir(Iconos.Ruta("Num0.ico")));
-    const std::string m = Mensaje("Num0.ico", v->Image5);
-    EXPECT_EQ(m.rfind("Cannot open file \"" + Iconos.Ruta("Num0.ico").toStdString() + "\". ", 0), 0u) << m;
-    QDir().rmdir(Iconos.Ruta("Num0.ico"));
+    // A pipe would block the load for good, a device would be read without end.
+    const struct {
+        const char* Que;
+        std::function<bool(const QString&)> Crea;
+        const char* Razon;
+    } Casos[] = {
+        {"folder", [](const QString& r) { return QDir().mkdir(r); }, "Is a directory"},
+        {"pipe", [](const QString& r) { return ::mkfifo(QFile::encodeName(r).constData(), 0600) == 0; },
+         "Is a named pipe, not a file"},
+        {"link to /dev/zero", [](const QString& r) { return QFile::link("/dev/zero", r); }, "Is a device, not a file"},
+    };
+    CargaImagen(v->Image5, "Num1.ico");
+    for (const auto& c : Casos) {
+        SCOPED_TRACE(c.Que);
+        Iconos.Quita("Num0.ico");
+        ASSERT_TRUE(c.Crea(Iconos.Ruta("Num0.ico")));
+        EXPECT_EQ(Mensaje("Num0.ico", v->Image5),
+                  "Cannot open file \"" + Iconos.Ruta("Num0.ico").toStdString() + "\". " + c.Razon);
+        EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num1.ico");
+        QDir().rmdir(Iconos.Ruta("Num0.ico"));
+    }
+}
+
+TEST_F(Imagenes, AFileLargerThanAnyIconIsRefusedUnread)
+{
+    CargaImagen(v->Image5, "Num1.ico");
+    const auto Alarga = [&](qint64 Tam) {
+        Iconos.Restaura("Num0.ico");
+        // Sparse: the file takes no room and reading it would be quick, but it is not read.
+        ASSERT_EQ(::truncate(QFile::encodeName(Iconos.Ruta("Num0.ico")).constData(), Tam), 0);
+    };
+    Alarga(qint64(TamanoMaximoIcono) + 1);
+    EXPECT_EQ(Mensaje("Num0.ico", v->Image5), "Icon image is not valid");
+    EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num1.ico");
+    // At the bound the icon is read and shown.
+    Alarga(qint64(TamanoMaximoIcono));
+    EXPECT_EQ(Mensaje("Num0.ico", v->Image5), "");
+    EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num0.ico");
+}
+
+TEST_F(Imagenes, ADirectoryClaimingMoreImagesThanTheFileHoldsIsReadUpToTheFirstImpossibleOne)
+{
+    QByteArray Vacia("\0\0\1\0\xff\xff", 6);  // 65,535 images and not one of them there
+    QByteArray Una = IcoSolido(48, ColorDeArchivo("Num0.ico"));
+    Una[4] = '\xff';
+    Una[5] = '\xff';
+    CargaImagen(v->Image5, "Num1.ico");
+    testing::internal::CaptureStderr();
+    Iconos.Escribe("Num0.ico", Vacia);
+    const std::string DeVacia = Mensaje("Num0.ico", v->Image5);
+    const std::string Mostrado = ArchivoMostrado(Captura(*v), v->Image5);
+    Iconos.Escribe("Num0.ico", Una);
+    const std::string DeUna = Mensaje("Num0.ico", v->Image5);
+    const std::string Avisos = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Avisos.empty()) << Avisos.substr(0, 200);  // not a warning per claimed image
+    EXPECT_EQ(DeVacia, "Icon image is not valid");
+    EXPECT_EQ(Mostrado, "Num1.ico");
+    EXPECT_EQ(DeUna, "");
+    EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num0.ico");
 }
 
 TEST_F(Imagenes, EachLoadReadsTheFileAgainFromTheCurrentDirectory)
