@@ -7,8 +7,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -123,7 +128,7 @@ TEST(LongEntry, GetsItsErrorBoxShortenedAroundTheMiddle)
     RegistroDeCuadros r;
     auto v = CreaVentana();
     v->TeEntrada->SetText(std::string(100000, '9'));
-    EXPECT_EQ(v->TeEntrada->Text().size(), 100000u);  // no length limit
+    EXPECT_EQ(v->TeEntrada->Text().size(), 100000u);
     Pulsa(v->BtnConvierte);
     ASSERT_EQ(r.Cuadros.size(), 1u);
     const std::string& t = r.Cuadros[0].Texto;
@@ -132,6 +137,48 @@ TEST(LongEntry, GetsItsErrorBoxShortenedAroundTheMiddle)
     EXPECT_NE(t.find("…"), std::string::npos);
     const std::string Cola = "9' is not a valid integer value.";
     EXPECT_EQ(t.substr(t.size() - Cola.size()), Cola);
+}
+
+TEST(LongEntry, APasteBeyondTheFieldsBoundKeepsItsBeginningAndIsStillRefused)
+{
+    CarpetaDeIconos Iconos;
+    RegistroDeCuadros r;
+    auto v = CreaVentana();
+    QGuiApplication::clipboard()->setText(QString(1000000, QLatin1Char('7')));
+    static_cast<QLineEdit*>(v->TeEntrada->Widget())->paste();
+    EXPECT_EQ(v->TeEntrada->Text(), std::string(LongitudMaximaEntrada, '7'));
+    Pulsa(v->BtnConvierte);
+    ASSERT_EQ(r.Cuadros.size(), 1u);
+    EXPECT_EQ(r.Cuadros[0].Texto.rfind("'777", 0), 0u);
+    EXPECT_NE(r.Cuadros[0].Texto.find("7' is not a valid integer value."), std::string::npos);
+}
+
+TEST(ErrorBox, ShowsDirectionControlsByTheirCodeSoTheyReorderNothing)
+{
+    CarpetaDeIconos Iconos;
+    RegistroDeCuadros r;
+    auto v = CreaVentana();
+    const struct {
+        const char* Entrada;
+        const char* Mostrado;
+    } Casos[] = {
+        {"12\u202E", "'12<U+202E>' is not a valid integer value."},
+        {"\u2067" "5", "'<U+2067>5' is not a valid integer value."},
+        {"\u2069\u202E" "1\u202C", "'<U+2069><U+202E>1<U+202C>' is not a valid integer value."},
+        {"\u200F\u061C\u200E\u202A\u202B\u202D\u2066\u2068", "'<U+200F><U+061C><U+200E><U+202A><U+202B><U+202D><U+2066><U+2068>' is not a valid integer value."},
+        // Letters read right to left are no control: they stay as typed.
+        {"\u05E9\u05DC\u05D5\u05DD", "'\u05E9\u05DC\u05D5\u05DD' is not a valid integer value."},
+        {"ñ€𝟙", "'ñ€𝟙' is not a valid integer value."},
+    };
+    for (const auto& c : Casos) {
+        v->TeEntrada->SetText(c.Entrada);
+        Pulsa(v->BtnConvierte);
+    }
+    ASSERT_EQ(r.Cuadros.size(), std::size(Casos));
+    for (std::size_t i = 0; i < std::size(Casos); ++i)
+        EXPECT_EQ(r.Cuadros[i].Texto, Casos[i].Mostrado);
+    // A new paragraph would take its own direction: separators show their code too.
+    EXPECT_EQ(TextoDeCuadro("a\nb\rc\u2029d\x1c" "e"), "a<U+000A>b<U+000D>c<U+2029>d<U+001C>e");
 }
 
 TEST(LongEntry, IsCutOnCharacterBoundaries)
@@ -155,25 +202,34 @@ TEST(LongEntry, IsCutOnCharacterBoundaries)
 
 namespace {
 
+// What the box that opens next shows; it is closed with its OK button.
+struct Visto {
+    bool Abierto = false;
+    QMessageBox::Icon Icono = QMessageBox::NoIcon;
+    QString Titulo, Texto;
+    Qt::TextFormat Formato = Qt::AutoText;
+    QRect Marco;          // the box on the screen
+    bool TextoEntero = false;  // its text label lies inside it, with room for every line
+};
+
+void Observa(Visto& v)
+{
+    QTimer::singleShot(0, [&v] {
+        auto* Caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!Caja)
+            return;
+        v = {true, Caja->icon(), Caja->windowTitle(), Caja->text(), Caja->textFormat(), Caja->frameGeometry()};
+        for (const QLabel* l : Caja->findChildren<QLabel*>())
+            if (l->text() == Caja->text())
+                v.TextoEntero = Caja->rect().contains(l->geometry()) &&
+                                (!l->wordWrap() || l->heightForWidth(l->width()) <= l->height());
+        Caja->button(QMessageBox::Ok)->click();
+    });
+}
+
 // The boxes as they really open: modal, plain text, the right icon and title.
 TEST(RealBoxes, OpenModalWithPlainTextAndCloseOnOk)
 {
-    struct Visto {
-        bool Abierto = false;
-        QMessageBox::Icon Icono = QMessageBox::NoIcon;
-        QString Titulo, Texto;
-        Qt::TextFormat Formato = Qt::AutoText;
-    };
-    const auto Observa = [](Visto& v) {
-        QTimer::singleShot(0, [&v] {
-            auto* Caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!Caja)
-                return;
-            v = {true, Caja->icon(), Caja->windowTitle(), Caja->text(), Caja->textFormat()};
-            Caja->button(QMessageBox::Ok)->click();
-        });
-    };
-
     Visto Mensaje;
     Observa(Mensaje);
     MessageBoxA("Un número menor a 65536", "Valor de Entrada");
@@ -190,6 +246,28 @@ TEST(RealBoxes, OpenModalWithPlainTextAndCloseOnOk)
     EXPECT_EQ(Error.Titulo, "conversor");
     EXPECT_EQ(Error.Texto, "'<b>%s</b>' is not a valid integer value.");
     EXPECT_EQ(Error.Formato, Qt::PlainText);
+}
+
+// A pasted number wraps and the box stays on the screen; a text that starts
+// right to left leaves the box's own words in their order.
+TEST(RealBoxes, AHugeEntryWrapsOnTheScreenAndRightToLeftTextKeepsTheBoxLeftToRight)
+{
+    const QRect Pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    Visto Largo;
+    Observa(Largo);
+    Application->ShowException(EConvertError("'" + std::string(LongitudMaximaEntrada, '9') + "' is not a valid integer value"));
+    EXPECT_TRUE(Largo.Abierto);
+    EXPECT_TRUE(Pantalla.contains(Largo.Marco)) << Largo.Marco.width() << "x" << Largo.Marco.height();
+    EXPECT_TRUE(Largo.TextoEntero);
+    // Breaks are offered by invisible zero-width spaces.
+    EXPECT_TRUE(QString(Largo.Texto).remove(QChar(0x200B)).endsWith("9' is not a valid integer value."));
+
+    Visto Hebreo;
+    Observa(Hebreo);
+    Application->ShowException(EConvertError("'\u05E9\u05DC\u05D5\u05DD' is not a valid integer value"));
+    EXPECT_TRUE(Hebreo.Abierto);
+    EXPECT_FALSE(Hebreo.Texto.isRightToLeft());
+    EXPECT_TRUE(Hebreo.Texto.endsWith("\u05E9\u05DC\u05D5\u05DD' is not a valid integer value."));
 }
 
 } // namespace
