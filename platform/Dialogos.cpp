@@ -54,8 +54,10 @@ void MuestraEnPantalla(const TCuadro& Cuadro)
     // The text is the user's or a failure's: never read as markup.
     Caja.setTextFormat(Qt::PlainText);
 
-    // A long text gets a label wide enough for the box to take about half
-    // the screen's height, within the screen's width; Qt then wraps it.
+    // Qt wraps a long text at about half the screen's width, which on a
+    // small screen makes the box taller than the screen: there the label is
+    // made wide enough for the box to take about half the screen's height,
+    // within the screen's width.
     const QScreen* Pantalla = QGuiApplication::primaryScreen();
     QLabel* Etiqueta = nullptr;
     for (QLabel* l : Caja.findChildren<QLabel*>())
@@ -66,7 +68,7 @@ void MuestraEnPantalla(const TCuadro& Cuadro)
         const QFontMetrics m(Etiqueta->font());
         const qint64 Superficie = qint64(m.horizontalAdvance(Texto)) * m.lineSpacing();
         const int Ancho = int(std::min<qint64>(Superficie / std::max(Area.height() / 2, 1), Area.width() - 100));
-        if (Ancho > Area.width() / 4)
+        if (Ancho > Area.width() / 2)
             Etiqueta->setMinimumWidth(Ancho);
     }
     Caja.exec();
