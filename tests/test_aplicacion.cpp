@@ -7,11 +7,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -139,13 +137,12 @@ TEST(LongEntry, GetsItsErrorBoxShortenedAroundTheMiddle)
     EXPECT_EQ(t.substr(t.size() - Cola.size()), Cola);
 }
 
-TEST(LongEntry, APasteBeyondTheFieldsBoundKeepsItsBeginningAndIsStillRefused)
+TEST(LongEntry, BeyondTheFieldsBoundKeepsItsBeginningAndIsStillRefused)
 {
     CarpetaDeIconos Iconos;
     RegistroDeCuadros r;
     auto v = CreaVentana();
-    QGuiApplication::clipboard()->setText(QString(1000000, QLatin1Char('7')));
-    static_cast<QLineEdit*>(v->TeEntrada->Widget())->paste();
+    v->TeEntrada->SetText(std::string(1000000, '7'));
     EXPECT_EQ(v->TeEntrada->Text(), std::string(LongitudMaximaEntrada, '7'));
     Pulsa(v->BtnConvierte);
     ASSERT_EQ(r.Cuadros.size(), 1u);

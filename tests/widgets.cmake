@@ -37,3 +37,7 @@ gtest_discover_tests(test_altadensidad DISCOVERY_MODE PRE_TEST
 # What `cmake --install` puts in place, checked as a desktop would.
 add_test(NAME instalacion
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/instalacion.sh ${CMAKE_BINARY_DIR} $<TARGET_FILE:capturas>)
+
+# Start-up on a virtual display without a session bus (needs Xvfb).
+add_test(NAME sin_bus
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/sin_bus.sh $<TARGET_FILE:conversor> ${CONVERSOR_ICONOS_DIR})
