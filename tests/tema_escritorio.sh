@@ -22,9 +22,15 @@ for _ in $(seq 100); do [ -s "$tmp/pantalla" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$tmp/pantalla")
 unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP
 
+# The screen's pixels: the end of an xwd dump of the root window (its header
+# and colour map vary from one dump to the next).
+pixeles() {
+    xwd -root -silent | tail -c $((1024 * 768 * 4))
+}
+
 # arranca NAME [VAR=VALUE…]: starts the program with the given environment,
-# waits until its window is painted, then records its mapped plugins and a
-# picture of the screen in $tmp/NAME.*.
+# waits until its window is painted, then records its mapped plugins and the
+# screen's pixels in $tmp/NAME.*.
 arranca() {
     local nombre=$1
     shift
@@ -32,10 +38,10 @@ arranca() {
     local pid=$!
     timeout 20 xdotool search --sync --onlyvisible --name 'Conversión Decimal a Binaria' >/dev/null
     # Painted once two pictures taken a moment apart agree.
-    xwd -root -silent >"$tmp/$nombre.xwd"
+    pixeles >"$tmp/$nombre.xwd"
     for _ in $(seq 50); do
         sleep 0.1
-        xwd -root -silent >"$tmp/$nombre.nueva"
+        pixeles >"$tmp/$nombre.nueva"
         cmp -s "$tmp/$nombre.xwd" "$tmp/$nombre.nueva" && break
         mv "$tmp/$nombre.nueva" "$tmp/$nombre.xwd"
     done
