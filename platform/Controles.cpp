@@ -3,13 +3,20 @@
 #include "Formas.h"
 #include "QtPuente.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRawFont>
+#include <QStyle>
 #include <QWidget>
+#include <QtEndian>
+
+#include <cmath>
 
 namespace {
 
@@ -99,6 +106,63 @@ private:
     const TImage* Caja;
 };
 
+// Where a line of text sits, measured as the Windows system measures a font:
+// from the font's own ascent and descent for Windows (its OS/2 table), scaled
+// from the font's design units to its character height (the em) and rounded.
+struct TCeldaDeTexto {
+    int Base;  // from the top of the line to the baseline
+    int Alto;
+};
+
+TCeldaDeTexto CeldaDeTexto(const QFont& Fuente)
+{
+    const QRawFont Cruda = QRawFont::fromFont(Fuente);
+    const QByteArray Os2 = Cruda.fontTable("OS/2");
+    const QByteArray Cabecera = Cruda.fontTable("head");
+    const auto Palabra = [](const QByteArray& Tabla, int Desde) {
+        return Tabla.size() >= Desde + 2 ? int(qFromBigEndian<quint16>(Tabla.constData() + Desde)) : 0;
+    };
+    const int UnidadesPorEm = Palabra(Cabecera, 18);
+    const double Escala = UnidadesPorEm > 0 ? double(QFontInfo(Fuente).pixelSize()) / UnidadesPorEm : 0;
+    const int Ascenso = int(std::lround(Palabra(Os2, 74) * Escala));   // usWinAscent
+    const int Descenso = int(std::lround(Palabra(Os2, 76) * Escala));  // usWinDescent
+    if (Ascenso + Descenso > 0)
+        return {Ascenso, Ascenso + Descenso};
+    // A font without those figures: the toolkit's own measure.
+    const QFontMetrics m(Fuente);
+    return {m.ascent(), m.ascent() + m.descent()};
+}
+
+// A label's box, filled with its colour, and one line of text from its top:
+// the baseline where the Windows system puts it for the font.
+class EtiquetaQt : public QLabel {
+public:
+    EtiquetaQt(QWidget* Padre, const QFont& Fuente) : QLabel(Padre)
+    {
+        setFont(Fuente);
+        Celda = CeldaDeTexto(font());
+    }
+
+    int AltoDeLinea() const { return Celda.Alto; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QString Texto = text();
+        if (Texto.isEmpty())
+            return;
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        qreal x = 0;
+        if (QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignRight)
+            x = width() - QFontMetricsF(font()).horizontalAdvance(Texto);
+        p.drawText(QPointF(x, Celda.Base), Texto);
+    }
+
+private:
+    TCeldaDeTexto Celda;
+};
+
 } // namespace
 
 // ---- TControl
@@ -154,11 +218,10 @@ void TEdit::SetText(const std::string& Value) { static_cast<QLineEdit*>(Control)
 
 TLabel::TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption,
                const TAjustes& Ajustes)
-    : TControl(Owner, new QLabel(Owner->Widget()), Name, B), AutoSize(Ajustes.AutoSize)
+    : TControl(Owner, new EtiquetaQt(Owner->Widget(), FuenteQt(Ajustes.Font)), Name, B), AutoSize(Ajustes.AutoSize)
 {
     auto* l = static_cast<QLabel*>(Control);
     l->setTextFormat(Qt::PlainText);
-    l->setFont(FuenteQt(Ajustes.Font));
     QPalette Paleta = l->palette();
     Paleta.setColor(QPalette::Window, ColorQt(Ajustes.Color));
     Paleta.setColor(QPalette::WindowText, ColorQt(Ajustes.Font.Color));
@@ -179,13 +242,11 @@ void TLabel::SetFocusControl(TControl* Destino) { static_cast<QLabel*>(Control)-
 
 void TLabel::SetCaption(const std::string& Value)
 {
-    auto* l = static_cast<QLabel*>(Control);
+    auto* l = static_cast<EtiquetaQt*>(Control);
     l->setText(Qs(Value));
     l->setAccessibleDescription(l->text());
-    if (AutoSize) {
-        const QFontMetrics m(l->font());
-        l->resize(m.horizontalAdvance(l->text()), m.height());
-    }
+    if (AutoSize)
+        l->resize(l->fontMetrics().horizontalAdvance(l->text()), l->AltoDeLinea());
 }
 
 // ---- TImage

@@ -123,6 +123,19 @@ void RegistraTahoma()
             QFontDatabase::addApplicationFont(QString::fromLatin1(Archivo));
 }
 
+// The window sets its own style, palette and fonts, so a desktop's platform
+// theme (GTK's on GNOME, XFCE, MATE, Cinnamon…) would change nothing that is
+// seen, yet loading it brings in GTK and triples start-up time and memory.
+// Qt picks a theme from QT_QPA_PLATFORMTHEME, then from the desktop it finds
+// named in the environment; a program that is not desktop-settings-aware
+// skips the latter and gets Qt's plain built-in theme. Both must be settled
+// before the application object exists.
+void SinTemaDeEscritorio()
+{
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    QGuiApplication::setDesktopSettingsAware(false);
+}
+
 } // namespace
 
 TApplication* Application = &ElPrograma;
@@ -162,6 +175,7 @@ void TApplication::Initialize()
             std::exit(1);
         }
         NoArrancaBus();
+        SinTemaDeEscritorio();
         // The program reads no command line: Qt is handed the program's name only.
         Qt->argv[0] = program_invocation_name;
         Qt->App = std::make_unique<QApplication>(Qt->argc, Qt->argv);

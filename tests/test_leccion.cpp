@@ -29,6 +29,21 @@ bool HayColor(const QImage& img, QRect r, QRgb Color)
     return false;
 }
 
+// The first and the last row with ink (dark or red) in a rectangle of the
+// capture; {-1, -1} when there is none.
+std::pair<int, int> FilasDeTinta(const QImage& img, QRect r)
+{
+    std::pair<int, int> Filas{-1, -1};
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(img.pixel(x, y)) < 160) {
+                if (Filas.first < 0)
+                    Filas.first = y;
+                Filas.second = y;
+            }
+    return Filas;
+}
+
 class Leccion : public ::testing::Test {
 protected:
     void SetUp() override
@@ -188,6 +203,35 @@ TEST_F(Leccion, TheDivisorShowsOverTheDividendsBox)
             Tinta = Tinta || img.pixelColor(x, y).lightness() < 100;
     EXPECT_TRUE(Tinta);
     EXPECT_EQ(img.pixelColor(272, 80), QColor(0, 0, 0));
+}
+
+TEST_F(Leccion, NumbersStandOnTheirLabelsBaselines)
+{
+    // Tahoma at 16 pixels of character height lays out a 19-pixel line with
+    // the baseline 16 pixels below the label's top; the digits, 1489/2048 of
+    // the character height, start 4 pixels below the top. The dividend's stand
+    // two rows clear of the bar (y = 72 and 73).
+    for (const char* Entrada : {"88", "7", "65535"}) {
+        SCOPED_TRACE(Entrada);
+        Pulsa(v->BtnBorra);
+        Convierte(Entrada);
+        const QImage img = Captura(*v);
+        const int Fin = 272 + v->Shape1->Width();  // where the numbers end
+        const struct {
+            const char* Que;
+            QRect Caja;
+            int Arriba;
+        } Numeros[] = {
+            {"dividend, right of the bracket and below the bar", QRect(274, 74, Fin - 274, 17), 76},
+            {"divisor", QRect(256, 72, 10, 19), 76},
+            {"quotient", QRect(Fin - 50, 48, 50, 19), 52},
+            {"remainder", QRect(Fin - 50, 96, 50, 19), 100},
+        };
+        for (const auto& n : Numeros) {
+            SCOPED_TRACE(n.Que);
+            EXPECT_EQ(FilasDeTinta(img, n.Caja), std::make_pair(n.Arriba, n.Arriba + 11));
+        }
+    }
 }
 
 TEST_F(Leccion, ZeroTakesOneStep)

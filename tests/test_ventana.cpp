@@ -175,6 +175,15 @@ TEST_F(Ventana, FontsAreTahomaAtTheirSizes)
     EXPECT_TRUE(Numero->alignment() & Qt::AlignAbsolute);
 }
 
+TEST_F(Ventana, AutoSizedLabelsTakeTheirTextsLine)
+{
+    // A line of Tahoma at 16 pixels is 19 pixels high: 16 above the baseline, 3 below.
+    TForm1 v;
+    EXPECT_EQ(v.LblEntrada->Height(), 19);
+    EXPECT_NEAR(v.LblEntrada->Width(), 168, 2);
+    EXPECT_EQ(v.Label1->Widget()->geometry(), QRect(256, 72, 10, 19));
+}
+
 TEST_F(Ventana, NoButtonIsADefaultButton)
 {
     TForm1 v;

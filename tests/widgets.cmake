@@ -38,6 +38,12 @@ gtest_discover_tests(test_altadensidad DISCOVERY_MODE PRE_TEST
 add_test(NAME instalacion
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/instalacion.sh ${CMAKE_BINARY_DIR} $<TARGET_FILE:capturas>)
 
+# Started as on a desktop that has a Qt platform theme: none is loaded, and
+# the window looks as with no desktop named (a real window on a virtual X server).
+add_test(NAME tema_escritorio
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tema_escritorio.sh $<TARGET_FILE:conversor> ${CONVERSOR_ICONOS_DIR})
+set_tests_properties(tema_escritorio PROPERTIES TIMEOUT 120)
+
 # Start-up on a virtual display without a session bus (needs Xvfb).
 add_test(NAME sin_bus
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/sin_bus.sh $<TARGET_FILE:conversor> ${CONVERSOR_ICONOS_DIR})
