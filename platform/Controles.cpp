@@ -3,12 +3,18 @@
 #include "Formas.h"
 #include "QtPuente.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRawFont>
@@ -16,9 +22,66 @@
 #include <QWidget>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
+
+// The entry field. A paste longer than the room left is cut to it here,
+// before the field sees it: Qt cuts it too, but at a cost that grows with
+// the text (a second to fill the field), while a paste that fits costs a
+// tenth of that. Covers the keys, the middle button and the context menu.
+class EntradaQt : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->matches(QKeySequence::Paste) && !isReadOnly()) {
+            Pega(QClipboard::Clipboard);
+            return;
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+            deselect();
+            Pega(QClipboard::Selection);
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(e);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* e) override
+    {
+        const std::unique_ptr<QMenu> Menu(createStandardContextMenu());
+        // Qt names the paste entry by its text, which ends with its shortcut.
+        const QString Atajo = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        for (QAction* Accion : Menu->actions())
+            if (Accion->text().endsWith(Atajo)) {
+                Accion->disconnect(this);
+                connect(Accion, &QAction::triggered, this, [this] { Pega(QClipboard::Clipboard); });
+            }
+        Menu->exec(e->globalPos());
+    }
+
+private:
+    void Pega(QClipboard::Mode Modo)
+    {
+        QString t = QGuiApplication::clipboard()->text(Modo);
+        const qsizetype Cabe = std::max<qsizetype>(maxLength() - text().size() + selectedText().size(), 0);
+        if (t.size() > Cabe) {
+            t.truncate(Cabe);
+            if (!t.isEmpty() && t.back().isHighSurrogate())
+                t.chop(1);
+        }
+        insert(t);
+    }
+};
 
 // A push button that, like the classic desktop's, is clicked by Enter as well
 // as by Space while it has the focus.
@@ -206,7 +269,7 @@ void TButton::SetFocus() { Control->setFocus(Qt::OtherFocusReason); }
 // ---- TEdit
 
 TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
-    : TControl(Owner, new QLineEdit(Owner->Widget()), Name, B)
+    : TControl(Owner, new EntradaQt(Owner->Widget()), Name, B)
 {
     static_cast<QLineEdit*>(Control)->setMaxLength(LongitudMaximaEntrada);
 }

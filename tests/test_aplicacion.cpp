@@ -7,11 +7,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -148,6 +150,23 @@ TEST(LongEntry, BeyondTheFieldsBoundKeepsItsBeginningAndIsStillRefused)
     ASSERT_EQ(r.Cuadros.size(), 1u);
     EXPECT_EQ(r.Cuadros[0].Texto.rfind("'777", 0), 0u);
     EXPECT_NE(r.Cuadros[0].Texto.find("7' is not a valid integer value."), std::string::npos);
+}
+
+TEST(LongEntry, APasteKeepsWhatFitsAfterTheTextAlreadyThere)
+{
+    CarpetaDeIconos Iconos;
+    auto v = CreaVentana();
+    QWidget* Campo = v->TeEntrada->Widget();
+    v->TeEntrada->SetText("12");
+    QTest::keyClick(Campo, Qt::Key_End);
+    QGuiApplication::clipboard()->setText(QString(1000000, QLatin1Char('7')));
+    QTest::keyClick(Campo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(v->TeEntrada->Text(), "12" + std::string(LongitudMaximaEntrada - 2, '7'));
+    // A selection makes room: it is replaced.
+    QTest::keyClick(Campo, Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText("345");
+    QTest::keyClick(Campo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(v->TeEntrada->Text(), "345");
 }
 
 TEST(ErrorBox, ShowsDirectionControlsByTheirCodeSoTheyReorderNothing)
