@@ -106,5 +106,6 @@ void TPicture::LoadFromFile(const std::string& FileName)
     *Graphic = Nueva.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     LogicalWidth = Logico.width();
     LogicalHeight = Logico.height();
+    NombreDeArchivo = FileName;
     Box->PictureChanged();
 }
