@@ -22,6 +22,9 @@ from gi.repository import GLib
 PROGRAMA, ICONOS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 TITULO = "Conversión Decimal a Binaria"
 PLAZO = 15  # seconds allowed for anything awaited
+# Seconds left after each step, for a real screen reader listening too
+# (scripts/orca); none for the test.
+PAUSA = float(os.environ.get("CONVERSOR_PAUSA", "0"))
 
 
 class Lector:
@@ -151,6 +154,9 @@ class Escena:
                         Xdotool("key", Tecla)
                 Esperado += Oye
                 Espera(lambda: len(Oido.Dicho) >= len(Esperado), "%r tras %r" % (Oye, Teclas))
+                if PAUSA:
+                    Limite = time.monotonic() + PAUSA
+                    Espera(lambda: time.monotonic() > Limite, "la pausa")
             assert Oido.Dicho == Esperado, "distinto"
         except (AssertionError, subprocess.SubprocessError) as Error:
             Todo = [Dicho for _, Oye in self.Pasos for Dicho in Oye]

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # lector.sh PROGRAM ICON_FOLDER: runs lector.py on a virtual X server of its
 # own and a private session bus, on which the accessibility bus starts.
+# With CONVERSOR_ORCA=FILE the Orca screen reader listens too, writing its
+# debug log (what it speaks among it) to FILE (scripts/orca).
 set -euo pipefail
 
 for Orden in Xvfb xdotool dbus-run-session; do
@@ -32,4 +34,17 @@ mkdir -m 700 "$Temporal/run"
 export DISPLAY=:$(cat "$Temporal/pantalla") XDG_RUNTIME_DIR=$Temporal/run
 unset DBUS_SESSION_BUS_ADDRESS
 exec 3>&-
-dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/lector.py" "$1" "$2"
+Lector=$(dirname "$0")/lector.py
+if [ -z "${CONVERSOR_ORCA:-}" ]; then
+    dbus-run-session -- /usr/bin/python3 "$Lector" "$1" "$2"
+else
+    export Lector
+    dbus-run-session -- bash -c '
+        orca --replace --debug-file="$CONVERSOR_ORCA" >/dev/null 2>&1 &
+        Orca=$!
+        for _ in $(seq 300); do grep -qs "SPEECH OUTPUT" "$CONVERSOR_ORCA" && break; sleep 0.1; done
+        r=0
+        /usr/bin/python3 "$Lector" "$0" "$1" || r=$?
+        kill "$Orca"
+        exit $r' "$1" "$2"
+fi
