@@ -263,7 +263,14 @@ TButton::TButton(TForm* Owner, const std::string& Name, const TBounds& B, const 
 std::string TButton::Caption() const { return static_cast<QPushButton*>(Control)->text().toStdString(); }
 void TButton::SetCaption(const std::string& Value) { static_cast<QPushButton*>(Control)->setText(Qs(Value)); }
 bool TButton::Enabled() const { return Control->isEnabled(); }
-void TButton::SetEnabled(bool Value) { Control->setEnabled(Value); }
+void TButton::SetEnabled(bool Value)
+{
+    // Qt would hand the focus of a button being disabled on to the next
+    // control, and a screen reader would speak that control on the way.
+    if (!Value && Control->window()->focusWidget() == Control)
+        Control->clearFocus();
+    Control->setEnabled(Value);
+}
 void TButton::SetFocus() { Control->setFocus(Qt::OtherFocusReason); }
 
 // ---- TEdit

@@ -71,6 +71,9 @@ public:
     std::string Caption() const;
     void SetCaption(const std::string& Value);
     bool Enabled() const;
+    // Disabling the button that has the keyboard focus leaves the window with
+    // no focused control until the next SetFocus, as on the classic desktop:
+    // the focus does not pass to the next control in the tab order.
     void SetEnabled(bool Value);
     void SetFocus();
 

@@ -59,6 +59,16 @@ void TForm::SetTabOrder(const std::vector<TControl*>& Order)
         QWidget::setTabOrder(Order[i - 1]->Widget(), Order[i]->Widget());
 }
 
+void TForm::Anuncia(const std::string& Text)
+{
+    // Emptied first, so that a text equal to the last one is a change too.
+    if (Anunciante)
+        Anunciante->setAccessibleDescription(QString());
+    QWidget* Foco = Ventana->focusWidget();
+    Anunciante = Foco ? Foco : Ventana.get();
+    Anunciante->setAccessibleDescription(Qs(Text));
+}
+
 void TForm::Show()
 {
     if (!Mostrada && !OrdenTab.empty() && OrdenTab.front()->Widget()->isEnabled())

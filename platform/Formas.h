@@ -34,6 +34,14 @@ public:
     // the focus when the window is first shown.
     void SetTabOrder(const std::vector<TControl*>& Order);
 
+    // Tells a screen reader Text through the control that has the window's
+    // keyboard focus (the window itself when none has): Text becomes that
+    // control's accessible description, which a reader speaks as it changes
+    // and again whenever the control gets the focus. The control that told
+    // the text before says it no more, and a text equal to the last is told
+    // again. An empty text only withdraws the last one.
+    void Anuncia(const std::string& Text);
+
     void Show();
     // Runs OnCreate through the application's error reporting.
     void DoCreate();
@@ -49,6 +57,7 @@ private:
     std::unique_ptr<QWidget> Ventana;
     std::vector<std::unique_ptr<TControl>> Controles;
     std::vector<TControl*> OrdenTab;
+    QWidget* Anunciante = nullptr;  // what told the last text: a control's widget or the window
     bool Mostrada = false;
 };
 

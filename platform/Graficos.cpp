@@ -209,5 +209,6 @@ void TPicture::LoadFromFile(const std::string& FileName)
     *Graphic = std::move(Nueva.Imagen);
     LogicalWidth = Nueva.Logico.width();
     LogicalHeight = Nueva.Logico.height();
+    NombreDeArchivo = FileName;
     Box->PictureChanged();
 }

@@ -67,6 +67,8 @@ public:
     void LoadFromFile(const std::string& FileName);
 
     bool Empty() const;
+    // The name of the file shown, as it was given; empty while none is.
+    const std::string& FileName() const { return NombreDeArchivo; }
     const QImage& Image() const;
     // The size the picture takes on screen, in logical pixels.
     int Width() const;
@@ -75,6 +77,7 @@ public:
 private:
     TImage* Box;
     std::unique_ptr<QImage> Graphic;
+    std::string NombreDeArchivo;
     int LogicalWidth = 0;
     int LogicalHeight = 0;
 };

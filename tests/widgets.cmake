@@ -44,6 +44,12 @@ add_test(NAME tema_escritorio
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tema_escritorio.sh $<TARGET_FILE:conversor> ${CONVERSOR_ICONOS_DIR})
 set_tests_properties(tema_escritorio PROPERTIES TIMEOUT 120)
 
+# The real program on a virtual X server, driven by the keyboard alone and
+# heard through AT-SPI as a screen reader hears it (tests/lector).
+add_test(NAME lector_de_pantalla
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/lector/lector.sh $<TARGET_FILE:conversor> ${CONVERSOR_ICONOS_DIR})
+set_tests_properties(lector_de_pantalla PROPERTIES LABELS accesibilidad TIMEOUT 300)
+
 # Start-up on a virtual display without a session bus (needs Xvfb).
 add_test(NAME sin_bus
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/sin_bus.sh $<TARGET_FILE:conversor> ${CONVERSOR_ICONOS_DIR})
