@@ -1,6 +1,7 @@
 #include "Controles.h"
 
 #include "Formas.h"
+#include "LectorQt.h"
 #include "QtPuente.h"
 
 #include <QAction>
@@ -261,7 +262,14 @@ TButton::TButton(TForm* Owner, const std::string& Name, const TBounds& B, const 
 }
 
 std::string TButton::Caption() const { return static_cast<QPushButton*>(Control)->text().toStdString(); }
-void TButton::SetCaption(const std::string& Value) { static_cast<QPushButton*>(Control)->setText(Qs(Value)); }
+void TButton::SetCaption(const std::string& Value)
+{
+    auto* b = static_cast<QPushButton*>(Control);
+    if (b->text() == Qs(Value))
+        return;  // no change, nothing for a screen reader to hear
+    b->setText(Qs(Value));
+    RepiteAlLector(Control, TPropiedadLeida::Nombre);
+}
 bool TButton::Enabled() const { return Control->isEnabled(); }
 void TButton::SetEnabled(bool Value)
 {

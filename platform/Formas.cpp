@@ -1,6 +1,7 @@
 #include "Formas.h"
 
 #include "Dialogos.h"
+#include "LectorQt.h"
 #include "QtPuente.h"
 
 #include <QApplication>
@@ -62,11 +63,14 @@ void TForm::SetTabOrder(const std::vector<TControl*>& Order)
 void TForm::Anuncia(const std::string& Text)
 {
     // Emptied first, so that a text equal to the last one is a change too.
-    if (Anunciante)
+    if (Anunciante) {
         Anunciante->setAccessibleDescription(QString());
+        RepiteAlLector(Anunciante, TPropiedadLeida::Descripcion);
+    }
     QWidget* Foco = Ventana->focusWidget();
     Anunciante = Foco ? Foco : Ventana.get();
     Anunciante->setAccessibleDescription(Qs(Text));
+    RepiteAlLector(Anunciante, TPropiedadLeida::Descripcion);
 }
 
 void TForm::Show()

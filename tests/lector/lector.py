@@ -4,9 +4,11 @@
 #
 # What is heard follows the rule screen readers go by: the name of the
 # object that gets the keyboard focus, then its description; every later
-# change of the name or the description of that object; and each dialog as
-# it opens, its title and its text. Each scene starts the program afresh and
-# checks the whole sequence of what is heard.
+# change of the name or the description of that object, as the text that
+# the change event carries (Orca speaks that text, so an event without it
+# is not heard, and an event with the text just heard is heard again); and
+# each dialog as it opens, its title and its text. Each scene starts the program afresh and checks the whole sequence
+# of what is heard.
 #
 # lector.py PROGRAM ICON_FOLDER
 import os
@@ -34,7 +36,6 @@ class Lector:
         self.Dicho = []
         self.Cerrados = 0  # dialogs closed so far
         self.Foco = self.Dialogo = None
-        self.UltimoNombre = self.UltimaDescripcion = None
         pyatspi.Registry.registerEventListener(
             self.Evento,
             "object:state-changed:focused",
@@ -45,20 +46,8 @@ class Lector:
         )
 
     def Di(self, Texto):
-        self.Dicho.append(Texto)
-
-    # Names and descriptions are read when the event is handled, as a screen
-    # reader does; a value already spoken for the focused object is not
-    # spoken again, whichever event brought it.
-    def DiNombre(self, Objeto):
-        if Objeto.name and Objeto.name != self.UltimoNombre:
-            self.Di(Objeto.name)
-        self.UltimoNombre = Objeto.name
-
-    def DiDescripcion(self, Objeto):
-        if Objeto.description and Objeto.description != self.UltimaDescripcion:
-            self.Di(Objeto.description)
-        self.UltimaDescripcion = Objeto.description
+        if Texto:
+            self.Dicho.append(Texto)
 
     def Evento(self, e):
         try:
@@ -80,14 +69,12 @@ class Lector:
         elif e.type.startswith("object:state-changed:focused"):
             if e.detail1 and Objeto != self.Foco:
                 self.Foco = Objeto
-                self.UltimoNombre = self.UltimaDescripcion = None
-                self.DiNombre(Objeto)
-                self.DiDescripcion(Objeto)
-        elif Objeto == self.Foco:
-            if e.type.endswith("accessible-name"):
-                self.DiNombre(Objeto)
-            else:
-                self.DiDescripcion(Objeto)
+                # Read when the event is handled, as a screen reader does.
+                self.Di(Objeto.name)
+                self.Di(Objeto.description)
+        elif Objeto == self.Foco and isinstance(e.any_data, str):
+            # Each change is heard, even one to the text just heard.
+            self.Di(e.any_data)
 
 
 def TextosDe(Objeto):
