@@ -136,8 +136,10 @@ std::string TextoAlAzar(std::mt19937& g)
         break;
     case 8: {
         static const char* Raros[] = {"", "", " ", "-", "+", "1.5", "abc", "%s%n%x", "12 ", " 12", "+7", "-0",
-                                      "$", "0x", "$FFFFFFFF", "٣", "１２", "<b>1</b>", "1e3", "--1"};
-        t = Raros[Entre(0, 19)];
+                                      "$", "0x", "$FFFFFFFF", "٣", "１２", "<b>1</b>", "1e3", "--1",
+                                      "$FF ", "-$1F", "+0x10", " X2a", "\t12", "12\t", "12\n", "- 5", "1 2",
+                                      "0x 1", "$-1", "x1g", "00x1", "0x0000000000FF", "$100000000", "+-1"};
+        t = Raros[Entre(0, int(std::size(Raros)) - 1)];
         break;
     }
     case 9:
