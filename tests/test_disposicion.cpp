@@ -2,7 +2,6 @@
 // order the controls are made and painted, with its kind, place, size and
 // every setting of its look, and the keyboard order of the controls that
 // take the focus.
-#include "Apoyo.h"
 #include "Unidad1.h"
 
 #include <gtest/gtest.h>
@@ -50,13 +49,10 @@ struct Fila {
 
 #define CONTROL(Nombre) #Nombre, [](const TForm1& f) -> const TControl* { return f.Nombre; }
 
+// Shapes: shape, pen colour, pen style, brush colour, brush style.
 using TS = TShapeType;
 using TP = TPenStyle;
 using TB = TBrushStyle;
-
-Figura Marco(TColor Brocha, TColor Pluma = clBlack) { return {{TS::stRoundRect, Pluma, TP::psDashDot, Brocha, TB::bsDiagCross}}; }
-Figura Banda(TColor Brocha) { return {{TS::stRectangle, clBlack, TP::psDot, Brocha, TB::bsDiagCross}}; }
-Figura Trazo(TColor Pluma) { return {{TS::stRectangle, Pluma, TP::psSolid, clWhite, TB::bsSolid}}; }
 
 const TFont Negrita{"Tahoma", 16, true, false, clWindowText};
 const TFont NegritaCursiva{"Tahoma", 16, true, true, clWindowText};
@@ -70,12 +66,12 @@ const TLabel::TAjustes Cifra{Menu, false, true, clWhite};
 const TLabel::TAjustes CifraRoja{Roja, false, true, clWhite};
 
 const Fila Tabla[] = {
-    {CONTROL(Shape7), {584, 136, 193, 137}, Marco(clBlue)},
-    {CONTROL(Shape8), {392, 136, 193, 137}, Marco(clOlive)},
-    {CONTROL(Shape9), {200, 136, 193, 137}, Marco(clSkyBlue)},
-    {CONTROL(Shape10), {8, 136, 193, 137}, Marco(clMoneyGreen, clMaroon)},
-    {CONTROL(Shape6), {8, 136, 385, 65}, Banda(clFuchsia)},
-    {CONTROL(Shape5), {392, 136, 385, 65}, Banda(clAqua)},
+    {CONTROL(Shape7), {584, 136, 193, 137}, Figura{{TS::stRoundRect, clBlack, TP::psDashDot, clBlue, TB::bsDiagCross}}},
+    {CONTROL(Shape8), {392, 136, 193, 137}, Figura{{TS::stRoundRect, clBlack, TP::psDashDot, clOlive, TB::bsDiagCross}}},
+    {CONTROL(Shape9), {200, 136, 193, 137}, Figura{{TS::stRoundRect, clBlack, TP::psDashDot, clSkyBlue, TB::bsDiagCross}}},
+    {CONTROL(Shape10), {8, 136, 193, 137}, Figura{{TS::stRoundRect, clMaroon, TP::psDashDot, clMoneyGreen, TB::bsDiagCross}}},
+    {CONTROL(Shape6), {8, 136, 385, 65}, Figura{{TS::stRectangle, clBlack, TP::psDot, clFuchsia, TB::bsDiagCross}}},
+    {CONTROL(Shape5), {392, 136, 385, 65}, Figura{{TS::stRectangle, clBlack, TP::psDot, clAqua, TB::bsDiagCross}}},
     {CONTROL(LblEntrada), {8, 16, 168, 19}, Etiqueta{"Número a convertir: ", Prompt}},
     {CONTROL(Lbl01), {290, 72, 50, 19}, Etiqueta{"Num", Cifra}},
     {CONTROL(Label1), {256, 72, 10, 19}, Etiqueta{"2", Divisor}},
@@ -97,10 +93,10 @@ const Fila Tabla[] = {
     {CONTROL(Image13), {104, 144, 48, 48}, Imagen{true}},
     {CONTROL(Image14), {56, 144, 48, 48}, Imagen{true}},
     {CONTROL(Image15), {8, 144, 49, 48}, Imagen{true}},
-    {CONTROL(Shape1), {272, 72, 65, 2}, Trazo(clBlack)},
-    {CONTROL(Shape2), {272, 72, 2, 20}, Trazo(clBlack)},
-    {CONTROL(Shape3), {340, 104, 413, 3}, Trazo(clBlue)},
-    {CONTROL(Shape4), {752, 104, 3, 33}, Trazo(clBlue)},
+    {CONTROL(Shape1), {272, 72, 65, 2}, Figura{{TS::stRectangle, clBlack, TP::psSolid, clWhite, TB::bsSolid}}},
+    {CONTROL(Shape2), {272, 72, 2, 20}, Figura{{TS::stRectangle, clBlack, TP::psSolid, clWhite, TB::bsSolid}}},
+    {CONTROL(Shape3), {340, 104, 413, 3}, Figura{{TS::stRectangle, clBlue, TP::psSolid, clWhite, TB::bsSolid}}},
+    {CONTROL(Shape4), {752, 104, 3, 33}, Figura{{TS::stRectangle, clBlue, TP::psSolid, clWhite, TB::bsSolid}}},
     {CONTROL(Image16), {656, 208, 57, 57}, Imagen{false}},
     {CONTROL(Image17), {464, 208, 57, 57}, Imagen{false}},
     {CONTROL(Image18), {272, 208, 57, 57}, Imagen{false}},
