@@ -111,13 +111,10 @@ const Fila Tabla[] = {
 #undef CONTROL
 
 // Sizes the layer does not give yet, each checked on its own further down
-// and expected to fail there: the labels sized to their text come out 16
-// high, the line height of the font's own metrics, where the Windows text
-// cell of Tahoma at 16 pixels is 19; and the prompt's text measures 166
-// pixels, not 168.
+// and expected to fail there: the prompt's text, bold italic Tahoma at 16
+// pixels, measures 166 pixels, where its box is 168 wide.
 enum class Medida { Ancho, Alto };
-const std::set<std::pair<std::string, Medida>> Pendientes = {
-    {"LblEntrada", Medida::Ancho}, {"LblEntrada", Medida::Alto}, {"Label1", Medida::Alto}};
+const std::set<std::pair<std::string, Medida>> Pendientes = {{"LblEntrada", Medida::Ancho}};
 
 bool Pendiente(const Fila& f, Medida m) { return Pendientes.count({f.Nombre, m}) > 0; }
 
@@ -231,15 +228,6 @@ TEST_F(Disposicion, EveryControlHasItsKindPlaceSizeAndSettings)
 
 // The sizes still pending, expected to fail (see tests/widgets.cmake): a
 // check here that passes is news, and its size can join the others above.
-TEST_F(Disposicion, DISABLED_LabelsSizedToTheirTextTakeTheHeightOfTheirTextCell)
-{
-    for (const Fila& f : Tabla) {
-        if (Pendiente(f, Medida::Alto)) {
-            EXPECT_EQ(f.Miembro(v)->Height(), f.Caja.Height) << f.Nombre;
-        }
-    }
-}
-
 TEST_F(Disposicion, DISABLED_LabelsSizedToTheirTextTakeTheWidthOfTheirText)
 {
     for (const Fila& f : Tabla) {

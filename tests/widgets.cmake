@@ -56,7 +56,7 @@ set_property(TEST lector_de_pantalla APPEND PROPERTY LABELS accesibilidad)
 # Sizes the window does not show yet, checked on their own and expected to
 # fail (test_disposicion.cpp): a check that starts passing fails here, and
 # then its size joins the layout test and its lines here go.
-foreach(pendiente LabelsSizedToTheirTextTakeTheHeightOfTheirTextCell LabelsSizedToTheirTextTakeTheWidthOfTheirText)
+foreach(pendiente LabelsSizedToTheirTextTakeTheWidthOfTheirText)
     add_test(NAME Disposicion.Pendiente.${pendiente}
         COMMAND test_ventana --gtest_also_run_disabled_tests --gtest_filter=Disposicion.DISABLED_${pendiente})
     set_tests_properties(Disposicion.Pendiente.${pendiente} PROPERTIES
