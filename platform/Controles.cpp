@@ -296,7 +296,7 @@ void TEdit::SetText(const std::string& Value) { static_cast<QLineEdit*>(Control)
 
 TLabel::TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption,
                const TAjustes& Ajustes)
-    : TControl(Owner, new EtiquetaQt(Owner->Widget(), FuenteQt(Ajustes.Font)), Name, B), AutoSize(Ajustes.AutoSize)
+    : TControl(Owner, new EtiquetaQt(Owner->Widget(), FuenteQt(Ajustes.Font)), Name, B), Aspecto(Ajustes)
 {
     auto* l = static_cast<QLabel*>(Control);
     l->setTextFormat(Qt::PlainText);
@@ -323,7 +323,7 @@ void TLabel::SetCaption(const std::string& Value)
     auto* l = static_cast<EtiquetaQt*>(Control);
     l->setText(Qs(Value));
     l->setAccessibleDescription(l->text());
-    if (AutoSize)
+    if (Aspecto.AutoSize)
         l->resize(l->fontMetrics().horizontalAdvance(l->text()), l->AltoDeLinea());
 }
 
@@ -344,6 +344,6 @@ void TImage::PictureChanged() { Control->update(); }
 // ---- TShape
 
 TShape::TShape(TForm* Owner, const std::string& Name, const TBounds& B, const TAjustes& Ajustes)
-    : TControl(Owner, new FiguraQt(Owner->Widget(), Ajustes), Name, B)
+    : TControl(Owner, new FiguraQt(Owner->Widget(), Ajustes), Name, B), Aspecto(Ajustes)
 {
 }

@@ -115,8 +115,10 @@ public:
     // The control whose name this label gives (the entry field for its prompt).
     void SetFocusControl(TControl* Control);
 
+    const TAjustes& Ajustes() const { return Aspecto; }
+
 private:
-    bool AutoSize;
+    TAjustes Aspecto;
 };
 
 class TImage : public TControl {
@@ -151,4 +153,9 @@ public:
     };
 
     TShape(TForm* Owner, const std::string& Name, const TBounds& B, const TAjustes& Ajustes);
+
+    const TAjustes& Ajustes() const { return Aspecto; }
+
+private:
+    TAjustes Aspecto;
 };

@@ -34,8 +34,6 @@ std::string TForm::Caption() const { return Ventana->windowTitle().toStdString()
 void TForm::SetCaption(const std::string& Value) { Ventana->setWindowTitle(Qs(Value)); }
 void TForm::SetPosition(int Left, int Top) { Ventana->move(Left, Top); }
 void TForm::SetClientSize(int Width, int Height) { Ventana->resize(Width, Height); }
-int TForm::ClientWidth() const { return Ventana->width(); }
-int TForm::ClientHeight() const { return Ventana->height(); }
 
 void TForm::SetColor(TColor Value)
 {

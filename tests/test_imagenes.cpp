@@ -14,6 +14,7 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 
 #include <sys/stat.h>
@@ -40,8 +41,12 @@ protected:
 
 TEST_F(Imagenes, EveryNamedFileLoadsIntoABox)
 {
-    const std::vector<std::string> Todos = TodosLosArchivos();
-    ASSERT_EQ(Todos.size(), 21u);
+    // The program names exactly the files the fixture folder holds.
+    std::vector<std::string> DelPrograma = TodosLosArchivos();
+    std::vector<std::string> Todos = NombresDeIconos();
+    std::sort(DelPrograma.begin(), DelPrograma.end());
+    std::sort(Todos.begin(), Todos.end());
+    ASSERT_EQ(DelPrograma, Todos);
     for (const std::string& n : Todos) {
         CargaImagen(v->Image3, n);
         CargaImagen(v->Image17, n);

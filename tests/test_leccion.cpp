@@ -413,7 +413,8 @@ TEST_F(Leccion, KeyboardStepsOnFromTheFocusedButton)
     Pulsa(v->BtnConvierte);
     ASSERT_EQ(QApplication::focusWidget(), v->BtnSiguiente->Widget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::qWait(200);
+    // Enter clicks as the mouse does, with the button shown pressed a moment first.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v->Lbl01->Caption() == "3"; }));
     EsperaDivision("3", "1", "1");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EsperaDivision("1", "0", "1");

@@ -158,9 +158,14 @@ TEST_F(Ventana, FontsAreTahomaAtTheirSizes)
 {
     TForm1 v;
     const auto Fuente = [](TControl* c) { return c->Widget()->font(); };
-    EXPECT_EQ(Fuente(v.BtnConvierte).family(), "Tahoma");
-    EXPECT_EQ(Fuente(v.BtnConvierte).pixelSize(), 11);
-    EXPECT_EQ(Fuente(v.TeEntrada).pixelSize(), 11);
+    // The buttons and the entry field take the window's font.
+    for (TControl* c : std::initializer_list<TControl*>{v.BtnConvierte, v.TeEntrada, v.BtnSiguiente, v.BtnBorra,
+                                                        v.BtnHexadecimal}) {
+        EXPECT_EQ(Fuente(c).family(), "Tahoma") << c->Name();
+        EXPECT_EQ(Fuente(c).pixelSize(), 11) << c->Name();
+        EXPECT_FALSE(Fuente(c).bold()) << c->Name();
+        EXPECT_FALSE(Fuente(c).italic()) << c->Name();
+    }
     EXPECT_TRUE(Fuente(v.LblEntrada).bold());
     EXPECT_TRUE(Fuente(v.LblEntrada).italic());
     EXPECT_EQ(Fuente(v.LblEntrada).pixelSize(), 16);

@@ -1,7 +1,11 @@
-// The window's display routines and event handlers. Each works straight
-// through its steps in order: when a picture fails to load, the steps
-// before it stay done and the ones after it are not done. Each command ends
-// by telling a screen reader what it showed (Narracion.h).
+// The window's display routines and event handlers, and the two tables that
+// place the division box and the arrow. Each works straight through its
+// steps in order: when a picture fails to load, the steps before it stay done
+// and the ones after it are not done. ConvierteDigito adds one thing on such
+// a failure: it sets the quotient back to the dividend before passing the
+// failure on, so that the next click repeats the same division at the same
+// position. Each command ends by telling a screen reader what it showed
+// (Narracion.h).
 #include "Unidad1.h"
 
 #include "Conversion.h"

@@ -1,6 +1,5 @@
 #include "Apoyo.h"
 
-#include "Imagenes.h"
 #include "Unidad1.h"
 
 #include <QBuffer>
@@ -12,9 +11,18 @@
 
 #include <stdexcept>
 
+const std::vector<std::string>& NombresDeIconos()
+{
+    static const std::vector<std::string> Nombres{
+        "Blanco.ico", "Num0.ico", "Num1.ico", "Num0_On.ico", "Num1_On.ico", "0.ico", "1.ico",
+        "2.ico",      "3.ico",    "4.ico",    "5.ico",       "6.ico",       "7.ico", "8.ico",
+        "9.ico",      "A.ico",    "B.ico",    "C.ico",       "D.ico",       "E.ico", "F.ico"};
+    return Nombres;
+}
+
 QColor ColorDeArchivo(const std::string& Nombre)
 {
-    const std::vector<std::string> Todos = TodosLosArchivos();
+    const std::vector<std::string>& Todos = NombresDeIconos();
     for (std::size_t i = 0; i < Todos.size(); ++i)
         if (Todos[i] == Nombre)
             return QColor(QColor::fromHsv(int(i * 360 / Todos.size()), 255 - int(i % 3) * 60, 230 - int(i % 2) * 90).rgb());
@@ -44,7 +52,7 @@ CarpetaDeIconos::CarpetaDeIconos() : Anterior(QDir::currentPath())
 {
     if (!Dir.isValid())
         throw std::runtime_error("no temporary folder");
-    for (const std::string& n : TodosLosArchivos())
+    for (const std::string& n : NombresDeIconos())
         Restaura(n);
     QDir::setCurrent(Dir.path());
 }
@@ -93,7 +101,7 @@ QImage Captura(const TForm1& Ventana)
 std::string ArchivoMostrado(const QImage& Imagen, const TImage* Caja)
 {
     const QColor c = Imagen.pixelColor(Caja->Left() + 24, Caja->Top() + 24);
-    for (const std::string& n : TodosLosArchivos())
+    for (const std::string& n : NombresDeIconos())
         if (ColorDeArchivo(n) == c)
             return n;
     return "";

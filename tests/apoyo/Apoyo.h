@@ -19,11 +19,16 @@ class TControl;
 class TForm1;
 class TImage;
 
+// The twenty-one names the window reads its pictures by, as the tests know
+// them: the blank, the four bit pictures, then "0.ico" to "F.ico".
+const std::vector<std::string>& NombresDeIconos();
+
 // The colour each fixture icon is filled with.
 QColor ColorDeArchivo(const std::string& Nombre);
 
 // A temporary folder holding the twenty-one fixture icons, made the current
-// directory while it lives.
+// directory while it lives. Only those names are there: a picture the window
+// asks for under any other name fails to load.
 class CarpetaDeIconos {
 public:
     CarpetaDeIconos();
