@@ -18,6 +18,7 @@
 #include <QApplication>
 
 #include <array>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <random>
@@ -189,13 +190,33 @@ struct Falla {
     std::string Mensaje;
 };
 
+// Direction controls and paragraph breaks are shown by their code, "<U+202E>".
+std::string ConCodigos(const std::string& t)
+{
+    std::string r;
+    for (const char32_t c : QString::fromStdString(t).toUcs4()) {
+        const bool Codigo = c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+                            (c >= 0x2066 && c <= 0x2069) || c == '\n' || c == '\r' || (c >= 0x1C && c <= 0x1E) ||
+                            c == 0x85 || c == 0x2029;
+        if (Codigo) {
+            char b[16];
+            std::snprintf(b, sizeof b, "<U+%04X>", unsigned(c));
+            r += b;
+        } else {
+            r += QString::fromUcs4(&c, 1).toStdString();
+        }
+    }
+    return r;
+}
+
 // What a box shows of a text: all of it up to 2000 bytes; beyond that the
 // first 1500 bytes and the last 500 around "…", neither cut splitting a
-// UTF-8 character (the head gives up the split character, the tail too).
+// UTF-8 character (the head gives up the split character, the tail too),
+// then with codes as above.
 std::string TextoVisible(const std::string& t)
 {
     if (t.size() <= 2000)
-        return t;
+        return ConCodigos(t);
     const auto PartidoEn = [&](std::size_t i) { return i < t.size() && (static_cast<unsigned char>(t[i]) >> 6) == 2; };
     std::size_t Cabeza = 1500;
     while (PartidoEn(Cabeza))
@@ -203,7 +224,7 @@ std::string TextoVisible(const std::string& t)
     std::size_t Cola = t.size() - 500;
     while (PartidoEn(Cola))
         ++Cola;
-    return t.substr(0, Cabeza) + "…" + t.substr(Cola);
+    return ConCodigos(t.substr(0, Cabeza) + "…" + t.substr(Cola));
 }
 
 // The error box adds a period after a last character that sorts after ".".
