@@ -24,20 +24,26 @@ std::vector<std::string> TodosLosArchivos()
     return Todos;
 }
 
+char CifraDe(const std::string& Archivo)
+{
+    for (const int d : {0, 1})
+        if (Archivo == ArchivoBit(d, true) || Archivo == ArchivoBit(d, false))
+            return char('0' + d);
+    for (int v = 0; v < 16; ++v)
+        if (Archivo == ArchivoHex(v))
+            return SimboloHex(v);
+    return '\0';
+}
+
 std::string DescripcionDe(const std::string& Archivo)
 {
     if (Archivo == ArchivoBlanco)
         return "en blanco";
-    for (const int d : {0, 1}) {
-        if (Archivo == ArchivoBit(d, true))
-            return std::to_string(d) + ", el nuevo";
-        if (Archivo == ArchivoBit(d, false))
-            return std::to_string(d);
-    }
-    for (int v = 0; v < 16; ++v)
-        if (Archivo == ArchivoHex(v))
-            return std::string(1, SimboloHex(v));
-    return Archivo;
+    const char Cifra = CifraDe(Archivo);
+    if (!Cifra)
+        return Archivo;
+    const bool Nuevo = Archivo == ArchivoBit(0, true) || Archivo == ArchivoBit(1, true);
+    return std::string(1, Cifra) + (Nuevo ? ", el nuevo" : "");
 }
 
 void CargaImagen(TImage* Caja, const std::string& Archivo)

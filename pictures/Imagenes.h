@@ -22,6 +22,11 @@ std::string ArchivoHex(int Valor);
 // All twenty-one names.
 std::vector<std::string> TodosLosArchivos();
 
+// The figure a picture shows: '0' or '1' for a binary digit, highlighted or
+// not, '0' … '9', 'A' … 'F' for a hexadecimal digit; '\0' for the blank and
+// any other name.
+char CifraDe(const std::string& Archivo);
+
 // What a picture shows, in words, for a screen reader: "1, el nuevo", "D", "en blanco".
 std::string DescripcionDe(const std::string& Archivo);
 

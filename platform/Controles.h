@@ -73,11 +73,22 @@ public:
     std::string Caption() const;
     void SetCaption(const std::string& Value);
     bool Enabled() const;
+    // Disabling the button that has the keyboard focus leaves the window with
+    // no focused control until the next SetFocus, as on the classic desktop:
+    // the focus does not pass to the next control in the tab order.
     void SetEnabled(bool Value);
     void SetFocus();
 
     TNotifyEvent OnClick;
 };
+
+// The most characters the entry field holds. Every accepted number fits
+// whole with tens of thousands of blanks before it, and a longer text is
+// still refused with its message; a longer paste keeps its beginning. The
+// field lays out its whole text at every key, so the bound keeps it
+// answering: a tenth of a second for plain digits, under one second for
+// the costliest mixed-script text on two cores.
+constexpr int LongitudMaximaEntrada = 131072;
 
 class TEdit : public TControl {
 public:
@@ -106,8 +117,10 @@ public:
     // The control whose name this label gives (the entry field for its prompt).
     void SetFocusControl(TControl* Control);
 
+    const TAjustes& Ajustes() const { return Aspecto; }
+
 private:
-    bool AutoSize;
+    TAjustes Aspecto;
 };
 
 class TImage : public TControl {
@@ -142,4 +155,9 @@ public:
     };
 
     TShape(TForm* Owner, const std::string& Name, const TBounds& B, const TAjustes& Ajustes);
+
+    const TAjustes& Ajustes() const { return Aspecto; }
+
+private:
+    TAjustes Aspecto;
 };

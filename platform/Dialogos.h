@@ -24,11 +24,15 @@ using TPresentador = std::function<void(const TCuadro&)>;
 TPresentador EstablecePresentador(TPresentador Nuevo);
 
 // Shows a box and returns when it is closed. A text too long to read in a
-// box (a pasted page, say) is shown with its middle left out.
+// box (a pasted page, say) is shown with its middle left out, and wraps to
+// stay on the screen.
 void MuestraCuadro(TCuadro Cuadro);
 
 // The text a box shows for the given one: itself up to LongitudMaximaCuadro
-// bytes; beyond that its beginning and its end around "…".
+// bytes; beyond that its beginning and its end around "…". The characters
+// that steer the direction of text or start a new paragraph (U+202E and the
+// like, which an entry may hold) are shown by their code, "<U+202E>", so
+// that they can reorder nothing in the box and the user sees they are there.
 std::string TextoDeCuadro(const std::string& Texto);
 constexpr std::size_t LongitudMaximaCuadro = 2000;
 

@@ -27,13 +27,25 @@ public:
     void SetCaption(const std::string& Value);
     void SetPosition(int Left, int Top);
     void SetClientSize(int Width, int Height);
-    int ClientWidth() const;
-    int ClientHeight() const;
     void SetColor(TColor Value);
     void SetFont(const TFont& Value);
     // Keyboard order of the controls that take the focus; the first one gets
     // the focus when the window is first shown.
     void SetTabOrder(const std::vector<TControl*>& Order);
+    const std::vector<TControl*>& TabOrder() const { return OrdenTab; }
+
+    // The controls in the order they were made, which is the order they are
+    // painted in (later ones over earlier ones).
+    int ControlCount() const { return int(Controles.size()); }
+    TControl* Controls(int Index) const { return Controles.at(std::size_t(Index)).get(); }
+
+    // Tells a screen reader Text through the control that has the window's
+    // keyboard focus (the window itself when none has): Text becomes that
+    // control's accessible description, which a reader speaks as it changes
+    // and again whenever the control gets the focus. The control that told
+    // the text before says it no more, and a text equal to the last is told
+    // again. An empty text only withdraws the last one.
+    void Anuncia(const std::string& Text);
 
     void Show();
     // Runs OnCreate through the application's error reporting.

@@ -7,8 +7,10 @@
 #include <memory>
 #include <string>
 
-// 0x00RRGGBB for a fixed colour; a system colour has the top bit set and is
-// resolved against the palette when drawn.
+// 0x00RRGGBB for a fixed colour. A system colour (clWindowText, clMenuText)
+// has the top bit set and is looked up in the application's palette: by a
+// shape each time it is drawn, by a label and by the window once, when the
+// label is made or the window is given its font.
 using TColor = std::uint32_t;
 
 constexpr TColor clBlack = 0x000000;
@@ -68,6 +70,8 @@ public:
     void LoadFromFile(const std::string& FileName);
 
     bool Empty() const;
+    // The name of the file shown, as it was given; empty while none is.
+    const std::string& FileName() const { return NombreDeArchivo; }
     const TGrafico& Grafico() const { return *Graphic; }
     // The size the picture takes on screen, in logical pixels.
     int Width() const;
@@ -76,6 +80,7 @@ public:
 private:
     TImage* Box;
     std::unique_ptr<TGrafico> Graphic;
+    std::string NombreDeArchivo;
     int LogicalWidth = 0;
     int LogicalHeight = 0;
 };

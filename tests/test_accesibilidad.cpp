@@ -1,7 +1,10 @@
 // What a screen reader hears: every control has a name, the image boxes say
-// what they show and the division labels their numbers, as the lesson goes.
+// what they show and the division labels their numbers, as the lesson goes;
+// after each command the focused control tells what it showed.
+// (tests/lector hears the real program through AT-SPI.)
 #include "Apoyo.h"
 #include "Conversion.h"
+#include "Narracion.h"
 #include "Nativo.h"
 #include "Unidad1.h"
 
@@ -21,12 +24,34 @@ std::string Texto(const TControl* c, QAccessible::Text t)
 std::string Nombre(const TControl* c) { return Texto(c, QAccessible::Name); }
 std::string Dice(const TControl* c) { return Texto(c, QAccessible::Description); }
 
+TEST(Narracion, TellsTheFiguresShown)
+{
+    EXPECT_EQ(DiceEtapa({13, 6, 1, true, 0, 1}), "13 entre 2: cociente 6, residuo 1. Posición 0: 1.");
+    EXPECT_EQ(DiceEtapa({6, 3, 0}), "6 entre 2: cociente 3, residuo 0.");
+    EXPECT_EQ(DiceEtapa({-65536, -32768, 0}), "-65536 entre 2: cociente -32768, residuo 0.");
+    std::vector<std::string> Bits(16, "Num0.ico");
+    Bits[0] = "Blanco.ico";
+    Bits[1] = "Num1_On.ico";
+    Bits[15] = "Num1.ico";
+    EXPECT_EQ(DiceTerminado(Bits), "Terminado: 1000 0000 0000 001_.");
+    EXPECT_EQ(DiceHexadecimal({"D.ico", "0.ico", "F.ico", "Blanco.ico"}), "Hexadecimal: _F0D.");
+    EXPECT_EQ(DiceBorrado(), "Ventana borrada.");
+}
+
 class Accesibilidad : public ::testing::Test {
 protected:
     void SetUp() override
     {
         EstadoConversion = TEstadoConversion{};
         v = CreaVentana();
+    }
+
+    // What the control with the window's focus says of itself.
+    std::string DiceElFoco() const
+    {
+        QWidget* Foco = Widget(v.get())->focusWidget();
+        QAccessibleInterface* i = Foco ? QAccessible::queryAccessibleInterface(Foco) : nullptr;
+        return i ? i->text(QAccessible::Description).toStdString() : "<sin foco>";
     }
 
     CarpetaDeIconos Iconos;
@@ -74,6 +99,60 @@ TEST_F(Accesibilidad, TheLessonCanBeFollowedByEar)
     Pulsa(v->BtnHexadecimal);
     EXPECT_EQ(Dice(v->Image16), "D");
     EXPECT_EQ(Dice(v->Image17), "0");
+}
+
+TEST_F(Accesibilidad, EachCommandTellsWhatItShowedThroughTheFocus)
+{
+    v->TeEntrada->SetText("13");
+    Pulsa(v->BtnConvierte);
+    EXPECT_EQ(Widget(v.get())->focusWidget(), Widget(v->BtnSiguiente));
+    EXPECT_EQ(DiceElFoco(), "13 entre 2: cociente 6, residuo 1. Posición 0: 1.");
+    for (int i = 0; i < 4; ++i)
+        Pulsa(v->BtnSiguiente);
+    EXPECT_EQ(DiceElFoco(), "Terminado: 0000 0000 0000 1101.");
+
+    // Only the control that has the focus tells the last text.
+    Pulsa(v->BtnHexadecimal);
+    EXPECT_EQ(DiceElFoco(), "Hexadecimal: 000D.");
+    EXPECT_EQ(Dice(v->BtnSiguiente), "");
+    Pulsa(v->BtnBorra);
+    EXPECT_EQ(DiceElFoco(), "Ventana borrada.");
+    EXPECT_EQ(Dice(v->BtnHexadecimal), "");
+}
+
+TEST_F(Accesibilidad, TheFinishTellsTheBoxesNotTheStoredDigits)
+{
+    v->TeEntrada->SetText("13");
+    Pulsa(v->BtnConvierte);
+    for (int i = 0; i < 4; ++i)
+        Pulsa(v->BtnSiguiente);
+    // A refused entry clears the window; finishing then leaves position 0 blank.
+    v->TeEntrada->SetText("abc");
+    Pulsa(v->BtnConvierte);
+    EXPECT_EQ(DiceElFoco(), "");
+    Pulsa(v->BtnSiguiente);
+    EXPECT_EQ(DiceElFoco(), "Terminado: 0000 0000 0000 000_.");
+}
+
+TEST_F(Accesibilidad, AStepThatFailsTellsOnlyWhatItShowed)
+{
+    const struct {
+        const char* Falta;
+        const char* Dicho;
+    } Casos[] = {
+        {"Num0_On.ico", "6 entre 2: cociente 3, residuo 0."},
+        {"Num1.ico", "6 entre 2: cociente 3, residuo 0. Posición 1: 0."},
+    };
+    for (const auto& Caso : Casos) {
+        SCOPED_TRACE(Caso.Falta);
+        Iconos.Restaura("Num0_On.ico");
+        Iconos.Restaura("Num1.ico");
+        v->TeEntrada->SetText("13");
+        Pulsa(v->BtnConvierte);
+        Iconos.Quita(Caso.Falta);
+        Pulsa(v->BtnSiguiente);
+        EXPECT_EQ(DiceElFoco(), Caso.Dicho);
+    }
 }
 
 TEST_F(Accesibilidad, AFailedLoadKeepsWhatTheBoxSaid)

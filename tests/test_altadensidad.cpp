@@ -73,7 +73,7 @@ TEST(AltaDensidad, TheShippedIconsCarryDoubleSizeImages)
     const QString Antes = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(QStringLiteral(CONVERSOR_ICONOS_DIR)));
     auto v = CreaVentana();
-    for (const std::string& a : TodosLosArchivos()) {
+    for (const std::string& a : NombresDeIconos()) {
         SCOPED_TRACE(a);
         QImageReader r(QString::fromStdString(a), "ico");
         ASSERT_EQ(r.imageCount(), 2);

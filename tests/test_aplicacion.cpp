@@ -119,13 +119,17 @@ TEST(Title, DefaultsToTheProgramFileName)
     EXPECT_EQ(Otra.Title, "test_aplicacion");
 }
 
+} // namespace
+
+namespace {
+
 TEST(LongEntry, GetsItsErrorBoxShortenedAroundTheMiddle)
 {
     CarpetaDeIconos Iconos;
     RegistroDeCuadros r;
     auto v = CreaVentana();
     v->TeEntrada->SetText(std::string(100000, '9'));
-    EXPECT_EQ(v->TeEntrada->Text().size(), 100000u);  // no length limit
+    EXPECT_EQ(v->TeEntrada->Text().size(), 100000u);
     Pulsa(v->BtnConvierte);
     ASSERT_EQ(r.Cuadros.size(), 1u);
     const std::string& t = r.Cuadros[0].Texto;
@@ -134,6 +138,47 @@ TEST(LongEntry, GetsItsErrorBoxShortenedAroundTheMiddle)
     EXPECT_NE(t.find("…"), std::string::npos);
     const std::string Cola = "9' is not a valid integer value.";
     EXPECT_EQ(t.substr(t.size() - Cola.size()), Cola);
+}
+
+TEST(LongEntry, BeyondTheFieldsBoundKeepsItsBeginningAndIsStillRefused)
+{
+    CarpetaDeIconos Iconos;
+    RegistroDeCuadros r;
+    auto v = CreaVentana();
+    v->TeEntrada->SetText(std::string(1000000, '7'));
+    EXPECT_EQ(v->TeEntrada->Text(), std::string(LongitudMaximaEntrada, '7'));
+    Pulsa(v->BtnConvierte);
+    ASSERT_EQ(r.Cuadros.size(), 1u);
+    EXPECT_EQ(r.Cuadros[0].Texto.rfind("'777", 0), 0u);
+    EXPECT_NE(r.Cuadros[0].Texto.find("7' is not a valid integer value."), std::string::npos);
+}
+
+TEST(ErrorBox, ShowsDirectionControlsByTheirCodeSoTheyReorderNothing)
+{
+    CarpetaDeIconos Iconos;
+    RegistroDeCuadros r;
+    auto v = CreaVentana();
+    const struct {
+        const char* Entrada;
+        const char* Mostrado;
+    } Casos[] = {
+        {"12\u202E", "'12<U+202E>' is not a valid integer value."},
+        {"\u2067" "5", "'<U+2067>5' is not a valid integer value."},
+        {"\u2069\u202E" "1\u202C", "'<U+2069><U+202E>1<U+202C>' is not a valid integer value."},
+        {"\u200F\u061C\u200E\u202A\u202B\u202D\u2066\u2068", "'<U+200F><U+061C><U+200E><U+202A><U+202B><U+202D><U+2066><U+2068>' is not a valid integer value."},
+        // Letters read right to left are no control: they stay as typed.
+        {"\u05E9\u05DC\u05D5\u05DD", "'\u05E9\u05DC\u05D5\u05DD' is not a valid integer value."},
+        {"ñ€𝟙", "'ñ€𝟙' is not a valid integer value."},
+    };
+    for (const auto& c : Casos) {
+        v->TeEntrada->SetText(c.Entrada);
+        Pulsa(v->BtnConvierte);
+    }
+    ASSERT_EQ(r.Cuadros.size(), std::size(Casos));
+    for (std::size_t i = 0; i < std::size(Casos); ++i)
+        EXPECT_EQ(r.Cuadros[i].Texto, Casos[i].Mostrado);
+    // A new paragraph would take its own direction: separators show their code too.
+    EXPECT_EQ(TextoDeCuadro("a\nb\rc\u2029d\x1c" "e"), "a<U+000A>b<U+000D>c<U+2029>d<U+001C>e");
 }
 
 TEST(LongEntry, IsCutOnCharacterBoundaries)
@@ -153,4 +198,3 @@ TEST(LongEntry, IsCutOnCharacterBoundaries)
 }
 
 } // namespace
-

@@ -2,12 +2,14 @@
 // every time, scaled or not, and what happens when the file is missing or
 // not an icon.
 #include "Apoyo.h"
+#include "ArchivoIcono.h"
+#include "EscritorIco.h"
 #include "Imagenes.h"
 #include "Unidad1.h"
 
-#include "EscritorIco.h"
-
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -30,8 +32,12 @@ protected:
 
 TEST_F(Imagenes, EveryNamedFileLoadsIntoABox)
 {
-    const std::vector<std::string> Todos = TodosLosArchivos();
-    ASSERT_EQ(Todos.size(), 21u);
+    // The program names exactly the files the fixture folder holds.
+    std::vector<std::string> DelPrograma = TodosLosArchivos();
+    std::vector<std::string> Todos = NombresDeIconos();
+    std::sort(DelPrograma.begin(), DelPrograma.end());
+    std::sort(Todos.begin(), Todos.end());
+    ASSERT_EQ(DelPrograma, Todos);
     for (const std::string& n : Todos) {
         CargaImagen(v->Image3, n);
         CargaImagen(v->Image17, n);
@@ -72,15 +78,56 @@ TEST_F(Imagenes, FileThatIsNotAnIconIsRefused)
     EXPECT_EQ(Mensaje("Num0.ico", v->Image5), "Icon image is not valid");
 }
 
-TEST_F(Imagenes, AFolderInPlaceOfTheFileCannotBeOpened)
+TEST_F(Imagenes, WhatIsNotAPlainFileFailsAtOnceAndTheBoxKeepsItsPicture)
+{
+    // A pipe would block the load for good, a device would be read without end.
+    CargaImagen(v->Image5, "Num1.ico");
+    for (const TNoEsArchivo& c : LoQueNoEsArchivo()) {
+        SCOPED_TRACE(c.Que);
+        Iconos.Quita("Num0.ico");
+        c.Crea(Iconos.Ruta("Num0.ico"));
+        EXPECT_EQ(Mensaje("Num0.ico", v->Image5), "Cannot open file \"" + Iconos.Ruta("Num0.ico") + "\". " + c.Razon);
+        EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num1.ico");
+        Iconos.Quita("Num0.ico");
+    }
+}
+
+TEST_F(Imagenes, AFileLargerThanAnyIconIsRefusedUnread)
 {
     CargaImagen(v->Image5, "Num1.ico");
-    Iconos.Quita("Num0.ico");
-    Iconos.CreaCarpeta("Num0.ico");
-    const std::string m = Mensaje("Num0.ico", v->Image5);
-    EXPECT_EQ(m.rfind("Cannot open file \"" + Iconos.Ruta("Num0.ico") + "\". ", 0), 0u) << m;
-    EXPECT_GT(m.size(), ("Cannot open file \"" + Iconos.Ruta("Num0.ico") + "\". ").size()) << m;
+    const auto Alarga = [&](std::uintmax_t Tam) {
+        Iconos.Restaura("Num0.ico");
+        // Sparse where the system can: reading it would be quick, but it is not read.
+        std::filesystem::resize_file(std::filesystem::u8path(Iconos.Ruta("Num0.ico")), Tam);
+    };
+    Alarga(TamanoMaximoIcono + 1);
+    EXPECT_EQ(Mensaje("Num0.ico", v->Image5), "Icon image is not valid");
     EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num1.ico");
+    // At the bound the icon is read and shown.
+    Alarga(TamanoMaximoIcono);
+    EXPECT_EQ(Mensaje("Num0.ico", v->Image5), "");
+    EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num0.ico");
+}
+
+TEST_F(Imagenes, ADirectoryClaimingMoreImagesThanTheFileHoldsIsReadUpToTheFirstImpossibleOne)
+{
+    const std::string Vacia("\0\0\1\0\xff\xff", 6);  // 65,535 images and not one of them there
+    std::string Una = IcoSolido(48, ColorDeArchivo("Num0.ico"));
+    Una[4] = '\xff';
+    Una[5] = '\xff';
+    CargaImagen(v->Image5, "Num1.ico");
+    testing::internal::CaptureStderr();
+    Iconos.Escribe("Num0.ico", Vacia);
+    const std::string DeVacia = Mensaje("Num0.ico", v->Image5);
+    const std::string Mostrado = ArchivoMostrado(Captura(*v), v->Image5);
+    Iconos.Escribe("Num0.ico", Una);
+    const std::string DeUna = Mensaje("Num0.ico", v->Image5);
+    const std::string Avisos = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Avisos.empty()) << Avisos.substr(0, 200);  // not a warning per claimed image
+    EXPECT_EQ(DeVacia, "Icon image is not valid");
+    EXPECT_EQ(Mostrado, "Num1.ico");
+    EXPECT_EQ(DeUna, "");
+    EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num0.ico");
 }
 
 TEST_F(Imagenes, EachLoadReadsTheFileAgainFromTheCurrentDirectory)

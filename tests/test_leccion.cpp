@@ -26,6 +26,28 @@ bool HayColor(const TCaptura& img, int x0, int y0, int w, int h, TColor Color)
     return false;
 }
 
+// The first and the last row with ink (dark or red) in a rectangle of the
+// capture; {-1, -1} when there is none.
+struct TRect {
+    int x, y, w, h;
+};
+
+// The grey of a colour, weighted as the eye sees it.
+int Gris(TColor c) { return int(((c >> 16 & 0xFF) * 11 + (c >> 8 & 0xFF) * 16 + (c & 0xFF) * 5) / 32); }
+
+std::pair<int, int> FilasDeTinta(const TCaptura& img, TRect r)
+{
+    std::pair<int, int> Filas{-1, -1};
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x)
+            if (Gris(img.Pixel(x, y)) < 160) {
+                if (Filas.first < 0)
+                    Filas.first = y;
+                Filas.second = y;
+            }
+    return Filas;
+}
+
 class Leccion : public ::testing::Test {
 protected:
     void SetUp() override
@@ -183,6 +205,37 @@ TEST_F(Leccion, TheDivisorShowsOverTheDividendsBox)
             Tinta = Tinta || ((img.Pixel(x, y) >> 16 & 0xFF) + (img.Pixel(x, y) >> 8 & 0xFF) + (img.Pixel(x, y) & 0xFF)) < 300;
     EXPECT_TRUE(Tinta);
     EXPECT_EQ(img.Pixel(272, 80), 0x000000u);
+}
+
+TEST_F(Leccion, NumbersStandOnTheirLabelsBaselines)
+{
+    // Tahoma at 16 pixels of character height lays out a 19-pixel line with
+    // the baseline 16 pixels below the label's top; the digits, 1489/2048 of
+    // the character height, start 4 pixels below the top. The dividend's stand
+    // two rows clear of the bar (y = 72 and 73).
+    for (const char* Entrada : {"88", "7", "65535"}) {
+        SCOPED_TRACE(Entrada);
+        Pulsa(v->BtnBorra);
+        Convierte(Entrada);
+        const TCaptura img = Captura(*v);
+        const int Fin = 272 + v->Shape1->Width();  // where the numbers end
+        const struct {
+            const char* Que;
+            TRect Caja;
+            int Arriba;
+        } Numeros[] = {
+            {"dividend, right of the bracket and below the bar", {274, 74, Fin - 274, 17}, 76},
+            {"divisor", {256, 72, 10, 19}, 76},
+            {"quotient", {Fin - 50, 48, 50, 19}, 52},
+            {"remainder", {Fin - 50, 96, 50, 19}, 100},
+        };
+        for (const auto& n : Numeros) {
+            SCOPED_TRACE(n.Que);
+            const std::pair<int, int> Filas = FilasDeTinta(img, n.Caja);
+            EXPECT_NEAR(Filas.first, n.Arriba, HolguraDeFilasDeTexto);
+            EXPECT_NEAR(Filas.second, n.Arriba + 11, HolguraDeFilasDeTexto);
+        }
+    }
 }
 
 TEST_F(Leccion, ZeroTakesOneStep)
@@ -362,6 +415,7 @@ TEST_F(Leccion, KeyboardStepsOnFromTheFocusedButton)
     Escribe("6");
     Pulsa(v->BtnConvierte);
     ASSERT_EQ(ConFoco(*v), v->BtnSiguiente);
+    // Enter clicks as the mouse does, with the button shown pressed a moment first.
     PulsaTecla(TTecla::Enter);
     EsperaDivision("3", "1", "1");
     PulsaTecla(TTecla::Espacio);

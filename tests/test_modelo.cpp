@@ -3,20 +3,26 @@
 // corrupt or restore icon files; after every action the model's picture of
 // the window must match the real one. A mismatch is reported with its seed
 // and the shortest sequence found that still shows it.
+//
+// The model predicts everything itself: it reads the entry with the tests'
+// own reading (LecturaEntrada.h), writes the texts of the boxes and places
+// the division box and the arrow by its own rules. Nothing of the program
+// computes an expected value.
 #include "Apoyo.h"
 #include "Conversion.h"
-#include "Imagenes.h"
-#include "SysUtils.h"
+#include "LecturaEntrada.h"
 #include "Unidad1.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -35,16 +41,19 @@ struct Vista {
     bool ConvierteOn = true, SiguienteOn = true;
     std::string TituloSiguiente = "Siguiente Etapa";
     std::vector<std::string> Cuadros;  // boxes shown by the last action
-
-    bool operator==(const Vista& o) const
-    {
-        return Imagenes == o.Imagenes && Num == o.Num && Coc == o.Coc && Res == o.Res
-               && IzquierdaCifras == o.IzquierdaCifras && AnchoBarra == o.AnchoBarra
-               && IzquierdaVertical == o.IzquierdaVertical && IzquierdaHorizontal == o.IzquierdaHorizontal
-               && AnchoHorizontal == o.AnchoHorizontal && Visible == o.Visible && ConvierteOn == o.ConvierteOn
-               && SiguienteOn == o.SiguienteOn && TituloSiguiente == o.TituloSiguiente && Cuadros == o.Cuadros;
-    }
 };
+
+// Every field of a view. The binding must name each one, so a field added to
+// Vista does not compile here until it is compared too.
+auto Campos(const Vista& v)
+{
+    const auto& [Imagenes, Num, Coc, Res, IzquierdaCifras, AnchoBarra, IzquierdaVertical, IzquierdaHorizontal,
+                 AnchoHorizontal, Visible, ConvierteOn, SiguienteOn, TituloSiguiente, Cuadros] = v;
+    return std::tie(Imagenes, Num, Coc, Res, IzquierdaCifras, AnchoBarra, IzquierdaVertical, IzquierdaHorizontal,
+                    AnchoHorizontal, Visible, ConvierteOn, SiguienteOn, TituloSiguiente, Cuadros);
+}
+
+bool operator==(const Vista& a, const Vista& b) { return Campos(a) == Campos(b); }
 
 std::string Describe(const Vista& v)
 {
@@ -126,8 +135,10 @@ std::string TextoAlAzar(std::mt19937& g)
         break;
     case 8: {
         static const char* Raros[] = {"", "", " ", "-", "+", "1.5", "abc", "%s%n%x", "12 ", " 12", "+7", "-0",
-                                      "$", "0x", "$FFFFFFFF", "٣", "１２", "<b>1</b>", "1e3", "--1"};
-        t = Raros[Entre(0, 19)];
+                                      "$", "0x", "$FFFFFFFF", "٣", "１２", "<b>1</b>", "1e3", "--1",
+                                      "$FF ", "-$1F", "+0x10", " X2a", "\t12", "12\t", "12\n", "- 5", "1 2",
+                                      "0x 1", "$-1", "x1g", "00x1", "0x0000000000FF", "$100000000", "+-1"};
+        t = Raros[Entre(0, int(std::size(Raros)) - 1)];
         break;
     }
     case 9:
@@ -148,7 +159,7 @@ std::vector<Accion> SecuenciaAlAzar(unsigned Semilla)
 {
     std::mt19937 g(Semilla);
     auto Entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
-    const std::vector<std::string> Archivos = TodosLosArchivos();
+    const std::vector<std::string>& Archivos = NombresDeIconos();
     std::vector<Accion> s;
     const int n = Entre(1, 40);
     for (int i = 0; i < n; ++i) {
@@ -176,6 +187,58 @@ std::vector<Accion> SecuenciaAlAzar(unsigned Semilla)
 struct Falla {
     std::string Mensaje;
 };
+
+// Direction controls and paragraph breaks are shown by their code, "<U+202E>".
+// The texts typed are well-formed UTF-8.
+std::string ConCodigos(const std::string& t)
+{
+    std::string r;
+    for (std::size_t i = 0; i < t.size();) {
+        const unsigned char b = static_cast<unsigned char>(t[i]);
+        const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        char32_t c = n == 1 ? b : n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
+        for (std::size_t k = 1; k < n && i + k < t.size(); ++k)
+            c = c << 6 | (static_cast<unsigned char>(t[i + k]) & 0x3F);
+        const bool Codigo = c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+                            (c >= 0x2066 && c <= 0x2069) || c == '\n' || c == '\r' || (c >= 0x1C && c <= 0x1E) ||
+                            c == 0x85 || c == 0x2029;
+        if (Codigo) {
+            char d[16];
+            std::snprintf(d, sizeof d, "<U+%04X>", unsigned(c));
+            r += d;
+        } else {
+            r += t.substr(i, n);
+        }
+        i += n;
+    }
+    return r;
+}
+
+// What a box shows of a text: all of it up to 2000 bytes; beyond that the
+// first 1500 bytes and the last 500 around "…", neither cut splitting a
+// UTF-8 character (the head gives up the split character, the tail too),
+// then with codes as above.
+std::string TextoVisible(const std::string& t)
+{
+    if (t.size() <= 2000)
+        return ConCodigos(t);
+    const auto PartidoEn = [&](std::size_t i) { return i < t.size() && (static_cast<unsigned char>(t[i]) >> 6) == 2; };
+    std::size_t Cabeza = 1500;
+    while (PartidoEn(Cabeza))
+        --Cabeza;
+    std::size_t Cola = t.size() - 500;
+    while (PartidoEn(Cola))
+        ++Cola;
+    return ConCodigos(t.substr(0, Cabeza) + "…" + t.substr(Cola));
+}
+
+// The error box adds a period after a last character that sorts after ".".
+std::string ConPunto(std::string t)
+{
+    if (!t.empty() && static_cast<unsigned char>(t.back()) > static_cast<unsigned char>('.'))
+        t += '.';
+    return t;
+}
 
 class Modelo {
 public:
@@ -247,14 +310,11 @@ private:
         try {
             f();
         } catch (const Falla& x) {
-            std::string t = x.Mensaje;
-            if (!t.empty() && static_cast<unsigned char>(t.back()) > '.')
-                t += '.';
-            V.Cuadros.push_back("E|conversor|" + TextoDeCuadro(t));
+            V.Cuadros.push_back("E|conversor|" + TextoVisible(ConPunto(x.Mensaje)));
         }
     }
 
-    void Mensaje(const std::string& t) { V.Cuadros.push_back("M|Valor de Entrada|" + t); }
+    void Mensaje(const std::string& t) { V.Cuadros.push_back("M|Valor de Entrada|" + TextoVisible(t)); }
 
     void Carga(int k, const std::string& f)
     {
@@ -328,9 +388,10 @@ private:
         E.Etapa = 0;
         if (Entrada.empty())
             return Mensaje("Por favor introduzca un Número Decimal");
-        std::int32_t Valor;
-        if (!TryStrToInt(Entrada, Valor))
+        const std::optional<std::int32_t> Leido = LecturaIndependiente(Entrada);
+        if (!Leido)
             throw Falla{"'" + Entrada + "' is not a valid integer value"};
+        const int Valor = *Leido;
         E.Numero = Valor;
         if (Valor > 65535)
             return Mensaje("Un número menor a 65536");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -56,8 +57,6 @@ TEST_F(Ventana, OpensAtTheTopLeftWithItsCaptionAndSize)
     ASSERT_TRUE(MuestraActiva(*v));
     EXPECT_EQ(v->Caption(), "Conversión Decimal a Binaria");
     EXPECT_EQ(EsquinaDeLaVentana(*v), (TPunto{0, 0}));
-    EXPECT_EQ(v->ClientWidth(), 788);
-    EXPECT_EQ(v->ClientHeight(), 296);
     const TCaptura img = Captura(*v);
     EXPECT_EQ(img.Ancho(), 788);
     EXPECT_EQ(img.Alto(), 296);
@@ -116,7 +115,7 @@ TEST_F(Ventana, ControlsKeepTheirPlacesWhenTheWindowGrows)
     ASSERT_TRUE(MuestraActiva(*v));
     v->SetClientSize(1000, 500);
     ProcesaEventos();
-    EXPECT_EQ(v->ClientWidth(), 1000);
+    EXPECT_EQ(Captura(*v).Ancho(), 1000);
     for (int k = 0; k < 16; ++k)
         EXPECT_EQ(v->Imagen(k)->Left(), 728 - 48 * k) << k;
     const auto Lugar = [](const TControl* c) {
@@ -165,9 +164,14 @@ TEST_F(Ventana, FocusStartsOnConvierteAndTabFollowsTheOrder)
 TEST_F(Ventana, FontsAreTahomaAtTheirSizes)
 {
     TForm1 v;
-    EXPECT_EQ(FuenteDe(v.BtnConvierte).Familia, "Tahoma");
-    EXPECT_EQ(FuenteDe(v.BtnConvierte).Alto, 11);
-    EXPECT_EQ(FuenteDe(v.TeEntrada).Alto, 11);
+    // The buttons and the entry field take the window's font.
+    for (TControl* c : std::initializer_list<TControl*>{v.BtnConvierte, v.TeEntrada, v.BtnSiguiente, v.BtnBorra,
+                                                        v.BtnHexadecimal}) {
+        EXPECT_EQ(FuenteDe(c).Familia, "Tahoma") << c->Name();
+        EXPECT_EQ(FuenteDe(c).Alto, 11) << c->Name();
+        EXPECT_FALSE(FuenteDe(c).Negrita) << c->Name();
+        EXPECT_FALSE(FuenteDe(c).Cursiva) << c->Name();
+    }
     EXPECT_TRUE(FuenteDe(v.LblEntrada).Negrita);
     EXPECT_TRUE(FuenteDe(v.LblEntrada).Cursiva);
     EXPECT_EQ(FuenteDe(v.LblEntrada).Alto, 16);
@@ -180,6 +184,16 @@ TEST_F(Ventana, FontsAreTahomaAtTheirSizes)
     // The number labels are right-aligned whatever the text's direction.
     EXPECT_TRUE(AlineadaALaDerecha(v.Lbl01));
     EXPECT_FALSE(AlineadaALaDerecha(v.LblEntrada));
+}
+
+TEST_F(Ventana, AutoSizedLabelsTakeTheirTextsLine)
+{
+    // A line of Tahoma at 16 pixels is 19 pixels high: 16 above the baseline, 3 below.
+    TForm1 v;
+    EXPECT_EQ(v.LblEntrada->Height(), 19);
+    EXPECT_NEAR(v.LblEntrada->Width(), 168, std::max(2, HolguraDeAnchoDeTexto));
+    EXPECT_EQ((std::vector<int>{v.Label1->Left(), v.Label1->Top(), v.Label1->Height()}), (std::vector<int>{256, 72, 19}));
+    EXPECT_NEAR(v.Label1->Width(), 10, HolguraDeAnchoDeTexto);
 }
 
 TEST_F(Ventana, NoButtonIsADefaultButton)

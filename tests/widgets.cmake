@@ -1,53 +1,67 @@
 # Window tests. The same test files run on both builds; what they do to the
 # window and see of it comes from the test support (apoyo/), one part per
-# backend: on Qt headless on the offscreen platform, in the classic style
-# with its own palette, so every machine paints the same; on Windows on the
-# system's own controls (under Wine when cross-built).
+# backend: on Qt headless on the offscreen platform, set for every test here
+# (the test main falls back to it only so that the tests can be listed and
+# run by hand), in the classic style with its own palette, so every machine
+# paints the same; on Windows on the system's own controls (under Wine when
+# cross-built).
 if(WIN32)
     set(apoyo_backend apoyo/windows/ApoyoWindows.cpp apoyo/windows/main.cpp)
 else()
     set(apoyo_backend apoyo/qt/ApoyoQt.cpp apoyo/qt/main.cpp)
 endif()
 add_library(apoyo STATIC apoyo/Apoyo.cpp apoyo/Apoyo.h ${apoyo_backend})
-if(CONVERSOR_SANITIZE)
-    target_sources(apoyo PRIVATE apoyo/OpcionesSanitizer.cpp)
-endif()
 target_include_directories(apoyo PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/apoyo)
 target_link_libraries(apoyo PUBLIC window platform_nativo escritor_ico GTest::gtest)
 if(NOT WIN32)
     target_link_libraries(apoyo PUBLIC Qt6::Widgets Qt6::Test)
 endif()
 
-function(conversor_widget_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS" "")
+# conversor_widget_test(NAME GROUP SOURCES… [SHARDS n] [PROPERTIES more test properties…])
+function(conversor_widget_test name grupo)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "SHARDS" "PROPERTIES")
     add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE apoyo)
-    conversor_discover_tests(${name} SHARDS ${arg_SHARDS})
+    if(WIN32)
+        conversor_discover_tests(${name} SHARDS ${arg_SHARDS} PROPERTIES ${grupo_${grupo}} ${arg_PROPERTIES})
+    else()
+        conversor_discover_tests(${name}
+            PROPERTIES ${grupo_${grupo}} ENVIRONMENT QT_QPA_PLATFORM=offscreen ${arg_PROPERTIES})
+    endif()
 endfunction()
 
-conversor_widget_test(test_ventana test_ventana.cpp)
-conversor_widget_test(test_imagenes test_imagenes.cpp)
-conversor_widget_test(test_aplicacion test_aplicacion.cpp)
-conversor_widget_test(test_leccion test_leccion.cpp)
-conversor_widget_test(test_modelo test_modelo.cpp SHARDS 2)
+conversor_widget_test(test_ventana window test_ventana.cpp test_disposicion.cpp test_dibujo.cpp)
+conversor_widget_test(test_imagenes window test_imagenes.cpp)
+conversor_widget_test(test_aplicacion window test_aplicacion.cpp)
+conversor_widget_test(test_leccion window test_leccion.cpp)
+conversor_widget_test(test_modelo model test_modelo.cpp SHARDS 2)
+
 if(WIN32)
-    conversor_widget_test(test_cuadros_windows test_cuadros_windows.cpp)
+    conversor_widget_test(test_cuadros_windows window test_cuadros_windows.cpp)
 
     # The program itself: what it imports, and, under Wine on an X server,
-    # a lesson driven from outside and checked by screenshots against the
+    # lessons driven from outside and checked by screenshots against the
     # native build's window.
     add_test(NAME importaciones
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/importaciones.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:conversor>)
+    set_tests_properties(importaciones PROPERTIES ${grupo_install})
     if(CONVERSOR_ZIP)
         add_test(NAME leccion_bajo_wine
             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/leccion.sh ${CONVERSOR_ZIP} ${CONVERSOR_NATIVO})
-        set_tests_properties(leccion_bajo_wine PROPERTIES TIMEOUT 600)
+        # Alone on the display: the other tests' windows open at the same corner.
+        set_tests_properties(leccion_bajo_wine PROPERTIES ${grupo_install} RUN_SERIAL TRUE)
     endif()
     return()
 endif()
 
-conversor_widget_test(test_cuadros_qt test_cuadros_qt.cpp)
-conversor_widget_test(test_accesibilidad test_accesibilidad.cpp)
+conversor_widget_test(test_qt window test_qt.cpp)
+conversor_widget_test(test_accesibilidad window test_accesibilidad.cpp)
+
+# The same window on a screen of double density, with the icons the build draws.
+conversor_widget_test(test_altadensidad window test_altadensidad.cpp
+    PROPERTIES ENVIRONMENT_MODIFICATION QT_SCALE_FACTOR=set:2)
+target_compile_definitions(test_altadensidad PRIVATE CONVERSOR_ICONOS_DIR="${CONVERSOR_ICONOS_DIR}")
+add_dependencies(test_altadensidad iconos)
 
 # The README's pictures of the lesson (scripts/capturas).
 add_executable(capturas capturas/capturas.cpp)
@@ -58,14 +72,38 @@ add_dependencies(capturas iconos)
 add_executable(pantalla windows/pantalla.cpp)
 target_link_libraries(pantalla PRIVATE Qt6::Gui)
 
-# The same window on a screen of double density.
-add_executable(test_altadensidad test_altadensidad.cpp)
-target_link_libraries(test_altadensidad PRIVATE apoyo)
-target_compile_definitions(test_altadensidad PRIVATE CONVERSOR_ICONOS_DIR="${CONVERSOR_ICONOS_DIR}")
-add_dependencies(test_altadensidad iconos)
-gtest_discover_tests(test_altadensidad DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT QT_SCALE_FACTOR=2 TIMEOUT 900)
-
 # What `cmake --install` puts in place, checked as a desktop would.
 add_test(NAME instalacion
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/instalacion.sh ${CMAKE_BINARY_DIR} $<TARGET_FILE:capturas>)
+set_tests_properties(instalacion PROPERTIES ${grupo_install} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+
+# Started as on a desktop that has a Qt platform theme: none is loaded, and
+# the window looks as with no desktop named (a real window on a virtual X server).
+add_test(NAME tema_escritorio
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tema_escritorio.sh $<TARGET_FILE:conversor> ${CONVERSOR_ICONOS_DIR})
+conversor_grupo(grupo_escritorio window 120)
+set_tests_properties(tema_escritorio PROPERTIES ${grupo_escritorio})
+
+# The real program on a virtual X server, driven by the keyboard alone and
+# heard through AT-SPI as a screen reader hears it (tests/lector).
+add_test(NAME lector_de_pantalla
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/lector/lector.sh $<TARGET_FILE:conversor> ${CONVERSOR_ICONOS_DIR})
+conversor_grupo(grupo_lector window 300)
+set_tests_properties(lector_de_pantalla PROPERTIES ${grupo_lector})
+set_property(TEST lector_de_pantalla APPEND PROPERTY LABELS accesibilidad)
+
+# Sizes the window does not show yet, checked on their own and expected to
+# fail (test_disposicion.cpp): a check that starts passing fails here, and
+# then its size joins the layout test and its lines here go.
+foreach(pendiente LabelsSizedToTheirTextTakeTheWidthOfTheirText)
+    add_test(NAME Disposicion.Pendiente.${pendiente}
+        COMMAND test_ventana --gtest_also_run_disabled_tests --gtest_filter=Disposicion.DISABLED_${pendiente})
+    set_tests_properties(Disposicion.Pendiente.${pendiente} PROPERTIES
+        WILL_FAIL TRUE ${grupo_window} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endforeach()
+
+# Start-up on a virtual display without a session bus (needs Xvfb).
+add_test(NAME sin_bus
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/sin_bus.sh $<TARGET_FILE:conversor> ${CONVERSOR_ICONOS_DIR})
+conversor_grupo(grupo_sin_bus window 60)
+set_tests_properties(sin_bus PROPERTIES ${grupo_sin_bus})

@@ -1,11 +1,17 @@
-// The window's display routines and event handlers. Each works straight
-// through its steps in order: when a picture fails to load, the steps
-// before it stay done and the ones after it are not done.
+// The window's display routines and event handlers, and the two tables that
+// place the division box and the arrow. Each works straight through its
+// steps in order: when a picture fails to load, the steps before it stay done
+// and the ones after it are not done. ConvierteDigito adds one thing on such
+// a failure: it sets the quotient back to the dividend before passing the
+// failure on, so that the next click repeats the same division at the same
+// position. Each command ends by telling a screen reader what it showed
+// (Narracion.h).
 #include "Unidad1.h"
 
 #include "Conversion.h"
 #include "Dialogos.h"
 #include "Imagenes.h"
+#include "Narracion.h"
 #include "SysUtils.h"
 
 namespace {
@@ -44,6 +50,8 @@ const TFlecha Flechas[NumeroDeDigitos] = {
 
 void TForm1::Limpia()
 {
+    // What was told of the display no longer holds.
+    Anuncia("");
     Shape1->SetVisible(false);
     Shape2->SetVisible(false);
     Label1->SetVisible(false);
@@ -83,6 +91,7 @@ void TForm1::ConvierteDigito()
     Lbl01R->SetCaption(IntToStr(EstadoConversion.Residuo));
     Shape3->SetVisible(true);
     Shape4->SetVisible(true);
+    TEtapaMostrada Mostrada{EstadoConversion.Numero, EstadoConversion.Cociente, EstadoConversion.Residuo};
     if (k >= 0 && k < NumeroDeDigitos) {
         const TFlecha& Flecha = Flechas[k];
         Shape4->SetLeft(Flecha.IzquierdaVertical);
@@ -91,6 +100,9 @@ void TForm1::ConvierteDigito()
         try {
             CargaImagen(Imagen(k), ArchivoBit(EstadoConversion.Residuo == 1 ? 1 : 0, true));
             RegistraDigito(k);
+            Mostrada.ConDigito = true;
+            Mostrada.Posicion = k;
+            Mostrada.Digito = EstadoConversion.Digitos[k];
             if (k >= 1)
                 CargaImagen(Imagen(k - 1), ArchivoBit(EstadoConversion.Digitos[k - 1], false));
         } catch (...) {
@@ -98,10 +110,12 @@ void TForm1::ConvierteDigito()
             // position: it must divide the same dividend again, or the digit
             // of this position would be lost.
             EstadoConversion.Cociente = EstadoConversion.Numero;
+            Anuncia(DiceEtapa(Mostrada));
             throw;
         }
     }
     EstadoConversion.Etapa = k + 1;
+    Anuncia(DiceEtapa(Mostrada));
 }
 
 void TForm1::FormCreate(TObject*)
@@ -164,6 +178,7 @@ void TForm1::BtnSiguienteClick(TObject*)
     Shape6->SetVisible(true);
     BtnSiguiente->SetCaption("¡Se Terminó!");
     BtnConvierte->SetEnabled(true);
+    Anuncia(DiceTerminado(ArchivosMostrados(0, NumeroDeDigitos)));
 }
 
 void TForm1::BtnBorraClick(TObject*)
@@ -171,6 +186,7 @@ void TForm1::BtnBorraClick(TObject*)
     Limpia();
     BtnConvierte->SetEnabled(true);
     BtnSiguiente->SetEnabled(false);
+    Anuncia(DiceBorrado());
 }
 
 void TForm1::BtnHexadecimalClick(TObject*)
@@ -181,4 +197,5 @@ void TForm1::BtnHexadecimalClick(TObject*)
         Marco->SetVisible(true);
     for (int g = 0; g < NumeroDeGruposHex; ++g)
         CargaImagen(Imagen(NumeroDeDigitos + g), ArchivoHex(ValorHex(g)));
+    Anuncia(DiceHexadecimal(ArchivosMostrados(NumeroDeDigitos, NumeroDeGruposHex)));
 }

@@ -9,6 +9,9 @@
 
 #include "Formas.h"
 
+#include <string>
+#include <vector>
+
 class TForm1 : public TForm {
 public:
     TForm1();
@@ -55,6 +58,8 @@ public:
 
     // Image k: binary position k for k = 0..15, hexadecimal digit k - 16 after that.
     TImage* Imagen(int k) const;
+    // The files shown by Cuantas image boxes from Imagen(Primera) on.
+    std::vector<std::string> ArchivosMostrados(int Primera, int Cuantas) const;
 
 private:
     void AjustaCajaDivision(int Numero);

@@ -50,6 +50,14 @@ TImage* TForm1::Imagen(int k) const
     return this->*CajasDeImagen[k];
 }
 
+std::vector<std::string> TForm1::ArchivosMostrados(int Primera, int Cuantas) const
+{
+    std::vector<std::string> Archivos;
+    for (int k = Primera; k < Primera + Cuantas; ++k)
+        Archivos.push_back(Imagen(k)->Picture->FileName());
+    return Archivos;
+}
+
 // What a screen reader calls each control; the image boxes and the number
 // labels add what they show as it changes.
 void TForm1::NombraParaLectores()

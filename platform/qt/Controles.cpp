@@ -1,20 +1,89 @@
 #include "Controles.h"
 
 #include "Formas.h"
+#include "LectorQt.h"
 #include "Nativo.h"
 #include "QtPuente.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRawFont>
+#include <QStyle>
 #include <QWidget>
+#include <QtEndian>
 
-#include <limits>
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace {
+
+// The entry field. A paste longer than the room left is cut to it here,
+// before the field sees it: Qt cuts it too, but at a cost that grows with
+// the text (a second to fill the field), while a paste that fits costs a
+// tenth of that. Covers the keys, the middle button and the context menu.
+class EntradaQt : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->matches(QKeySequence::Paste) && !isReadOnly()) {
+            Pega(QClipboard::Clipboard);
+            return;
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+            deselect();
+            Pega(QClipboard::Selection);
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(e);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* e) override
+    {
+        const std::unique_ptr<QMenu> Menu(createStandardContextMenu());
+        // Qt names the paste entry by its text, which ends with its shortcut.
+        const QString Atajo = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        for (QAction* Accion : Menu->actions())
+            if (Accion->text().endsWith(Atajo)) {
+                Accion->disconnect(this);
+                connect(Accion, &QAction::triggered, this, [this] { Pega(QClipboard::Clipboard); });
+            }
+        Menu->exec(e->globalPos());
+    }
+
+private:
+    void Pega(QClipboard::Mode Modo)
+    {
+        QString t = QGuiApplication::clipboard()->text(Modo);
+        const qsizetype Cabe = std::max<qsizetype>(maxLength() - text().size() + selectedText().size(), 0);
+        if (t.size() > Cabe) {
+            t.truncate(Cabe);
+            if (!t.isEmpty() && t.back().isHighSurrogate())
+                t.chop(1);
+        }
+        insert(t);
+    }
+};
 
 // A push button that, like the classic desktop's, is clicked by Enter as well
 // as by Space while it has the focus.
@@ -102,6 +171,63 @@ private:
     const TImage* Caja;
 };
 
+// Where a line of text sits, measured as the Windows system measures a font:
+// from the font's own ascent and descent for Windows (its OS/2 table), scaled
+// from the font's design units to its character height (the em) and rounded.
+struct TCeldaDeTexto {
+    int Base;  // from the top of the line to the baseline
+    int Alto;
+};
+
+TCeldaDeTexto CeldaDeTexto(const QFont& Fuente)
+{
+    const QRawFont Cruda = QRawFont::fromFont(Fuente);
+    const QByteArray Os2 = Cruda.fontTable("OS/2");
+    const QByteArray Cabecera = Cruda.fontTable("head");
+    const auto Palabra = [](const QByteArray& Tabla, int Desde) {
+        return Tabla.size() >= Desde + 2 ? int(qFromBigEndian<quint16>(Tabla.constData() + Desde)) : 0;
+    };
+    const int UnidadesPorEm = Palabra(Cabecera, 18);
+    const double Escala = UnidadesPorEm > 0 ? double(QFontInfo(Fuente).pixelSize()) / UnidadesPorEm : 0;
+    const int Ascenso = int(std::lround(Palabra(Os2, 74) * Escala));   // usWinAscent
+    const int Descenso = int(std::lround(Palabra(Os2, 76) * Escala));  // usWinDescent
+    if (Ascenso + Descenso > 0)
+        return {Ascenso, Ascenso + Descenso};
+    // A font without those figures: the toolkit's own measure.
+    const QFontMetrics m(Fuente);
+    return {m.ascent(), m.ascent() + m.descent()};
+}
+
+// A label's box, filled with its colour, and one line of text from its top:
+// the baseline where the Windows system puts it for the font.
+class EtiquetaQt : public QLabel {
+public:
+    EtiquetaQt(QWidget* Padre, const QFont& Fuente) : QLabel(Padre)
+    {
+        setFont(Fuente);
+        Celda = CeldaDeTexto(font());
+    }
+
+    int AltoDeLinea() const { return Celda.Alto; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QString Texto = text();
+        if (Texto.isEmpty())
+            return;
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        qreal x = 0;
+        if (QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignRight)
+            x = width() - QFontMetricsF(font()).horizontalAdvance(Texto);
+        p.drawText(QPointF(x, Celda.Base), Texto);
+    }
+
+private:
+    TCeldaDeTexto Celda;
+};
+
 } // namespace
 
 // ---- TControl
@@ -152,17 +278,31 @@ TButton::TButton(TForm* Owner, const std::string& Name, const TBounds& B, const 
 }
 
 std::string TButton::Caption() const { return static_cast<QPushButton*>(Control->Widget)->text().toStdString(); }
-void TButton::SetCaption(const std::string& Value) { static_cast<QPushButton*>(Control->Widget)->setText(Qs(Value)); }
+void TButton::SetCaption(const std::string& Value)
+{
+    auto* b = static_cast<QPushButton*>(Control->Widget);
+    if (b->text() == Qs(Value))
+        return;  // no change, nothing for a screen reader to hear
+    b->setText(Qs(Value));
+    RepiteAlLector(Control->Widget, TPropiedadLeida::Nombre);
+}
 bool TButton::Enabled() const { return Control->Widget->isEnabled(); }
-void TButton::SetEnabled(bool Value) { Control->Widget->setEnabled(Value); }
+void TButton::SetEnabled(bool Value)
+{
+    // Qt would hand the focus of a button being disabled on to the next
+    // control, and a screen reader would speak that control on the way.
+    if (!Value && Control->Widget->window()->focusWidget() == Control->Widget)
+        Control->Widget->clearFocus();
+    Control->Widget->setEnabled(Value);
+}
 void TButton::SetFocus() { Control->Widget->setFocus(Qt::OtherFocusReason); }
 
 // ---- TEdit
 
 TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
-    : TControl(Owner, Nuevo(new QLineEdit(Padre(Owner))), Name, B)
+    : TControl(Owner, Nuevo(new EntradaQt(Padre(Owner))), Name, B)
 {
-    static_cast<QLineEdit*>(Control->Widget)->setMaxLength(std::numeric_limits<int>::max());
+    static_cast<QLineEdit*>(Control->Widget)->setMaxLength(LongitudMaximaEntrada);
 }
 
 std::string TEdit::Text() const { return static_cast<QLineEdit*>(Control->Widget)->text().toStdString(); }
@@ -172,11 +312,10 @@ void TEdit::SetText(const std::string& Value) { static_cast<QLineEdit*>(Control-
 
 TLabel::TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption,
                const TAjustes& Ajustes)
-    : TControl(Owner, Nuevo(new QLabel(Padre(Owner))), Name, B), AutoSize(Ajustes.AutoSize)
+    : TControl(Owner, Nuevo(new EtiquetaQt(Padre(Owner), FuenteQt(Ajustes.Font))), Name, B), Aspecto(Ajustes)
 {
     auto* l = static_cast<QLabel*>(Control->Widget);
     l->setTextFormat(Qt::PlainText);
-    l->setFont(FuenteQt(Ajustes.Font));
     QPalette Paleta = l->palette();
     Paleta.setColor(QPalette::Window, ColorQt(Ajustes.Color));
     Paleta.setColor(QPalette::WindowText, ColorQt(Ajustes.Font.Color));
@@ -197,13 +336,11 @@ void TLabel::SetFocusControl(TControl* Destino) { static_cast<QLabel*>(Control->
 
 void TLabel::SetCaption(const std::string& Value)
 {
-    auto* l = static_cast<QLabel*>(Control->Widget);
+    auto* l = static_cast<EtiquetaQt*>(Control->Widget);
     l->setText(Qs(Value));
     l->setAccessibleDescription(l->text());
-    if (AutoSize) {
-        const QFontMetrics m(l->font());
-        l->resize(m.horizontalAdvance(l->text()), m.height());
-    }
+    if (Aspecto.AutoSize)
+        l->resize(l->fontMetrics().horizontalAdvance(l->text()), l->AltoDeLinea());
 }
 
 // ---- TImage
@@ -223,6 +360,6 @@ void TImage::PictureChanged() { Control->Widget->update(); }
 // ---- TShape
 
 TShape::TShape(TForm* Owner, const std::string& Name, const TBounds& B, const TAjustes& Ajustes)
-    : TControl(Owner, Nuevo(new FiguraQt(Padre(Owner), Ajustes)), Name, B)
+    : TControl(Owner, Nuevo(new FiguraQt(Padre(Owner), Ajustes)), Name, B), Aspecto(Ajustes)
 {
 }

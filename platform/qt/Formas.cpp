@@ -1,5 +1,6 @@
 #include "Formas.h"
 
+#include "LectorQt.h"
 #include "Nativo.h"
 #include "QtPuente.h"
 
@@ -13,6 +14,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+
+#include <sys/stat.h>
 
 // ---- TForm
 
@@ -31,8 +34,6 @@ std::string TForm::Caption() const { return Ventana->windowTitle().toStdString()
 void TForm::SetCaption(const std::string& Value) { Ventana->setWindowTitle(Qs(Value)); }
 void TForm::SetPosition(int Left, int Top) { Ventana->move(Left, Top); }
 void TForm::SetClientSize(int Width, int Height) { Ventana->resize(Width, Height); }
-int TForm::ClientWidth() const { return Ventana->width(); }
-int TForm::ClientHeight() const { return Ventana->height(); }
 
 void TForm::SetColor(TColor Value)
 {
@@ -55,6 +56,20 @@ void TForm::SetTabOrder(const std::vector<TControl*>& Order)
     OrdenTab = Order;
     for (std::size_t i = 1; i < Order.size(); ++i)
         QWidget::setTabOrder(Widget(Order[i - 1]), Widget(Order[i]));
+}
+
+void TForm::Anuncia(const std::string& Text)
+{
+    // Emptied first, so that a text equal to the last one is a change too.
+    QWidget*& Anunciante = Ventana->Anunciante;
+    if (Anunciante) {
+        Anunciante->setAccessibleDescription(QString());
+        RepiteAlLector(Anunciante, TPropiedadLeida::Descripcion);
+    }
+    QWidget* Foco = Ventana->focusWidget();
+    Anunciante = Foco ? Foco : Ventana.get();
+    Anunciante->setAccessibleDescription(Qs(Text));
+    RepiteAlLector(Anunciante, TPropiedadLeida::Descripcion);
 }
 
 void TForm::Show()
@@ -87,12 +102,45 @@ bool HayPantalla()
 #endif
 }
 
+// With no session bus known, libdbus would start one for the X display
+// (dbus-launch and a dbus-daemon), which writes under the home folder and
+// outlives the program. So when neither an address is given nor the
+// per-user bus is listening, the address is set to one that leads nowhere,
+// before Qt first looks for the bus. A bus that exists is still used: screen
+// readers reach the program over it.
+void NoArrancaBus()
+{
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    const char* Dada = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (Dada && *Dada)
+        return;
+    const char* Runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat Info;
+    if (Runtime && *Runtime && ::stat((std::string(Runtime) + "/bus").c_str(), &Info) == 0 && S_ISSOCK(Info.st_mode))
+        return;
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+#endif
+}
+
 void RegistraTahoma()
 {
     // Debian's fonts-wine carries Tahoma outside fontconfig's folders.
     for (const char* Archivo : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
         if (QFileInfo::exists(QString::fromLatin1(Archivo)))
             QFontDatabase::addApplicationFont(QString::fromLatin1(Archivo));
+}
+
+// The window sets its own style, palette and fonts, so a desktop's platform
+// theme (GTK's on GNOME, XFCE, MATE, Cinnamon…) would change nothing that is
+// seen, yet loading it brings in GTK and triples start-up time and memory.
+// Qt picks a theme from QT_QPA_PLATFORMTHEME, then from the desktop it finds
+// named in the environment; a program that is not desktop-settings-aware
+// skips the latter and gets Qt's plain built-in theme. Both must be settled
+// before the application object exists.
+void SinTemaDeEscritorio()
+{
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    QGuiApplication::setDesktopSettingsAware(false);
 }
 
 } // namespace
@@ -133,6 +181,8 @@ void TApplication::Initialize()
                          program_invocation_short_name);
             std::exit(1);
         }
+        NoArrancaBus();
+        SinTemaDeEscritorio();
         // The program reads no command line: Qt is handed the program's name only.
         Kit->argv[0] = program_invocation_name;
         Kit->App = std::make_unique<QApplication>(Kit->argc, Kit->argv);

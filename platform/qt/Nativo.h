@@ -13,6 +13,7 @@ struct TNativo {
 };
 
 struct TVentanaNativa : QWidget {
+    QWidget* Anunciante = nullptr;  // what told the last text: a control's widget or the window
 };
 
 struct TGrafico {

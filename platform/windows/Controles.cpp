@@ -160,6 +160,9 @@ TButton::TButton(TForm* Owner, const std::string& Name, const TBounds& B, const 
 std::string TButton::Caption() const { return TextoDe(Control->Hwnd); }
 void TButton::SetCaption(const std::string& Value) { SetWindowTextW(Control->Hwnd, Ancho(Value).c_str()); }
 bool TButton::Enabled() const { return IsWindowEnabled(Control->Hwnd); }
+
+// Disabling the focused button, the system itself leaves the window with no
+// focused control.
 void TButton::SetEnabled(bool Value) { EnableWindow(Control->Hwnd, Value); }
 
 // Through the dialog manager, so that Enter then clicks this button.
@@ -170,11 +173,23 @@ void TButton::SetFocus() { SendMessageW(Control->Padre, WM_NEXTDLGCTL, reinterpr
 TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
     : TControl(Owner, Hijo(Owner, L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, "", B), Name, B)
 {
-    SendMessageW(Control->Hwnd, EM_SETLIMITTEXT, 0, 0);  // no length limit
+    // Typing and pasting stop at the bound; the system cuts a paste to the room left.
+    SendMessageW(Control->Hwnd, EM_SETLIMITTEXT, LongitudMaximaEntrada, 0);
 }
 
 std::string TEdit::Text() const { return TextoDe(Control->Hwnd); }
-void TEdit::SetText(const std::string& Value) { SetWindowTextW(Control->Hwnd, Ancho(Value).c_str()); }
+
+void TEdit::SetText(const std::string& Value)
+{
+    // The bound holds for a text set here too, cut between characters.
+    std::wstring t = Ancho(Value);
+    if (t.size() > std::size_t(LongitudMaximaEntrada)) {
+        t.resize(std::size_t(LongitudMaximaEntrada));
+        if (IS_HIGH_SURROGATE(t.back()))
+            t.pop_back();
+    }
+    SetWindowTextW(Control->Hwnd, t.c_str());
+}
 
 // ---- TLabel
 
@@ -208,7 +223,7 @@ TEtiquetaNativa& EtiquetaDe(TNativo& n) { return static_cast<TEtiquetaNativa&>(n
 
 TLabel::TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption,
                const TAjustes& Ajustes)
-    : TControl(Owner, Etiqueta(Owner, Ajustes), Name, B), AutoSize(Ajustes.AutoSize)
+    : TControl(Owner, Etiqueta(Owner, Ajustes), Name, B), Aspecto(Ajustes)
 {
     SetCaption(Caption);
 }
@@ -222,7 +237,7 @@ void TLabel::SetCaption(const std::string& Value)
     TEtiquetaNativa& e = EtiquetaDe(*Control);
     e.Invalida();
     e.Texto = Ancho(Value);
-    if (AutoSize) {
+    if (Aspecto.AutoSize) {
         // The box follows the text, as the font measures it.
         HDC Dc = GetDC(nullptr);
         {
@@ -258,6 +273,6 @@ void TImage::PictureChanged() { Control->Invalida(); }
 // ---- TShape
 
 TShape::TShape(TForm* Owner, const std::string& Name, const TBounds& B, const TAjustes& Ajustes)
-    : TControl(Owner, std::make_unique<TFiguraNativa>(VentanaDe(Owner), Ajustes), Name, B)
+    : TControl(Owner, std::make_unique<TFiguraNativa>(VentanaDe(Owner), Ajustes), Name, B), Aspecto(Ajustes)
 {
 }

@@ -167,20 +167,6 @@ void TForm::SetClientSize(int Width, int Height)
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-int TForm::ClientWidth() const
-{
-    RECT c;
-    GetClientRect(Ventana->Hwnd, &c);
-    return c.right;
-}
-
-int TForm::ClientHeight() const
-{
-    RECT c;
-    GetClientRect(Ventana->Hwnd, &c);
-    return c.bottom;
-}
-
 void TForm::SetColor(TColor Value)
 {
     Ventana->Color = Value;
@@ -207,6 +193,11 @@ void TForm::SetTabOrder(const std::vector<TControl*>& Order)
         Anterior = c->Nativo().Hwnd;
     }
 }
+
+// Screen readers on Windows read the system's own controls (the buttons'
+// captions, the entry's text); the painted ones are no windows they can
+// reach. What would be told is kept, and nothing more is done with it.
+void TForm::Anuncia(const std::string& Text) { Ventana->Anuncio = Text; }
 
 void TForm::Show()
 {

@@ -1,5 +1,6 @@
 #include "Graficos.h"
 
+#include "ArchivoIcono.h"
 #include "Controles.h"
 #include "Interno.h"
 #include "Nativo.h"
@@ -28,25 +29,26 @@ std::string Extension(const std::string& Nombre)
     return e;
 }
 
-// The sizes an icon file lists for its images, in file order; empty when
-// the bytes are not an icon file's.
-std::vector<TTamano> Tamanos(const std::string& d)
+// The sizes the first Cuantas entries of an icon file's directory list, in
+// file order.
+std::vector<TTamano> Tamanos(const std::string& d, int Cuantas)
 {
     const auto Byte = [&](std::size_t i) { return static_cast<unsigned char>(d[i]); };
-    const auto Palabra = [&](std::size_t i) { return Byte(i) | Byte(i + 1) << 8; };
     std::vector<TTamano> t;
-    if (d.size() < 6 || Palabra(0) != 0 || Palabra(2) != 1)
-        return t;
-    const std::size_t Cuantas = std::size_t(Palabra(4));
-    for (std::size_t i = 0; i < Cuantas && 6 + 16 * (i + 1) <= d.size(); ++i) {
+    for (std::size_t i = 0; i < std::size_t(Cuantas); ++i) {
         const std::size_t e = 6 + 16 * i;
         t.push_back({Byte(e) ? Byte(e) : 256, Byte(e + 1) ? Byte(e + 1) : 256});
     }
     return t;
 }
 
-// A picture file never needs more than this; a larger one is not read.
-constexpr LONGLONG TamanoMaximoDeArchivo = 64 << 20;
+// Why what the name leads to is not a file, in the words the Linux build uses.
+std::string RazonNoEsArchivo(DWORD Tipo)
+{
+    return Tipo == FILE_TYPE_PIPE ? "Is a named pipe, not a file"
+           : Tipo == FILE_TYPE_CHAR ? "Is a device, not a file"
+                                    : "Is not a regular file";
+}
 
 } // namespace
 
@@ -64,47 +66,59 @@ void TPicture::LoadFromFile(const std::string& FileName)
     if (Ext != "ico")
         throw EInvalidGraphic("Unknown picture file extension (." + Ext + ")");
 
-    const auto NoSeAbre = [&](DWORD Codigo) {
-        return EFOpenError("Cannot open file \"" + Utf8(Ruta) + "\". " + TextoDelSistema(Codigo));
-    };
+    const auto NoSeAbre = [&](const std::string& Razon) { return EFOpenError(MensajeNoSeAbre(Utf8(Ruta), Razon)); };
+    // Opened without waiting on anything: a pipe's other end is not awaited.
     const HANDLE h = CreateFileW(Ruta.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                  FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
-        throw NoSeAbre(GetLastError());
+        throw NoSeAbre(TextoDelSistema(GetLastError()));
     const TArchivoWin Archivo(h);
-    // A device (NUL, CON, COM1…) under a picture's name is not a file.
-    if (GetFileType(Archivo.get()) != FILE_TYPE_DISK)
-        throw NoSeAbre(ERROR_BAD_FILE_TYPE);
+    // A device (NUL, CON, COM1…) or a pipe under a picture's name is not a file.
+    const DWORD Tipo = GetFileType(Archivo.get());
+    if (Tipo != FILE_TYPE_DISK)
+        throw NoSeAbre(RazonNoEsArchivo(Tipo));
     LARGE_INTEGER Tam{};
     if (!GetFileSizeEx(Archivo.get(), &Tam))
-        throw NoSeAbre(GetLastError());
-    if (Tam.QuadPart > TamanoMaximoDeArchivo)
-        throw EInvalidGraphic("Icon image is not valid");
-    // Only the list of images is read here; the system's reader reads the rest.
-    std::string Datos(std::size_t(std::min<LONGLONG>(Tam.QuadPart, 6 + 16 * 65535)), '\0');
+        throw NoSeAbre(TextoDelSistema(GetLastError()));
+    if (std::uintmax_t(Tam.QuadPart) > TamanoMaximoIcono)
+        throw EInvalidGraphic(MensajeIconoNoValido);
+    std::string Datos(std::size_t(Tam.QuadPart), '\0');
     DWORD Leidos = 0;
-    if (!Datos.empty() && (!ReadFile(Archivo.get(), Datos.data(), DWORD(Datos.size()), &Leidos, nullptr)))
-        throw NoSeAbre(GetLastError());
+    if (!Datos.empty() && !ReadFile(Archivo.get(), Datos.data(), DWORD(Datos.size()), &Leidos, nullptr))
+        throw NoSeAbre(TextoDelSistema(GetLastError()));
     Datos.resize(Leidos);
 
-    const std::vector<TTamano> t = Tamanos(Datos);
+    // Only the images that lie inside the file are looked at.
+    const int Posibles = ImagenesPosibles(reinterpret_cast<const unsigned char*>(Datos.data()), Datos.size());
+    if (Posibles == 0)
+        throw EInvalidGraphic(MensajeIconoNoValido);
+    const std::vector<TTamano> t = Tamanos(Datos, Posibles);
     const TTamano Logico = TamanoLogico(t);
     if (!Logico.Valido())
-        throw EInvalidGraphic("Icon image is not valid");
+        throw EInvalidGraphic(MensajeIconoNoValido);
     // The image that covers the pixels the picture takes on screen.
     const TTamano Deseado = TamanoEnLaCaja(Logico, {Box->Width(), Box->Height()}, Box->Stretch());
-    const TTamano Elegido = t[std::size_t(MejorImagen(t, Deseado))];
+    const std::size_t Indice = std::size_t(MejorImagen(t, Deseado));
+    const TTamano Elegido = t[Indice];
 
-    // The system's icon reader decodes the image of that size, unscaled.
-    TIconoGdi Nuevo(static_cast<HICON>(
-        LoadImageW(nullptr, Ruta.c_str(), IMAGE_ICON, Elegido.Ancho, Elegido.Alto, LR_LOADFROMFILE)));
+    // The system's icon reader decodes that image, unscaled, from the bytes
+    // the directory gives it (which lie inside the file).
+    const auto Doble = [&](std::size_t i) {
+        const auto b = [&](std::size_t k) { return DWORD(static_cast<unsigned char>(Datos[i + k])); };
+        return b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24;
+    };
+    const std::size_t Entrada = 6 + 16 * Indice;
+    auto* Imagen = reinterpret_cast<BYTE*>(Datos.data() + Doble(Entrada + 12));
+    TIconoGdi Nuevo(CreateIconFromResourceEx(Imagen, Doble(Entrada + 8), TRUE, 0x00030000, Elegido.Ancho,
+                                             Elegido.Alto, LR_DEFAULTCOLOR));
     if (!Nuevo)
-        throw EInvalidGraphic("Icon image is not valid");
+        throw EInvalidGraphic(MensajeIconoNoValido);
 
     Graphic->Icono = std::move(Nuevo);
     Graphic->Ancho = Elegido.Ancho;
     Graphic->Alto = Elegido.Alto;
     LogicalWidth = Logico.Ancho;
     LogicalHeight = Logico.Alto;
+    NombreDeArchivo = FileName;
     Box->PictureChanged();
 }

@@ -111,6 +111,7 @@ struct TVentanaNativa {
     TColor Color = clWhite;
     TBrochaGdi Fondo;
     std::vector<const TNativo*> Pintados;  // in creation order
+    std::string Anuncio;                   // the last text told for a screen reader
 
     // Paints the window's own area (the painted controls over its colour).
     void Pinta(HDC Dc) const;

@@ -1,5 +1,8 @@
-# Shared by scripts/run, scripts/test and scripts/package: installs the Debian
-# packages that are missing, then configures and builds into build/.
+# Sourced by every script in scripts/ (run, test, package, capturas); does
+# nothing by itself. It sets ROOT, BUILD (build/, or $CONVERSOR_BUILD), JOBS
+# and PAQUETES_BASE, and defines two helpers: necesita_paquetes installs the
+# Debian packages that are missing, and compila DIR configures DIR once and
+# builds it.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)

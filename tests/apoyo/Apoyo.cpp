@@ -1,6 +1,5 @@
 #include "Apoyo.h"
 
-#include "Imagenes.h"
 #include "Unidad1.h"
 
 #include <chrono>
@@ -27,9 +26,18 @@ TColor DeHsv(int h, int s, int v)
 
 } // namespace
 
+const std::vector<std::string>& NombresDeIconos()
+{
+    static const std::vector<std::string> Nombres{
+        "Blanco.ico", "Num0.ico", "Num1.ico", "Num0_On.ico", "Num1_On.ico", "0.ico", "1.ico",
+        "2.ico",      "3.ico",    "4.ico",    "5.ico",       "6.ico",       "7.ico", "8.ico",
+        "9.ico",      "A.ico",    "B.ico",    "C.ico",       "D.ico",       "E.ico", "F.ico"};
+    return Nombres;
+}
+
 TColor ColorDeArchivo(const std::string& Nombre)
 {
-    const std::vector<std::string> Todos = TodosLosArchivos();
+    const std::vector<std::string>& Todos = NombresDeIconos();
     for (std::size_t i = 0; i < Todos.size(); ++i)
         if (Todos[i] == Nombre)
             return DeHsv(int(i * 360 / Todos.size()), 255 - int(i % 3) * 60, 230 - int(i % 2) * 90);
@@ -56,7 +64,7 @@ CarpetaDeIconos::CarpetaDeIconos() : Anterior(fs::current_path())
     fs::current_path(Nueva);
     // As the system names it from now on.
     Dir = fs::current_path();
-    for (const std::string& n : TodosLosArchivos())
+    for (const std::string& n : NombresDeIconos())
         Restaura(n);
 }
 
@@ -119,7 +127,7 @@ TCaptura TCaptura::Recorte(int x, int y, int Ancho, int Alto) const
 std::string ArchivoMostrado(const TCaptura& Imagen, const TImage* Caja)
 {
     const TColor c = Imagen.Pixel(Caja->Left() + 24, Caja->Top() + 24);
-    for (const std::string& n : TodosLosArchivos())
+    for (const std::string& n : NombresDeIconos())
         if (ColorDeArchivo(n) == c)
             return n;
     return "";

@@ -23,6 +23,10 @@ class TForm1;
 class TImage;
 class TLabel;
 
+// The twenty-one names the window reads its pictures by, as the tests know
+// them: the blank, the four bit pictures, then "0.ico" to "F.ico".
+const std::vector<std::string>& NombresDeIconos();
+
 // The colour each fixture icon is filled with.
 TColor ColorDeArchivo(const std::string& Nombre);
 
@@ -31,7 +35,8 @@ TMapaDeBits Solida(int Lado, TColor Color);
 std::string IcoSolido(int Lado, TColor Color);
 
 // A temporary folder holding the twenty-one fixture icons, made the current
-// directory while it lives.
+// directory while it lives. Only those names are there: a picture the window
+// asks for under any other name fails to load.
 class CarpetaDeIconos {
 public:
     CarpetaDeIconos();
@@ -98,6 +103,13 @@ std::vector<std::string> ArchivosMostrados(const TForm1& Ventana);
 // time that grows with the square of its text's length (100 000 digits take
 // seconds there), so the Windows build types long entries of a few thousand.
 extern const std::size_t EntradaLargaMaxima;
+// How far, in pixels, the system may set or measure a text away from where
+// Tahoma's own figures put it. Qt lays text out from the font's figures: 0.
+// Under Wine the rasterizer hints the glyphs to whole pixels (the digits
+// stand a row higher) and draws Tahoma bold italic by emboldening the
+// regular face, a pixel wider a letter.
+extern const int HolguraDeFilasDeTexto;
+extern const int HolguraDeAnchoDeTexto;
 // How many blocks of random sequences the model-based test runs: under Wine
 // every window and file operation is a round trip to its server, so the
 // Windows build runs fewer.
@@ -146,6 +158,16 @@ bool AlineadaALaDerecha(const TLabel* Etiqueta);
 
 // Whether a button is the window's default button (clicked by Enter anywhere).
 bool EsBotonPorDefecto(const TButton* Boton);
+
+// What may lie under a picture's name and is no plain file (a folder; on
+// Linux a pipe, a link to a device), how to make it there, and the reason
+// the load gives for it.
+struct TNoEsArchivo {
+    std::string Que;
+    void (*Crea)(const std::string& Ruta);
+    std::string Razon;
+};
+std::vector<TNoEsArchivo> LoQueNoEsArchivo();
 
 // The system's own text for a file that does not exist, as the program puts
 // it after "Cannot open file "…". ".

@@ -1,12 +1,13 @@
 // Arbitrary bytes written as an icon file and loaded into an image box: the
 // box either shows a picture, or the load fails with "Icon image is not
-// valid" and the box keeps the picture it had.
+// valid" and the box keeps the picture it had. The files live in a
+// temporary folder named by its full path, so the current directory (and
+// with it relative corpus and reproducer paths) stays as it was.
 #include "Formas.h"
 #include "Graficos.h"
 #include "Nativo.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
@@ -20,16 +21,17 @@ namespace {
 
 struct Banco {
     QTemporaryDir Dir;
+    const std::string Base = Dir.filePath("Base.ico").toStdString();
+    const QString Entrada = Dir.filePath("Entrada.ico");
     TForm Forma;
     TImage* Bits = new TImage(&Forma, "Bits", {0, 0, 48, 48}, true);
     TImage* Hex = new TImage(&Forma, "Hex", {0, 60, 57, 57}, false);
 
     Banco()
     {
-        QDir::setCurrent(Dir.path());
-        QImage Base(16, 16, QImage::Format_ARGB32);
-        Base.fill(Qt::red);
-        QImageWriter("Base.ico", "ico").write(Base);
+        QImage Imagen(16, 16, QImage::Format_ARGB32);
+        Imagen.fill(Qt::red);
+        QImageWriter(QString::fromStdString(Base), "ico").write(Imagen);
     }
 };
 
@@ -43,14 +45,14 @@ Banco* Prueba;
 
 void Carga(TImage* Caja, const QByteArray& Datos)
 {
-    Caja->Picture->LoadFromFile("Base.ico");
+    Caja->Picture->LoadFromFile(Prueba->Base);
     const QImage Antes = Caja->Picture->Grafico().Imagen;
-    QFile f("Entrada.ico");
+    QFile f(Prueba->Entrada);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(Datos) != Datos.size())
         Falla("cannot write the input file");
     f.close();
     try {
-        Caja->Picture->LoadFromFile("Entrada.ico");
+        Caja->Picture->LoadFromFile(Prueba->Entrada.toStdString());
         if (Caja->Picture->Empty() || Caja->Picture->Width() <= 0 || Caja->Picture->Height() <= 0)
             Falla("a load that succeeded shows no picture");
     } catch (const EInvalidGraphic& e) {
@@ -72,6 +74,8 @@ void Cierra()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    // Qt's own warnings about broken images would flood the run's output.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     Application->Initialize();
     Prueba = new Banco;
     std::atexit(Cierra);

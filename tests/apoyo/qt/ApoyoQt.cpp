@@ -5,12 +5,20 @@
 #include "Nativo.h"
 #include "Unidad1.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
+#include <sys/stat.h>
+
+const int HolguraDeFilasDeTexto = 0;
+const int HolguraDeAnchoDeTexto = 0;
 const unsigned BloquesDelModelo = 8;
 const std::size_t EntradaLargaMaxima = 100000;
 
@@ -81,3 +89,19 @@ bool AlineadaALaDerecha(const TLabel* Etiqueta)
 bool EsBotonPorDefecto(const TButton* Boton) { return static_cast<const QPushButton*>(Widget(Boton))->isDefault(); }
 
 std::string TextoDeArchivoInexistente() { return "No such file or directory"; }
+
+std::vector<TNoEsArchivo> LoQueNoEsArchivo()
+{
+    const auto Local = [](const std::string& r) { return QFile::encodeName(QString::fromStdString(r)); };
+    return {
+        {"folder", [](const std::string& r) { ASSERT_TRUE(QDir().mkdir(QString::fromStdString(r))); }, "Is a directory"},
+        {"pipe",
+         [](const std::string& r) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(QString::fromStdString(r)).constData(), 0600), 0);
+         },
+         "Is a named pipe, not a file"},
+        {"link to /dev/zero", [](const std::string& r) { ASSERT_TRUE(QFile::link("/dev/zero", QString::fromStdString(r))); },
+         "Is a device, not a file"},
+    };
+    (void)Local;
+}

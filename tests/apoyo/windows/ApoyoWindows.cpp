@@ -6,6 +6,8 @@
 #include "Nativo.h"
 #include "Unidad1.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 
 namespace {
@@ -34,6 +36,8 @@ void Tecla(HWND Destino, UINT Virtual, bool Arriba)
 
 } // namespace
 
+const int HolguraDeFilasDeTexto = 1;
+const int HolguraDeAnchoDeTexto = 20;
 const unsigned BloquesDelModelo = 2;
 const std::size_t EntradaLargaMaxima = 5000;
 
@@ -145,3 +149,13 @@ bool EsBotonPorDefecto(const TButton* Boton)
 }
 
 std::string TextoDeArchivoInexistente() { return TextoDelSistema(ERROR_FILE_NOT_FOUND); }
+
+// No device or pipe can be named in a folder on Windows; a folder is refused
+// by the system itself.
+std::vector<TNoEsArchivo> LoQueNoEsArchivo()
+{
+    return {
+        {"folder", [](const std::string& r) { ASSERT_TRUE(CreateDirectoryW(Ancho(r).c_str(), nullptr)); },
+         TextoDelSistema(ERROR_ACCESS_DENIED)},
+    };
+}

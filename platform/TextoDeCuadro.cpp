@@ -1,0 +1,68 @@
+// The text a box shows, the same whatever toolkit draws the box: plain C++.
+#include "Dialogos.h"
+
+#include <cstdio>
+
+namespace {
+
+// The code point of the UTF-8 sequence at Texto[i] when it is one of the
+// direction controls or paragraph separators, else 0; Largo is its length.
+char32_t ControlDeDireccion(const std::string& Texto, std::size_t i, std::size_t& Largo)
+{
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(Texto[i + k]); };
+    const std::size_t Quedan = Texto.size() - i;
+    const auto Sigue = [&](std::size_t k) { return k < Quedan && (b(k) & 0xC0) == 0x80; };
+    char32_t c = 0;
+    if (b(0) < 0x80) {
+        Largo = 1;
+        c = b(0);
+    } else if ((b(0) & 0xE0) == 0xC0 && Sigue(1)) {
+        Largo = 2;
+        c = char32_t(b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+    } else if ((b(0) & 0xF0) == 0xE0 && Sigue(1) && Sigue(2)) {
+        Largo = 3;
+        c = char32_t(b(0) & 0x0F) << 12 | char32_t(b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+    } else {
+        return 0;
+    }
+    const bool Dirige = c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+                        (c >= 0x2066 && c <= 0x2069);
+    const bool Parrafo = c == 0x0A || c == 0x0D || (c >= 0x1C && c <= 0x1E) || c == 0x85 || c == 0x2029;
+    return Dirige || Parrafo ? c : 0;
+}
+
+std::string Recorta(const std::string& Texto)
+{
+    if (Texto.size() <= LongitudMaximaCuadro)
+        return Texto;
+    // Cut on character boundaries: never inside a UTF-8 sequence.
+    const auto Continuacion = [&](std::size_t i) { return (static_cast<unsigned char>(Texto[i]) & 0xC0) == 0x80; };
+    std::size_t Inicio = LongitudMaximaCuadro * 3 / 4;
+    while (Inicio > 0 && Continuacion(Inicio))
+        --Inicio;
+    std::size_t Final = Texto.size() - LongitudMaximaCuadro / 4;
+    while (Final < Texto.size() && Continuacion(Final))
+        ++Final;
+    return Texto.substr(0, Inicio) + "…" + Texto.substr(Final);
+}
+
+} // namespace
+
+std::string TextoDeCuadro(const std::string& Texto)
+{
+    const std::string Corto = Recorta(Texto);
+    std::string Visible;
+    Visible.reserve(Corto.size());
+    for (std::size_t i = 0; i < Corto.size();) {
+        std::size_t Largo = 1;
+        if (const char32_t c = ControlDeDireccion(Corto, i, Largo)) {
+            char Codigo[16];
+            std::snprintf(Codigo, sizeof Codigo, "<U+%04X>", unsigned(c));
+            Visible += Codigo;
+        } else {
+            Visible.append(Corto, i, Largo);
+        }
+        i += Largo;
+    }
+    return Visible;
+}
