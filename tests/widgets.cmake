@@ -34,9 +34,17 @@ add_dependencies(test_altadensidad iconos)
 gtest_discover_tests(test_altadensidad DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT QT_SCALE_FACTOR=2 TIMEOUT 900)
 
-# What `cmake --install` puts in place, checked as a desktop would.
+# What `cmake --install` puts in place, and the Debian package made from
+# this build (not from a sanitized one), checked as a desktop would.
 add_test(NAME instalacion
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/instalacion.sh ${CMAKE_BINARY_DIR} $<TARGET_FILE:capturas>)
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/instalacion.sh cmake ${CMAKE_BINARY_DIR} $<TARGET_FILE:capturas>)
+if(NOT CONVERSOR_SANITIZE)
+    add_test(NAME paquete
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/instalacion.sh deb ${CMAKE_BINARY_DIR} $<TARGET_FILE:capturas>)
+endif()
+
+# The real program with no screen to open.
+add_test(NAME sin_pantalla COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/sin_pantalla.sh $<TARGET_FILE:conversor>)
 
 # Started as on a desktop that has a Qt platform theme: none is loaded, and
 # the window looks as with no desktop named (a real window on a virtual X server).
