@@ -24,8 +24,7 @@ done
 tmp=$(mktemp -d)
 xvfb='' programa=''
 limpia() {
-    [ -n "$programa" ] && kill "$programa" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    for p in $programa $xvfb; do kill "$p" 2>/dev/null && wait "$p" 2>/dev/null || true; done
     rm -rf "$tmp"
 }
 trap limpia EXIT
@@ -58,7 +57,7 @@ QT_QPA_PLATFORM=offscreen "$capturas" "$carpeta" "$tmp/capturas" >/dev/null
 
 # The command, typed in another folder, on an X server of its own: the window
 # comes up, and no error box (titled with the program's name) comes before it.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$tmp/pantalla" 2>/dev/null &
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$tmp/pantalla" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$tmp/pantalla" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$tmp/pantalla")
