@@ -62,16 +62,31 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$tmp/pantalla" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$tmp/pantalla")
 mkdir "$tmp/otra"
-(cd "$tmp/otra" && exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$tmp" \
-    DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/sin-bus" "$orden") &
-programa=$!
-visto=''
-for _ in $(seq 300); do
-    visto=$(xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null || true)
-    grep -qx 'conversor\|Conversión Decimal a Binaria' <<<"$visto" && break
-    kill -0 "$programa" 2>/dev/null || { echo "the installed command ended before its window came up"; exit 1; }
-    sleep 0.1
+
+# Starts the command and waits for its first window, whose name it leaves in
+# ventana (empty when the program ends first).
+primera_ventana() {
+    (cd "$tmp/otra" && exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$tmp" \
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/sin-bus" "$orden") >/dev/null 2>"$tmp/salida" &
+    programa=$!
+    ventana=''
+    for _ in $(seq 300); do
+        ventana=$(xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null |
+            grep -x -m1 'conversor\|Conversión Decimal a Binaria' || true)
+        [ -n "$ventana" ] && return
+        kill -0 "$programa" 2>/dev/null || return 0
+        sleep 0.1
+    done
+}
+# Other X servers starting on this machine can make a connection fail now
+# and then; only that is tried again.
+for _ in 1 2 3; do
+    primera_ventana
+    [ -z "$ventana" ] && grep -q 'could not connect to display' "$tmp/salida" || break
 done
-grep -qx 'conversor' <<<"$visto" && { echo "the installed command, run in another folder, shows an error box"; exit 1; }
-grep -qx 'Conversión Decimal a Binaria' <<<"$visto" || { echo "no window from the installed command"; exit 1; }
+case $ventana in
+"Conversión Decimal a Binaria") ;;
+conversor) echo "the installed command, run in another folder, shows an error box"; exit 1 ;;
+*) echo "the installed command ended before its window came up:"; cat "$tmp/salida"; exit 1 ;;
+esac
 echo "installed tree ($modo) is complete and starts from any folder"
