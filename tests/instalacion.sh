@@ -66,8 +66,8 @@ mkdir "$tmp/otra"
 # Starts the command and waits for its first window, whose name it leaves in
 # ventana (empty when the program ends first).
 primera_ventana() {
-    (cd "$tmp/otra" && exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$tmp" \
-        DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/sin-bus" "$orden") >/dev/null 2>"$tmp/salida" &
+    (cd "$tmp/otra" && exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS \
+        XDG_RUNTIME_DIR="$tmp" "$orden") >/dev/null 2>"$tmp/salida" &
     programa=$!
     ventana=''
     for _ in $(seq 300); do
