@@ -72,10 +72,20 @@ add_dependencies(capturas iconos)
 add_executable(pantalla windows/pantalla.cpp)
 target_link_libraries(pantalla PRIVATE Qt6::Gui)
 
-# What `cmake --install` puts in place, checked as a desktop would.
+# What `cmake --install` puts in place, and the Debian package made from
+# this build (not from a sanitized one), checked as a desktop would.
 add_test(NAME instalacion
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/instalacion.sh ${CMAKE_BINARY_DIR} $<TARGET_FILE:capturas>)
-set_tests_properties(instalacion PROPERTIES ${grupo_install} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/instalacion.sh cmake ${CMAKE_BINARY_DIR} $<TARGET_FILE:capturas>)
+if(NOT CONVERSOR_SANITIZE)
+    add_test(NAME paquete
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/instalacion.sh deb ${CMAKE_BINARY_DIR} $<TARGET_FILE:capturas>)
+    set_tests_properties(paquete PROPERTIES ${grupo_install})
+endif()
+set_tests_properties(instalacion PROPERTIES ${grupo_install})
+
+# The real program with no screen to open.
+add_test(NAME sin_pantalla COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/sin_pantalla.sh $<TARGET_FILE:conversor>)
+set_tests_properties(sin_pantalla PROPERTIES ${grupo_window})
 
 # Started as on a desktop that has a Qt platform theme: none is loaded, and
 # the window looks as with no desktop named (a real window on a virtual X server).

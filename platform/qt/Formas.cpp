@@ -2,6 +2,7 @@
 
 #include "LectorQt.h"
 #include "Nativo.h"
+#include "Pantalla.h"
 #include "QtPuente.h"
 
 #include <QApplication>
@@ -92,16 +93,6 @@ namespace {
 
 TApplication ElPrograma;
 
-bool HayPantalla()
-{
-#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
-    const auto Definida = [](const char* v) { return std::getenv(v) && *std::getenv(v); };
-    return Definida("QT_QPA_PLATFORM") || Definida("DISPLAY") || Definida("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
-}
-
 // With no session bus known, libdbus would start one for the X display
 // (dbus-launch and a dbus-daemon), which writes under the home folder and
 // outlives the program. So when neither an address is given nor the
@@ -175,12 +166,8 @@ void TApplication::Initialize()
         return;
     Kit = std::make_unique<Toolkit>();
     if (!QCoreApplication::instance()) {
-        if (!HayPantalla()) {
-            std::fprintf(stderr, "%s: no hay pantalla gráfica (ni DISPLAY ni WAYLAND_DISPLAY están definidas); "
-                                 "ábralo desde un escritorio o con xvfb-run\n",
-                         program_invocation_short_name);
+        if (!HayPantalla())
             std::exit(1);
-        }
         NoArrancaBus();
         SinTemaDeEscritorio();
         // The program reads no command line: Qt is handed the program's name only.

@@ -1,23 +1,52 @@
-# Sourced by every script in scripts/ (run, test, package, capturas); does
-# nothing by itself. It sets ROOT, BUILD (build/, or $CONVERSOR_BUILD), JOBS
-# and PAQUETES_BASE, and defines two helpers: necesita_paquetes installs the
-# Debian packages that are missing, and compila DIR configures DIR once and
-# builds it.
+# Sourced by the scripts in scripts/ and bench/; does nothing by itself. It
+# sets ROOT, BUILD (build/, or $CONVERSOR_BUILD), JOBS and PAQUETES_BASE, and
+# defines the helpers they share: answering --help and refusing arguments a
+# script does not take, installing the Debian packages that are missing
+# (necesita_paquetes), and configuring and building a folder (compila).
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 BUILD=${CONVERSOR_BUILD:-$ROOT/build}
 JOBS=$(nproc 2>/dev/null || echo 2)
+ORDEN="$(basename "$(dirname "$0")")/$(basename "$0")"
 
 WINDOWS=${CONVERSOR_BUILD_WINDOWS:-$ROOT/build-windows}
 
-# What building and testing need on Debian 12.
-PAQUETES_BASE=(g++ make cmake qt6-base-dev libgtest-dev libbenchmark-dev
-               fonts-wine fonts-dejavu-core)
+# What building the program and its pictures needs on Debian 12 (the icon
+# generator draws the digits in Tahoma, or DejaVu where Tahoma is missing),
+# and what building its tests and benchmarks needs besides.
+PAQUETES_PROGRAMA=(g++ make cmake pkg-config qt6-base-dev libxcb1-dev fonts-wine fonts-dejavu-core)
+PAQUETES_BASE=("${PAQUETES_PROGRAMA[@]}" libgtest-dev libbenchmark-dev)
 # The Windows build, cross-compiled (GoogleTest is built from its sources),
 # and what runs it: Wine on a virtual X server, driven and watched from outside.
 PAQUETES_WINDOWS=(g++-mingw-w64-x86-64-posix googletest)
 PAQUETES_WINE=(wine wine64 xvfb xdotool imagemagick x11-utils)
+
+# ayuda TEXT "$@": with -h or --help among the arguments, prints the usage
+# line and TEXT, and ends.
+ayuda() {
+    local texto=$1 a
+    shift
+    for a; do
+        case $a in
+        -h | --help)
+            printf '%s\n' "$texto" | fmt -w 78
+            exit 0 ;;
+        esac
+    done
+}
+
+# rechaza ARGUMENT: ends with a line saying the argument is not taken.
+rechaza() {
+    echo "$ORDEN: no entiendo el argumento «$1»; $ORDEN --help explica el uso." >&2
+    exit 2
+}
+
+# sin_argumentos TEXT "$@": for a script that takes no argument.
+sin_argumentos() {
+    ayuda "$@"
+    [ $# -le 1 ] || rechaza "$2"
+}
 
 necesita_paquetes() {
     local faltan=() p
@@ -25,40 +54,53 @@ necesita_paquetes() {
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")
     done
     [ ${#faltan[@]} -eq 0 ] && return 0
-    echo "Instalando paquetes de Debian: ${faltan[*]}"
     local como=()
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null 2>&1; then
-            echo "Faltan paquetes (${faltan[*]}) y no hay sudo: instálelos como root con apt-get." >&2
+            {
+                echo "$ORDEN: faltan estos paquetes de Debian: ${faltan[*]}."
+                echo "No hay sudo para instalarlos; instálelos como root con esta orden y vuelva a lanzar $ORDEN:"
+                echo "  su -c 'apt-get install --no-install-recommends ${faltan[*]}'"
+            } >&2
             exit 1
         fi
         como=(sudo)
     fi
-    "${como[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q </dev/null
-    "${como[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -q --no-install-recommends "${faltan[@]}" </dev/null
+    echo "Instalando paquetes de Debian: ${faltan[*]}"
+    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -q)
+    "${como[@]}" "${apt[@]}" update </dev/null
+    "${como[@]}" "${apt[@]}" install -y --no-install-recommends "${faltan[@]}" </dev/null
 }
 
-# compila DIR [cmake options…]: configures once, then builds incrementally.
+# Whether DIR holds a build system made with the packages now installed: a
+# folder configured before Qt was there, or whose configuring failed, does not.
+configurada() {
+    [ -f "$1/CMakeCache.txt" ] && { [ -f "$1/Makefile" ] || [ -f "$1/build.ninja" ]; } &&
+        ! grep -q '^Qt6_DIR:PATH=.*NOTFOUND$\|^benchmark_DIR:PATH=.*NOTFOUND$' "$1/CMakeCache.txt"
+}
+
+# compila DIR [-DOPTION…] [TARGET…]: configures DIR with the options unless
+# it is configured well already, then builds the targets named, or all.
 compila() {
-    local dir=$1
+    local dir=$1 opciones=() objetivos=() a
     shift
-    if [ ! -f "$dir/CMakeCache.txt" ]; then
-        cmake -S "$ROOT" -B "$dir" "$@"
+    for a; do
+        case $a in
+        -D*) opciones+=("$a") ;;
+        *) objetivos+=("$a") ;;
+        esac
+    done
+    if ! configurada "$dir"; then
+        [ -f "$dir/CMakeCache.txt" ] && echo "$dir se configuró antes sin lo que necesita: se configura de nuevo."
+        cmake --fresh -S "$ROOT" -B "$dir" "${opciones[@]}"
     fi
-    cmake --build "$dir" -j "$JOBS"
+    cmake --build "$dir" -j "$JOBS" ${objetivos[@]+--target "${objetivos[@]}"}
 }
 
 # compila_windows: the Windows build in build-windows/, with the pictures and
 # the program's icon drawn by the native build's generator (Qt draws them).
 compila_windows() {
-    if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-        cmake -S "$ROOT" -B "$BUILD"
-    fi
-    cmake --build "$BUILD" -j "$JOBS" --target iconos
-    if [ ! -f "$WINDOWS/CMakeCache.txt" ]; then
-        cmake -S "$ROOT" -B "$WINDOWS" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
-              -DCMAKE_BUILD_TYPE=Release -DCONVERSOR_NATIVO="$BUILD"
-    fi
-    cmake --build "$WINDOWS" -j "$JOBS"
+    compila "$BUILD" iconos
+    compila "$WINDOWS" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
+        -DCONVERSOR_NATIVO="$BUILD"
 }

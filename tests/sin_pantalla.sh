@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The program started with no screen to open its window on: one Spanish line
+# on standard error and exit status 1, never the toolkit's abort.
+#
+#   sin_pantalla.sh PROGRAM
+programa=$1
+fallos=0
+# caso NAME REASON [VAR=VALUE…]
+caso() {
+    local nombre=$1 motivo=$2 salida estado
+    shift 2
+    salida=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" \
+        timeout 60 "$programa" 2>&1 </dev/null)
+    estado=$?
+    if [ "$estado" -ne 1 ] || [ "$salida" != "conversor: $motivo; ábralo desde un escritorio o con xvfb-run" ]; then
+        printf '%s: exit status %s, said:\n%s\n' "$nombre" "$estado" "$salida"
+        fallos=1
+    fi
+}
+caso "no display named" "no hay pantalla gráfica (ni DISPLAY ni WAYLAND_DISPLAY están definidas)"
+caso "no X server at DISPLAY" "no se puede abrir la pantalla gráfica «:99999» (ningún servidor X responde allí)" \
+    DISPLAY=:99999
+caso "X asked for by name, no server" "no se puede abrir la pantalla gráfica «:99999» (ningún servidor X responde allí)" \
+    QT_QPA_PLATFORM=xcb DISPLAY=:99999
+exit $fallos
