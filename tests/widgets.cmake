@@ -6,11 +6,11 @@
 # paints the same; on Windows on the system's own controls (under Wine when
 # cross-built).
 if(WIN32)
-    set(apoyo_backend apoyo/windows/ApoyoWindows.cpp apoyo/windows/main.cpp)
+    set(apoyo_backend apoyo/windows/ApoyoWindows.cpp)
 else()
-    set(apoyo_backend apoyo/qt/ApoyoQt.cpp apoyo/qt/main.cpp)
+    set(apoyo_backend apoyo/qt/ApoyoQt.cpp)
 endif()
-add_library(apoyo STATIC apoyo/Apoyo.cpp apoyo/Apoyo.h ${apoyo_backend})
+add_library(apoyo STATIC apoyo/Apoyo.cpp apoyo/Apoyo.h apoyo/main.cpp ${apoyo_backend})
 target_include_directories(apoyo PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/apoyo)
 target_link_libraries(apoyo PUBLIC window platform_nativo escritor_ico GTest::gtest)
 if(NOT WIN32)

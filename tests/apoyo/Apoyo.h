@@ -99,6 +99,10 @@ std::vector<std::string> ArchivosMostrados(const TForm1& Ventana);
 
 // ---- One implementation per backend
 
+// What the toolkit needs before the tests start (on Qt, a platform that
+// needs no display).
+void PreparaLasPruebas();
+
 // The longest entry the model-based test types. Wine's entry field takes a
 // time that grows with the square of its text's length (100 000 digits take
 // seconds there), so the Windows build types long entries of a few thousand.

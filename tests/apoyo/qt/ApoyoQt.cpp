@@ -22,6 +22,15 @@ const int HolguraDeAnchoDeTexto = 0;
 const unsigned BloquesDelModelo = 8;
 const std::size_t EntradaLargaMaxima = 100000;
 
+void PreparaLasPruebas()
+{
+    // CTest sets the offscreen platform for every test; this fallback lets
+    // the tests be listed (which CTest does before running them) and run by
+    // hand without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+}
+
 TCaptura Captura(const TForm& Ventana)
 {
     const QImage img = Widget(&Ventana)->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -41,6 +41,8 @@ const int HolguraDeAnchoDeTexto = 20;
 const unsigned BloquesDelModelo = 2;
 const std::size_t EntradaLargaMaxima = 5000;
 
+void PreparaLasPruebas() {}
+
 TCaptura Captura(const TForm& Forma)
 {
     const TVentanaNativa& v = Forma.Nativa();
