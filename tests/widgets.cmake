@@ -23,6 +23,12 @@ function(conversor_widget_test name grupo)
     add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE apoyo)
     if(WIN32)
+        # Under Wine one window is active at a time on the display: the tests
+        # that show windows and follow the keyboard focus take turns (the
+        # model's windows are never shown).
+        if(NOT grupo STREQUAL "model")
+            list(APPEND arg_PROPERTIES RESOURCE_LOCK ventana_activa)
+        endif()
         conversor_discover_tests(${name} SHARDS ${arg_SHARDS} PROPERTIES ${grupo_${grupo}} ${arg_PROPERTIES})
     else()
         conversor_discover_tests(${name}
