@@ -20,7 +20,7 @@ PAQUETES_BASE=("${PAQUETES_PROGRAMA[@]}" libgtest-dev libbenchmark-dev)
 # The Windows build, cross-compiled (GoogleTest is built from its sources),
 # and what runs it: Wine on a virtual X server, driven and watched from outside.
 PAQUETES_WINDOWS=(g++-mingw-w64-x86-64-posix googletest)
-PAQUETES_WINE=(wine wine64 xvfb xdotool imagemagick x11-utils)
+PAQUETES_WINE=(wine wine64 xvfb xdotool imagemagick)
 
 # ayuda TEXT "$@": with -h or --help among the arguments, prints the usage
 # line and TEXT, and ends.
