@@ -18,6 +18,7 @@ struct TVisto {
     bool SinDueno = false;
     bool ConIcono = false;
     bool VentanaEsperando = false;
+    bool EnPantalla = false;
     std::string Titulo, Texto;
 };
 
@@ -36,6 +37,10 @@ public:
               Visto.Abierta = true;
               Visto.SinDueno = GetWindow(Caja, GW_OWNER) == nullptr;
               Visto.VentanaEsperando = !IsWindowEnabled(Forma);
+              RECT r;
+              GetWindowRect(Caja, &r);
+              Visto.EnPantalla = r.left >= 0 && r.top >= 0 && r.right <= GetSystemMetrics(SM_CXSCREEN) &&
+                                 r.bottom <= GetSystemMetrics(SM_CYSCREEN);
               wchar_t t[512] = {};
               GetWindowTextW(Caja, t, 512);
               Visto.Titulo = Utf8(t);
@@ -97,6 +102,20 @@ TEST(RealBoxes, TheSystemsMessageBoxWithTheRightIconAndTitle)
     EXPECT_TRUE(e.ConIcono);
     EXPECT_EQ(e.Titulo, "conversor");
     EXPECT_NE(e.Texto.find("abc' is not a valid integer value."), std::string::npos) << e.Texto;
+    EXPECT_TRUE(e.EnPantalla);
+}
+
+TEST(RealBoxes, AHugeEntrysBoxStaysOnTheScreen)
+{
+    CarpetaDeIconos Iconos;
+    auto v = CreaVentana();
+    ASSERT_TRUE(MuestraActiva(*v));
+    Observador Error("conversor", v->Nativa().Hwnd);
+    Application->ShowException(EConvertError("'" + std::string(LongitudMaximaEntrada, '9') + "' is not a valid integer value"));
+    const TVisto& e = Error.Resultado();
+    ASSERT_TRUE(e.Abierta);
+    EXPECT_TRUE(e.EnPantalla);
+    EXPECT_NE(e.Texto.find("9' is not a valid integer value."), std::string::npos);
 }
 
 } // namespace
