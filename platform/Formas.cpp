@@ -177,7 +177,7 @@ void TApplication::Initialize()
         SinTemaDeEscritorio();
         // The program reads no command line: Qt is handed the program's name only.
         Qt->argv[0] = program_invocation_name;
-        Qt->App = std::make_unique<QApplication>(Qt->argc, Qt->argv);
+        AbrePantalla([this] { Qt->App = std::make_unique<QApplication>(Qt->argc, Qt->argv); });
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QApplication::setPalette(QApplication::style()->standardPalette());

@@ -13,7 +13,7 @@ ORDEN="$(basename "$(dirname "$0")")/$(basename "$0")"
 # What building the program and its pictures needs on Debian 12 (the icon
 # generator draws the digits in Tahoma, or DejaVu where Tahoma is missing),
 # and what building its tests and benchmarks needs besides.
-PAQUETES_PROGRAMA=(g++ make cmake pkg-config qt6-base-dev libxcb1-dev fonts-wine fonts-dejavu-core)
+PAQUETES_PROGRAMA=(g++ make cmake qt6-base-dev fonts-wine fonts-dejavu-core)
 PAQUETES_BASE=("${PAQUETES_PROGRAMA[@]}" libgtest-dev libbenchmark-dev)
 
 # ayuda TEXT "$@": with -h or --help among the arguments, prints the usage
