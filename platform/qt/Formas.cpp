@@ -172,7 +172,7 @@ void TApplication::Initialize()
         SinTemaDeEscritorio();
         // The program reads no command line: Qt is handed the program's name only.
         Kit->argv[0] = program_invocation_name;
-        Kit->App = std::make_unique<QApplication>(Kit->argc, Kit->argv);
+        AbrePantalla([this] { Kit->App = std::make_unique<QApplication>(Kit->argc, Kit->argv); });
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QApplication::setPalette(QApplication::style()->standardPalette());

@@ -15,7 +15,7 @@ WINDOWS=${CONVERSOR_BUILD_WINDOWS:-$ROOT/build-windows}
 # What building the program and its pictures needs on Debian 12 (the icon
 # generator draws the digits in Tahoma, or DejaVu where Tahoma is missing),
 # and what building its tests and benchmarks needs besides.
-PAQUETES_PROGRAMA=(g++ make cmake pkg-config qt6-base-dev libxcb1-dev fonts-wine fonts-dejavu-core)
+PAQUETES_PROGRAMA=(g++ make cmake qt6-base-dev fonts-wine fonts-dejavu-core)
 PAQUETES_BASE=("${PAQUETES_PROGRAMA[@]}" libgtest-dev libbenchmark-dev)
 # The Windows build, cross-compiled (GoogleTest is built from its sources),
 # and what runs it: Wine on a virtual X server, driven and watched from outside.
