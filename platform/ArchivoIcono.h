@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // The largest icon file read. The biggest image an icon's directory can
 // name is 256 × 256, which takes 270,376 bytes stored uncompressed in 32
@@ -19,10 +20,21 @@
 // than a few milliseconds or megabytes.
 constexpr std::size_t TamanoMaximoIcono = 16u << 20;
 
-// How many images of an icon file the reader may look at: those the file's
-// directory lists, counted up to the first entry whose record or image
-// does not lie inside the file. 0 when not even one does.
-int ImagenesPosibles(const unsigned char* Datos, std::size_t Tamano);
+// One image an icon file's directory lists.
+struct TEntradaIcono {
+    int Ancho, Alto;    // in pixels; 0 in the file stands for 256
+    std::size_t Bytes;  // the image's data: its length and where it starts
+    std::size_t Desde;
+};
+
+// The images of an icon file the reader may look at: those the file's
+// directory lists, up to the first entry whose record or image does not lie
+// inside the file. Empty when not even one does.
+std::vector<TEntradaIcono> ImagenesPosibles(const unsigned char* Datos, std::size_t Tamano);
+
+// Only icon files (".ico", in any case) are read as pictures; any other name
+// throws EInvalidGraphic.
+void CompruebaExtension(const std::string& Nombre);
 
 // The failure of a file that cannot be opened: "Cannot open file "<Ruta>".
 // <Razon>", with the full path and the reason in the system's words.

@@ -9,7 +9,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 
@@ -127,8 +126,9 @@ struct TLeida {
 // The image of the icon in Datos that suits the box.
 TLeida Decodifica(QByteArray Datos, const TImage& Box)
 {
-    const int Posibles = ImagenesPosibles(reinterpret_cast<const unsigned char*>(Datos.constData()),
-                                          std::size_t(Datos.size()));
+    const int Posibles = int(ImagenesPosibles(reinterpret_cast<const unsigned char*>(Datos.constData()),
+                                              std::size_t(Datos.size()))
+                                 .size());
     if (Posibles == 0)
         throw EInvalidGraphic(MensajeIconoNoValido);
 
@@ -169,11 +169,8 @@ int TPicture::Height() const { return LogicalHeight; }
 
 void TPicture::LoadFromFile(const std::string& FileName)
 {
-    const QString Nombre = Qs(FileName);
-    const QString Ruta = QDir::current().absoluteFilePath(Nombre);
-    const QString Extension = QFileInfo(Nombre).suffix().toLower();
-    if (Extension != QLatin1String("ico"))
-        throw EInvalidGraphic("Unknown picture file extension (." + Extension.toStdString() + ")");
+    CompruebaExtension(FileName);
+    const QString Ruta = QDir::current().absoluteFilePath(Qs(FileName));
 
     // Whatever else goes wrong (memory, say) is a picture that cannot be
     // shown: the user sees one of the two failures and never an internal text.
