@@ -33,8 +33,8 @@ TEST(Narracion, TellsTheFiguresShown)
     Bits[0] = "Blanco.ico";
     Bits[1] = "Num1_On.ico";
     Bits[15] = "Num1.ico";
-    EXPECT_EQ(DiceTerminado(Bits), "Terminado: 1000 0000 0000 001_.");
-    EXPECT_EQ(DiceHexadecimal({"D.ico", "0.ico", "F.ico", "Blanco.ico"}), "Hexadecimal: _F0D.");
+    EXPECT_EQ(DiceTerminado(Bits), "Terminado: 1, 0, 0, 0; 0, 0, 0, 0; 0, 0, 0, 0; 0, 0, 1, en blanco.");
+    EXPECT_EQ(DiceHexadecimal({"D.ico", "0.ico", "F.ico", "Blanco.ico"}), "Hexadecimal: en blanco, F, 0, D.");
     EXPECT_EQ(DiceBorrado(), "Ventana borrada.");
 }
 
@@ -109,11 +109,11 @@ TEST_F(Accesibilidad, EachCommandTellsWhatItShowedThroughTheFocus)
     EXPECT_EQ(DiceElFoco(), "13 entre 2: cociente 6, residuo 1. Posición 0: 1.");
     for (int i = 0; i < 4; ++i)
         Pulsa(v->BtnSiguiente);
-    EXPECT_EQ(DiceElFoco(), "Terminado: 0000 0000 0000 1101.");
+    EXPECT_EQ(DiceElFoco(), "Terminado: 0, 0, 0, 0; 0, 0, 0, 0; 0, 0, 0, 0; 1, 1, 0, 1.");
 
     // Only the control that has the focus tells the last text.
     Pulsa(v->BtnHexadecimal);
-    EXPECT_EQ(DiceElFoco(), "Hexadecimal: 000D.");
+    EXPECT_EQ(DiceElFoco(), "Hexadecimal: 0, 0, 0, D.");
     EXPECT_EQ(Dice(v->BtnSiguiente), "");
     Pulsa(v->BtnBorra);
     EXPECT_EQ(DiceElFoco(), "Ventana borrada.");
@@ -131,7 +131,7 @@ TEST_F(Accesibilidad, TheFinishTellsTheBoxesNotTheStoredDigits)
     Pulsa(v->BtnConvierte);
     EXPECT_EQ(DiceElFoco(), "");
     Pulsa(v->BtnSiguiente);
-    EXPECT_EQ(DiceElFoco(), "Terminado: 0000 0000 0000 000_.");
+    EXPECT_EQ(DiceElFoco(), "Terminado: 0, 0, 0, 0; 0, 0, 0, 0; 0, 0, 0, 0; 0, 0, 0, en blanco.");
 }
 
 TEST_F(Accesibilidad, AStepThatFailsTellsOnlyWhatItShowed)

@@ -63,6 +63,11 @@ endif()
 conversor_widget_test(test_qt window test_qt.cpp)
 conversor_widget_test(test_accesibilidad window test_accesibilidad.cpp)
 
+# What a speech voice makes of the window's texts (espeak-ng, which scripts/test installs).
+add_executable(test_voz test_voz.cpp)
+target_link_libraries(test_voz PRIVATE window GTest::gtest_main)
+conversor_discover_tests(test_voz PROPERTIES ${grupo_window})
+
 # The same window on a screen of double density, with the icons the build draws.
 conversor_widget_test(test_altadensidad window test_altadensidad.cpp
     PROPERTIES ENVIRONMENT_MODIFICATION QT_SCALE_FACTOR=set:2)

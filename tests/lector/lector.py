@@ -192,16 +192,16 @@ def Escenas(Carpeta):
         (["Return"], ["Continúa...", "6 entre 2: cociente 3, residuo 0. Posición 1: 0."]),
         (["space"], ["3 entre 2: cociente 1, residuo 1. Posición 2: 1."]),
         (["Return"], ["1 entre 2: cociente 0, residuo 1. Posición 3: 1."]),
-        (["Return"], ["¡Se Terminó!", "Terminado: 0000 0000 0000 1101."]),
+        (["Return"], ["¡Se Terminó!", "Terminado: 0, 0, 0, 0; 0, 0, 0, 0; 0, 0, 0, 0; 1, 1, 0, 1."]),
         (["Tab"], ["BORRA"]),
         (["Tab"], ["Convierte a Hexadecimal"]),
-        (["Return"], ["Hexadecimal: 000D."]),
+        (["Return"], ["Hexadecimal: 0, 0, 0, D."]),
         (["Tab"], ["Convierte a Binario"]),
     ]))
     yield Escena("0, su hexadecimal y BORRA", ICONOS, Leccion("0", [
         (["Return"], ["Siguiente Etapa", "0 entre 2: cociente 0, residuo 0. Posición 0: 0."]),
-        (["Return"], ["¡Se Terminó!", "Terminado: 0000 0000 0000 0000."]),
-        (["Tab", "Tab", "Return"], ["BORRA", "Convierte a Hexadecimal", "Hexadecimal: 0000."]),
+        (["Return"], ["¡Se Terminó!", "Terminado: 0, 0, 0, 0; 0, 0, 0, 0; 0, 0, 0, 0; 0, 0, 0, 0."]),
+        (["Tab", "Tab", "Return"], ["BORRA", "Convierte a Hexadecimal", "Hexadecimal: 0, 0, 0, 0."]),
         (["shift+Tab", "Return"], ["BORRA", "Ventana borrada."]),
         (["Tab"], ["Convierte a Hexadecimal"]),
     ]))
