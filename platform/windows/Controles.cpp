@@ -147,8 +147,8 @@ void TControl::SetVisible(bool Value)
 
 // What a screen reader says comes from the system's own view of the
 // controls: the buttons' captions and the labels' texts.
-void TControl::SetAccessibleName(const std::string&) {}
-void TControl::SetAccessibleDescription(const std::string&) {}
+void TControl::PoneNombreAccesible(const std::string&) {}
+void TControl::PoneDescripcionAccesible(const std::string&) {}
 
 // ---- TButton
 
@@ -230,9 +230,9 @@ TLabel::TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const st
 
 std::string TLabel::Caption() const { return Utf8(EtiquetaDe(*Control).Texto); }
 
-void TLabel::SetFocusControl(TControl*) {}
+void TLabel::PoneFocusControl(TControl*) {}
 
-void TLabel::SetCaption(const std::string& Value)
+void TLabel::PoneCaption(const std::string& Value)
 {
     TEtiquetaNativa& e = EtiquetaDe(*Control);
     e.Invalida();
