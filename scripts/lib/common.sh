@@ -13,9 +13,10 @@ ORDEN="$(basename "$(dirname "$0")")/$(basename "$0")"
 WINDOWS=${CONVERSOR_BUILD_WINDOWS:-$ROOT/build-windows}
 
 # What building the program and its pictures needs on Debian 12 (the icon
-# generator draws the digits in Tahoma, or DejaVu where Tahoma is missing),
-# and what building its tests and benchmarks needs besides.
-PAQUETES_PROGRAMA=(g++ make cmake qt6-base-dev fonts-wine fonts-dejavu-core)
+# generator draws the digits in Tahoma, or DejaVu where Tahoma is missing;
+# Qt's CMake files look for xkbcommon's), and what building its tests and
+# benchmarks needs besides: any build folder is configured with its tests.
+PAQUETES_PROGRAMA=(g++ make cmake qt6-base-dev libxkbcommon-dev fonts-wine fonts-dejavu-core)
 PAQUETES_BASE=("${PAQUETES_PROGRAMA[@]}" libgtest-dev libbenchmark-dev)
 # The Windows build, cross-compiled (GoogleTest is built from its sources),
 # and what runs it: Wine on a virtual X server, driven and watched from outside.

@@ -1,20 +1,22 @@
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+
 # con_wine COMMAND…: runs the command under a fresh Wine prefix in
 # build-windows/wine, on a virtual X server of its own (a free display), then
 # stops Wine and the server. Windows are left to Wine to frame (no window
 # manager runs), and nothing asks to install Mono or Gecko.
 con_wine() {
-    local archivo xvfb escritor rc=0
-    archivo=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$archivo" 2>/dev/null &
-    xvfb=$!
-    while [ ! -s "$archivo" ]; do
-        kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start" >&2; return 1; }
-        sleep 0.05
-    done
-    export DISPLAY=":$(cat "$archivo")"
-    rm -f "$archivo"
+    local escritor rc=0
+    arranca_xvfb -screen 0 1280x1024x24 || return 1
     export WINEPREFIX="$WINDOWS/wine" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     rm -rf "$WINEPREFIX"
+    # Wine sees the machine's fonts through fontconfig, and the metrics of
+    # the window's text would change with whatever fonts are installed. The
+    # prefix sees none of them: a fontconfig with no font folder leaves Wine
+    # its own fonts (Tahoma among them, from fonts-wine), on every machine.
+    mkdir -p "$WINDOWS"
+    printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig><cachedir>%s</cachedir></fontconfig>\n' \
+        "$WINDOWS/fontconfig-cache" >"$WINDOWS/fonts.conf"
+    export FONTCONFIG_FILE="$WINDOWS/fonts.conf"
     wineboot -i >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     # A command prompt kept waiting on a pipe while the command runs, so that
@@ -31,7 +33,6 @@ con_wine() {
     wait "$guardia" 2>/dev/null || true
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
+    para_xvfb
     return $rc
 }
