@@ -74,10 +74,14 @@ necesita_paquetes() {
 }
 
 # Whether DIR holds a build system made with the packages now installed: a
-# folder configured before Qt was there, or whose configuring failed, does not.
+# folder configured before Qt was there, or whose configuring failed, does
+# not; nor a Windows build configured before Wine was there to run its tests
+# (./scripts/windows alone installs no Wine).
 configurada() {
     [ -f "$1/CMakeCache.txt" ] && { [ -f "$1/Makefile" ] || [ -f "$1/build.ninja" ]; } &&
-        ! grep -q '^Qt6_DIR:PATH=.*NOTFOUND$\|^benchmark_DIR:PATH=.*NOTFOUND$' "$1/CMakeCache.txt"
+        ! grep -q '^Qt6_DIR:PATH=.*NOTFOUND$\|^benchmark_DIR:PATH=.*NOTFOUND$' "$1/CMakeCache.txt" &&
+        ! { grep -q '^CONVERSOR_WINE:FILEPATH=.*NOTFOUND$' "$1/CMakeCache.txt" &&
+            { command -v wine64 || [ -x /usr/lib/wine/wine64 ]; } >/dev/null; }
 }
 
 # compila DIR [-DOPTION…] [TARGET…]: configures DIR with the options unless

@@ -9,13 +9,13 @@ con_wine() {
     arranca_xvfb -screen 0 1280x1024x24 || return 1
     export WINEPREFIX="$WINDOWS/wine" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     rm -rf "$WINEPREFIX"
-    # Wine sees the machine's fonts through fontconfig, and the metrics of
-    # the window's text would change with whatever fonts are installed. The
-    # prefix sees none of them: a fontconfig with no font folder leaves Wine
-    # its own fonts (Tahoma among them, from fonts-wine), on every machine.
+    # Wine finds its fonts through fontconfig, and the metrics of the
+    # window's text would change with whatever fonts the machine has. The
+    # prefix sees one folder, Wine's own fonts (Tahoma among them, from
+    # fonts-wine), on every machine.
     mkdir -p "$WINDOWS"
-    printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig><cachedir>%s</cachedir></fontconfig>\n' \
-        "$WINDOWS/fontconfig-cache" >"$WINDOWS/fonts.conf"
+    printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig><dir>%s</dir><cachedir>%s</cachedir></fontconfig>\n' \
+        /usr/share/wine/fonts "$WINDOWS/fontconfig-cache" >"$WINDOWS/fonts.conf"
     export FONTCONFIG_FILE="$WINDOWS/fonts.conf"
     wineboot -i >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
