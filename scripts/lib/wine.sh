@@ -9,13 +9,18 @@ con_wine() {
     arranca_xvfb -screen 0 1280x1024x24 || return 1
     export WINEPREFIX="$WINDOWS/wine" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     rm -rf "$WINEPREFIX"
-    # Wine finds its fonts through fontconfig, and the metrics of the
-    # window's text would change with whatever fonts the machine has. The
-    # prefix sees one folder, Wine's own fonts (Tahoma among them, from
-    # fonts-wine), on every machine.
+    # Wine finds its fonts through fontconfig, and with the machine's own
+    # configuration the window's text would change with whatever fonts are
+    # installed: that configuration leaves out Wine's own folder, so Wine drew
+    # the program's Tahoma in the first sans-serif it found. The prefix sees
+    # two folders, the same on every machine: Wine's own fonts (Tahoma among
+    # them, from fonts-wine) and DejaVu (fonts-dejavu-core).
     mkdir -p "$WINDOWS"
-    printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig><dir>%s</dir><cachedir>%s</cachedir></fontconfig>\n' \
-        /usr/share/wine/fonts "$WINDOWS/fontconfig-cache" >"$WINDOWS/fonts.conf"
+    {
+        echo '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig>'
+        echo "<dir>/usr/share/wine/fonts</dir><dir>/usr/share/fonts/truetype/dejavu</dir>"
+        echo "<cachedir>$WINDOWS/fontconfig-cache</cachedir></fontconfig>"
+    } >"$WINDOWS/fonts.conf"
     export FONTCONFIG_FILE="$WINDOWS/fonts.conf"
     wineboot -i >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
