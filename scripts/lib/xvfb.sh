@@ -11,7 +11,8 @@
 # reset is refused ("Can't open display"): with the program's window killed,
 # or between two short xdotool calls, the next client then fails now and then.
 #
-# para_xvfb: ends the server started by arranca_xvfb and waits for it.
+# para_xvfb: ends the server started by arranca_xvfb and waits for it to
+# go, 20 s at most: then it is killed, and para_xvfb says so and fails.
 arranca_xvfb() {
     local numero registro espera
     numero=$(mktemp) registro=$(mktemp)
@@ -41,7 +42,18 @@ arranca_xvfb() {
 
 para_xvfb() {
     [ -n "${XVFB_PID:-}" ] || return 0
-    kill "$XVFB_PID" 2>/dev/null || true
-    wait "$XVFB_PID" 2>/dev/null || true
+    local pid=$XVFB_PID rc=0 espera
     XVFB_PID=
+    kill "$pid" 2>/dev/null || true
+    for espera in $(seq 400); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "Xvfb no terminó en $((espera / 20)) s: se detuvo." >&2
+        kill -KILL "$pid" 2>/dev/null || true
+        rc=1
+    fi
+    wait "$pid" 2>/dev/null || true
+    return $rc
 }
