@@ -164,6 +164,32 @@ TEST_F(Accesibilidad, TheFinishTellsTheBoxesNotTheStoredDigits)
     EXPECT_EQ(DiceElFoco(), "Terminado: 0, 0, 0, 0; 0, 0, 0, 0; 0, 0, 0, 0; 0, 0, 0, en blanco.");
 }
 
+// A reader reads the entry's line from its text attribute runs: every run
+// must cover the text it is asked about, or the line comes out short
+// ("6553 selected" for "65535").
+TEST_F(Accesibilidad, TheEntryIsReadWhole)
+{
+    for (const char* Entrada : {"65535", "abc", "-5", "7"}) {
+        SCOPED_TRACE(Entrada);
+        v->TeEntrada->SetText(Entrada);
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(Widget(v->TeEntrada));
+        ASSERT_TRUE(i && i->textInterface());
+        QAccessibleTextInterface* t = i->textInterface();
+        const int n = t->characterCount();
+        EXPECT_EQ(n, int(std::string(Entrada).size()));
+        for (int k = 0; k < n; ++k) {
+            int Desde = -1, Hasta = -1;
+            t->attributes(k, &Desde, &Hasta);
+            EXPECT_LE(Desde, k);
+            EXPECT_GT(Hasta, k);
+        }
+        EXPECT_EQ(i->text(QAccessible::Value).toStdString(), Entrada);
+        EXPECT_EQ(i->text(QAccessible::Name).toStdString(), "Número a convertir");
+        EXPECT_EQ(i->role(), QAccessible::EditableText);
+        EXPECT_TRUE(i->state().editable);
+    }
+}
+
 TEST_F(Accesibilidad, AStepThatFailsTellsOnlyWhatItShowed)
 {
     const struct {

@@ -1,5 +1,6 @@
 #include "Controles.h"
 
+#include "EntradaAccesible.h"
 #include "Formas.h"
 #include "LectorQt.h"
 #include "Nativo.h"
@@ -241,6 +242,12 @@ std::unique_ptr<TNativo> Nuevo(QWidget* W)
 
 QWidget* Padre(TForm* Owner) { return Widget(Owner); }
 
+EntradaQt* NuevaEntrada(QWidget* Padre)
+{
+    AccesibilidadDeEntradas();
+    return new EntradaQt(Padre);
+}
+
 } // namespace
 
 TControl::TControl(TForm* Owner, std::unique_ptr<TNativo> N, const std::string& Name, const TBounds& B)
@@ -303,7 +310,7 @@ void TButton::SetFocus() { Control->Widget->setFocus(Qt::OtherFocusReason); }
 // ---- TEdit
 
 TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
-    : TControl(Owner, Nuevo(new EntradaQt(Padre(Owner))), Name, B)
+    : TControl(Owner, Nuevo(NuevaEntrada(Padre(Owner))), Name, B)
 {
     static_cast<QLineEdit*>(Control->Widget)->setMaxLength(LongitudMaximaEntrada);
 }

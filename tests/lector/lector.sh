@@ -24,13 +24,34 @@ Lector=$(dirname "$0")/lector.py
 if [ -z "${CONVERSOR_ORCA:-}" ]; then
     dbus-run-session -- /usr/bin/python3 "$Lector" "$1" "$2"
 else
-    export Lector
+    # Orca speaks through a speech-dispatcher of its own here, with a private
+    # configuration: espeak-ng's voice into libao's null output, so that each
+    # utterance ends at once on any machine, with or without a sound card.
+    # speech-dispatcher and its voice module ignore SIGTERM: they run in a
+    # process group of their own, ended with SIGKILL.
+    Voz=$Temporal/voz
+    mkdir -p "$Voz/conf/modules" "$Voz/casa"
+    cat >"$Voz/conf/speechd.conf" <<'FIN'
+AudioOutputMethod "libao"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+DefaultLanguage "es"
+FIN
+    : >"$Voz/conf/modules/espeak-ng.conf"
+    echo "default_driver=null" >"$Voz/casa/.libao"
+    export HOME=$Voz/casa XDG_CONFIG_HOME=$Voz/casa/.config XDG_DATA_HOME=$Voz/casa/.local/share
+    export SPEECHD_ADDRESS=unix_socket:$Voz/sock Lector
     dbus-run-session -- bash -c '
+        setsid speech-dispatcher -s -t 0 -C "$0/conf" -S "$0/sock" -L "$0" >"$0/speechd.log" 2>&1 &
+        Voz_pid=$!
         orca --replace --debug-file="$CONVERSOR_ORCA" >/dev/null 2>&1 &
         Orca=$!
+        termina() {
+            kill "$Orca" 2>/dev/null; wait "$Orca" 2>/dev/null
+            kill -KILL -- -"$Voz_pid" 2>/dev/null; wait "$Voz_pid" 2>/dev/null
+        }
+        trap termina EXIT
         for _ in $(seq 300); do grep -qs "SPEECH OUTPUT" "$CONVERSOR_ORCA" && break; sleep 0.1; done
-        r=0
-        /usr/bin/python3 "$Lector" "$0" "$1" || r=$?
-        kill "$Orca"
-        exit $r' "$1" "$2"
+        grep -qs "SPEECH OUTPUT" "$CONVERSOR_ORCA" || { echo "Orca no habló" >&2; exit 1; }
+        /usr/bin/python3 "$Lector" "$1" "$2"' "$Voz" "$1" "$2"
 fi
