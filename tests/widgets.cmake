@@ -51,6 +51,24 @@ if(WIN32)
     add_test(NAME importaciones
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/importaciones.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:conversor>)
     set_tests_properties(importaciones PROPERTIES ${grupo_install})
+    # A screen reader's ear (MSAA) and the scenes of tests/lector/escenas.txt
+    # heard through it, with the program driven from outside by the keyboard.
+    add_executable(oyente windows/oyente.cpp)
+    target_link_libraries(oyente PRIVATE oleacc ole32 oleaut32 user32)
+    # The scenes with a box wait for the window to get its focus back when the
+    # box closes, which it does not do yet under Wine: they run on their own,
+    # expected to fail; when they pass, this test fails, and the two join.
+    foreach(parte "lector_de_pantalla_windows;^(13|0)," "lector_de_pantalla_windows.Pendiente;^(entradas|un dibujo)")
+        list(GET parte 0 nombre)
+        list(GET parte 1 escenas)
+        add_test(NAME ${nombre}
+            COMMAND ${CMAKE_COMMAND} -E env CONVERSOR_ESCENAS=${escenas}
+                bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/lector.sh $<TARGET_FILE:conversor> $<TARGET_FILE:oyente>
+                ${CONVERSOR_NATIVO}/icons)
+        set_tests_properties(${nombre} PROPERTIES ${grupo_install} RUN_SERIAL TRUE)
+        set_property(TEST ${nombre} APPEND PROPERTY LABELS accesibilidad)
+    endforeach()
+    set_tests_properties(lector_de_pantalla_windows.Pendiente PROPERTIES WILL_FAIL TRUE)
     if(CONVERSOR_ZIP)
         add_test(NAME leccion_bajo_wine
             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/leccion.sh ${CONVERSOR_ZIP} ${CONVERSOR_NATIVO})

@@ -68,6 +68,7 @@ std::unique_ptr<TNativo> Hijo(TForm* Owner, const wchar_t* Clase, DWORD Estilo, 
                               WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | Estilo, B.Left, B.Top, B.Width,
                               B.Height, VentanaDe(Owner), nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(n->Hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Owner->Nativa().Fuente.get()), FALSE);
+    HazAccesible(n->Hwnd, &n->Lector);
     return n;
 }
 
@@ -147,8 +148,16 @@ void TControl::SetVisible(bool Value)
 
 // What a screen reader says comes from the system's own view of the
 // controls: the buttons' captions and the labels' texts.
-void TControl::PoneNombreAccesible(const std::string&) {}
-void TControl::PoneDescripcionAccesible(const std::string&) {}
+void TControl::PoneNombreAccesible(const std::string& Value)
+{
+    Control->Lector.Nombre = Ancho(Value);
+    AvisaAlLector(Control->Hwnd, EVENT_OBJECT_NAMECHANGE);
+}
+void TControl::PoneDescripcionAccesible(const std::string& Value)
+{
+    Control->Lector.Descripcion = Ancho(Value);
+    AvisaAlLector(Control->Hwnd, EVENT_OBJECT_DESCRIPTIONCHANGE);
+}
 
 // ---- TButton
 
@@ -158,7 +167,13 @@ TButton::TButton(TForm* Owner, const std::string& Name, const TBounds& B, const 
 }
 
 std::string TButton::Caption() const { return TextoDe(Control->Hwnd); }
-void TButton::SetCaption(const std::string& Value) { SetWindowTextW(Control->Hwnd, Ancho(Value).c_str()); }
+void TButton::SetCaption(const std::string& Value)
+{
+    if (Caption() == Value)
+        return;  // no change, nothing for a screen reader to hear
+    SetWindowTextW(Control->Hwnd, Ancho(Value).c_str());
+    AvisaAlLector(Control->Hwnd, EVENT_OBJECT_NAMECHANGE);
+}
 bool TButton::Enabled() const { return IsWindowEnabled(Control->Hwnd); }
 
 // Disabling the focused button, the system itself leaves the window with no
@@ -166,7 +181,12 @@ bool TButton::Enabled() const { return IsWindowEnabled(Control->Hwnd); }
 void TButton::SetEnabled(bool Value) { EnableWindow(Control->Hwnd, Value); }
 
 // Through the dialog manager, so that Enter then clicks this button.
-void TButton::SetFocus() { SendMessageW(Control->Padre, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control->Hwnd), TRUE); }
+void TButton::SetFocus()
+{
+    SendMessageW(Control->Padre, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control->Hwnd), TRUE);
+    if (GetFocus() == Control->Hwnd)
+        EnfocadoPorElPrograma(Control->Padre, Control->Hwnd);
+}
 
 // ---- TEdit
 

@@ -23,10 +23,16 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
-import pyatspi
-from gi.repository import GLib
+# With CONVERSOR_OYENTE=LISTENER, PROGRAM is a Windows program run under
+# Wine, heard by the Windows listener (tests/windows/oyente.cpp, run under
+# Wine too) over Microsoft Active Accessibility instead of AT-SPI.
+OYENTE = os.environ.get("CONVERSOR_OYENTE")
+if not OYENTE:
+    import pyatspi
+    from gi.repository import GLib
 
 PROGRAMA, ICONOS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 TITULO = "Conversión Decimal a Binaria"
@@ -94,12 +100,52 @@ def TextosDe(Objeto):
 def Espera(Condicion, Que):
     """Runs the event loop until Condicion() holds; fails after PLAZO seconds."""
     Limite = time.monotonic() + PLAZO
-    Contexto = GLib.MainContext.default()
+    Contexto = None if OYENTE else GLib.MainContext.default()
     while not Condicion():
         if time.monotonic() > Limite:
             raise AssertionError("no llegó: " + Que)
-        GLib.timeout_add(20, lambda: False)
-        Contexto.iteration(True)
+        if Contexto:
+            GLib.timeout_add(20, lambda: False)
+            Contexto.iteration(True)
+        else:
+            time.sleep(0.02)
+
+
+class OyenteWindows:
+    """What the Windows listener heard, one line per utterance; it is started
+    afresh for each scene (Empieza), before the program."""
+
+    def __init__(self):
+        self.Dicho, self.Cerrados, self.Proceso = [], 0, None
+
+    def Empieza(self):
+        self.Termina()
+        self.Dicho, self.Cerrados = [], 0
+        Listo = threading.Event()
+        self.Proceso = subprocess.Popen(["wine", OYENTE], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+
+        def Lee(Salida):
+            for Linea in Salida:
+                Texto = Linea.decode("utf-8", "replace").rstrip("\r\n")
+                if Texto == "[listo]":
+                    Listo.set()
+                elif Texto == "[cerrado]":
+                    self.Cerrados += 1
+                else:
+                    self.Dicho.append(Texto)
+
+        threading.Thread(target=Lee, args=(self.Proceso.stdout,), daemon=True).start()
+        Espera(Listo.is_set, "el oyente de Windows")
+
+    def Termina(self):
+        if self.Proceso:
+            self.Proceso.stdin.close()
+            try:
+                self.Proceso.wait(PLAZO)
+            except subprocess.TimeoutExpired:
+                self.Proceso.kill()
+                self.Proceso.wait()
+            self.Proceso = None
 
 
 def Xdotool(*Argumentos):
@@ -119,20 +165,27 @@ class Escena:
         self.Nombre, self.Carpeta, self.Pasos = Nombre, Carpeta, Pasos
 
     def Corre(self, Oido):
-        Oido.Dicho.clear()
-        Oido.Cerrados = 0
-        Oido.Foco = None
-        Orca = Hablado(ORCA) if ORCA else None
-        Entorno = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        Programa = subprocess.Popen([PROGRAMA], cwd=self.Carpeta, env=Entorno)
         Esperado = []
         Marcado = []  # the same, with the marks for Orca
+        Orca = Hablado(ORCA) if ORCA else None
+        if OYENTE:
+            Oido.Empieza()
+            Programa = subprocess.Popen(["wine", PROGRAMA], cwd=self.Carpeta)
+        else:
+            Oido.Dicho.clear()
+            Oido.Cerrados = 0
+            Oido.Foco = None
+            Entorno = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+            Programa = subprocess.Popen([PROGRAMA], cwd=self.Carpeta, env=Entorno)
         try:
-            Espera(lambda: Programa.poll() is not None or EnElEscritorio(Programa.pid),
-                   "el programa en el bus de accesibilidad")
-            assert Programa.poll() is None, "el programa terminó al empezar"
-            Ventana = Xdotool("search", "--sync", "--onlyvisible", "--pid", str(Programa.pid),
-                              "--name", "^" + TITULO + "$").split()[0]
+            if OYENTE:
+                Ventana = Xdotool("search", "--sync", "--onlyvisible", "--name", "^" + TITULO + "$").split()[0]
+            else:
+                Espera(lambda: Programa.poll() is not None or EnElEscritorio(Programa.pid),
+                       "el programa en el bus de accesibilidad")
+                assert Programa.poll() is None, "el programa terminó al empezar"
+                Ventana = Xdotool("search", "--sync", "--onlyvisible", "--pid", str(Programa.pid),
+                                  "--name", "^" + TITULO + "$").split()[0]
             DaElFoco(Ventana)
             for Teclas, Oye in self.Pasos:
                 for Tecla in Teclas:
@@ -166,6 +219,11 @@ class Escena:
         finally:
             Programa.terminate()
             Programa.wait(PLAZO)
+            if OYENTE:
+                # Until the window is gone, the next scene would find it.
+                Espera(lambda: not subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + TITULO + "$"],
+                                                  capture_output=True).stdout.strip(), "el cierre de la ventana")
+                Oido.Termina()
 
 
 class Hablado:
@@ -234,7 +292,13 @@ def EnElEscritorio(Pid):
 
 def Escenas(Carpeta):
     """The scenes of escenas.txt, run in Carpeta."""
-    Ruta = lambda m: os.path.join(Carpeta, m.group(1))
+    if OYENTE:
+        # Wine shows the machine's folders on drive Z:.
+        Ruta = lambda m: "Z:" + os.path.join(Carpeta, m.group(1)).replace("/", "\\")
+        NoExiste = "File not found"
+    else:
+        Ruta = lambda m: os.path.join(Carpeta, m.group(1))
+        NoExiste = "No such file or directory"
     Una = None
     with open(ESCENAS, encoding="utf-8") as f:
         for Linea in f.read().splitlines():
@@ -246,13 +310,14 @@ def Escenas(Carpeta):
                 Una = Escena(Linea[7:], Carpeta, [])
                 continue
             Teclas, *Oye = Linea.split("\t")
-            Una.Pasos.append((Teclas.split(), [re.sub(r"\{ruta:([^}]*)\}", Ruta, o) for o in Oye]))
+            Una.Pasos.append((Teclas.split(), [re.sub(r"\{ruta:([^}]*)\}", Ruta, o).replace("{no_existe}", NoExiste)
+                                               for o in Oye]))
     if Una:
         yield Una
 
 
 def main():
-    Oido = Lector()
+    Oido = OyenteWindows() if OYENTE else Lector()
     Fallos = 0
     with tempfile.TemporaryDirectory() as Temporal:
         Carpeta = os.path.realpath(os.path.join(Temporal, "iconos"))
@@ -260,7 +325,13 @@ def main():
         for Archivo in os.listdir(ICONOS):
             if Archivo.endswith(".ico"):
                 shutil.copy(os.path.join(ICONOS, Archivo), Carpeta)
-        for Una in list(Escenas(Carpeta)):
+        # CONVERSOR_ESCENAS: only the scenes whose name it matches (a regular expression).
+        Cuales = re.compile(os.environ.get("CONVERSOR_ESCENAS", ""))
+        Elegidas = [e for e in Escenas(Carpeta) if Cuales.search(e.Nombre)]
+        if not Elegidas:
+            print("MAL: ninguna escena se llama así:", Cuales.pattern, flush=True)
+            return 1
+        for Una in Elegidas:
             try:
                 Una.Corre(Oido)
                 print("bien:", Una.Nombre, flush=True)
