@@ -89,4 +89,13 @@ case $ventana in
 conversor) echo "the installed command, run in another folder, shows an error box"; exit 1 ;;
 *) echo "the installed command ended before its window came up:"; cat "$tmp/salida"; exit 1 ;;
 esac
+
+# No installed program looks for libraries from the current folder.
+programas=()
+while IFS= read -r -d '' f; do
+    [ "$(head -c 4 "$f" | od -An -tx1 | tr -d ' ')" = 7f454c46 ] && programas+=("$f")
+done < <(find "$raiz" -type f -perm -u+x -print0)
+[ ${#programas[@]} -gt 0 ] || { echo "no installed program found"; exit 1; }
+bash "$(dirname "$0")/rutas_de_bibliotecas.sh" readelf "${programas[@]}" >/dev/null
+
 echo "installed tree ($modo) is complete and starts from any folder"
