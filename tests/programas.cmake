@@ -44,6 +44,5 @@ if(CONVERSOR_SANITIZE)
     endforeach()
     add_test(NAME opciones_sanitizer
         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/opciones_sanitizer.sh ${CMAKE_NM} ${conversor_archivos})
-    conversor_grupo(grupo_sanitizer sanitizer 60)
-    set_tests_properties(opciones_sanitizer PROPERTIES ${grupo_sanitizer})
+    set_tests_properties(opciones_sanitizer PROPERTIES LABELS sanitizer TIMEOUT 60)
 endif()
