@@ -12,15 +12,11 @@ iconos=$(realpath "$2")
 for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "falta $tool (paquetes xvfb, xdotool)"; exit 1; }
 done
+source "$(dirname "$0")/../scripts/lib/xvfb.sh"
 tmp=$(mktemp -d)
-xvfb='' app=''
-trap '[ -z "$app" ] || kill "$app" 2>/dev/null; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
-
-Xvfb -displayfd 3 -noreset -nolisten tcp 3>"$tmp/pantalla" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$tmp/pantalla" ] && break; sleep 0.05; done
-[ -s "$tmp/pantalla" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$(cat "$tmp/pantalla")
+app=''
+trap '[ -z "$app" ] || kill "$app" 2>/dev/null; para_xvfb; rm -rf "$tmp"' EXIT
+arranca_xvfb
 
 fallos=0
 # prueba WHAT [XDG_RUNTIME_DIR=…]: the program with an empty TMPDIR of its own.
