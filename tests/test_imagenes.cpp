@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 
 namespace {
@@ -128,6 +129,82 @@ TEST_F(Imagenes, ADirectoryClaimingMoreImagesThanTheFileHoldsIsReadUpToTheFirstI
     EXPECT_EQ(Mostrado, "Num1.ico");
     EXPECT_EQ(DeUna, "");
     EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num0.ico");
+}
+
+// An icon file whose one image, of Lado × Lado pixels, is the PNG given.
+std::string IcoDePng(const std::string& Png, int Lado)
+{
+    std::string Ico("\0\0\1\0\1\0", 6);
+    const auto Pon = [&](std::uint32_t Valor, int Bytes) {
+        for (int i = 0; i < Bytes; ++i)
+            Ico += char((Valor >> (8 * i)) & 0xFF);
+    };
+    Pon(std::uint32_t(Lado), 1);
+    Pon(std::uint32_t(Lado), 1);
+    Pon(0, 2);   // no palette
+    Pon(1, 2);   // planes
+    Pon(32, 2);  // bits per pixel
+    Pon(std::uint32_t(Png.size()), 4);
+    Pon(22, 4);  // where the image starts: after this one entry
+    return Ico + Png;
+}
+
+// The CRC-32 that closes a PNG chunk, over its type and data.
+std::uint32_t CrcPng(const std::string& Bytes)
+{
+    std::uint32_t c = 0xFFFFFFFF;
+    for (unsigned char b : Bytes) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1)));
+    }
+    return ~c;
+}
+
+TEST_F(Imagenes, ABrokenPngImageInAnIconFailsWithoutAWordOnStandardError)
+{
+    // One opaque pixel: the signature, then IHDR from byte 8, IDAT from byte
+    // 33 (its data from 41, its CRC at 53) and IEND.
+    const unsigned char Pixel[] = {
+        0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52,
+        0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x90, 0x77, 0x53,
+        0xDE, 0x00, 0x00, 0x00, 0x0C, 0x49, 0x44, 0x41, 0x54, 0x08, 0xD7, 0x63, 0xF8, 0xCF, 0xC0, 0x00,
+        0x00, 0x03, 0x01, 0x01, 0x00, 0x18, 0xDD, 0x8D, 0xB0, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E,
+        0x44, 0xAE, 0x42, 0x60, 0x82};
+    const std::string Png(reinterpret_cast<const char*>(Pixel), sizeof Pixel);
+    std::string CrcMala = Png;
+    CrcMala[29] ^= 0x01;  // IHDR's CRC
+    std::string DatosMalos = Png;
+    DatosMalos[43] ^= char(0xFF);  // compressed data that cannot be inflated, under a right CRC
+    const std::uint32_t Crc = CrcPng(DatosMalos.substr(37, 4 + 12));
+    for (int i = 0; i < 4; ++i)
+        DatosMalos[std::size_t(53 + i)] = char((Crc >> (24 - 8 * i)) & 0xFF);
+
+    CargaImagen(v->Image5, "Num1.ico");
+    Iconos.Escribe("Num0.ico", IcoDePng(Png, 1));
+    EXPECT_EQ(Mensaje("Num0.ico", v->Image5), "");  // the image itself is sound
+
+    // Data that cannot be inflated fails on every system. A header whose CRC
+    // is wrong but whose fields are sound is refused by Qt's reader and shown
+    // by the Windows one: either way the box is left as a load leaves it.
+    const struct {
+        const char* Que;
+        std::string Png;
+        bool Falla;
+    } Casos[] = {{"a header with a bad CRC", CrcMala, false}, {"image data that does not inflate", DatosMalos, true}};
+    for (const auto& c : Casos) {
+        SCOPED_TRACE(c.Que);
+        CargaImagen(v->Image5, "Num1.ico");
+        Iconos.Escribe("Num0.ico", IcoDePng(c.Png, 1));
+        testing::internal::CaptureStderr();
+        const std::string Dicho = Mensaje("Num0.ico", v->Image5);
+        const std::string Escrito = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Escrito, "");
+        if (c.Falla || !Dicho.empty()) {
+            EXPECT_EQ(Dicho, "Icon image is not valid");
+            EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num1.ico");
+        }
+    }
 }
 
 TEST_F(Imagenes, EachLoadReadsTheFileAgainFromTheCurrentDirectory)

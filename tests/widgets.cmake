@@ -123,3 +123,9 @@ add_test(NAME sin_bus
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/sin_bus.sh $<TARGET_FILE:conversor> ${CONVERSOR_ICONOS_DIR})
 conversor_grupo(grupo_sin_bus window 60)
 set_tests_properties(sin_bus PROPERTIES ${grupo_sin_bus})
+
+# Start-up on a virtual display with no runtime folder (needs Xvfb).
+add_test(NAME sin_carpeta_de_ejecucion
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/sin_carpeta_de_ejecucion.sh $<TARGET_FILE:conversor> ${CONVERSOR_ICONOS_DIR})
+conversor_grupo(grupo_sin_carpeta window 60)
+set_tests_properties(sin_carpeta_de_ejecucion PROPERTIES ${grupo_sin_carpeta})

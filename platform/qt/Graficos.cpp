@@ -5,6 +5,7 @@
 #include "Interno.h"
 #include "Nativo.h"
 #include "QtPuente.h"
+#include "SinSalidaDeErrores.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -133,6 +134,7 @@ TLeida Decodifica(QByteArray Datos, const TImage& Box)
         throw EInvalidGraphic(MensajeIconoNoValido);
 
     const SinAvisos Silencio;
+    const SinSalidaDeErrores NiLibpng;
     QBuffer Buffer(&Datos);
     Buffer.open(QIODevice::ReadOnly);
     QImageReader Lector(&Buffer, "ico");
