@@ -3,7 +3,8 @@
 # driven from outside with X events (xdotool): the lessons for 13 and 65535
 # by mouse and keyboard, then a refused entry and a text that is not a number. After each
 # step the window is screenshot until it looks as the native window does at
-# the same moment (tests/windows/pantalla.cpp says how they are compared),
+# the same moment, its labels' text as heavy (tests/windows/pantalla.cpp says
+# how they are compared),
 # and each box is found by its title.
 #
 #   leccion.sh ZIP NATIVE_BUILD
@@ -13,11 +14,19 @@ zip=$1
 nativo=$2
 trabajo=$(mktemp -d)
 programa=
+# Debian's Wine 8 does not load the Tahoma of fonts-wine: for the program's
+# Tahoma it draws the first sans-serif it finds among the machine's fonts.
+# The labels' weight is compared with the native window's, so it is pinned
+# for this run to DejaVu Sans (fonts-dejavu-core, which the scripts install),
+# what a fresh Debian 12 gets anyway.
+sustitutos='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
 termina() {
     [ -n "$programa" ] && kill "$programa" 2>/dev/null || true
+    wine reg delete "$sustitutos" /v Tahoma /f >/dev/null 2>&1 || true
     rm -rf "$trabajo"
 }
 trap termina EXIT
+wine reg add "$sustitutos" /v Tahoma /d 'DejaVu Sans' /f >/dev/null 2>&1
 
 cmake -E chdir "$trabajo" cmake -E tar xf "$zip"
 carpeta=$(ls -d "$trabajo"/conversor-*-windows)
