@@ -38,6 +38,14 @@ endfunction()
 
 conversor_widget_test(test_ventana window test_ventana.cpp test_disposicion.cpp test_dibujo.cpp)
 conversor_widget_test(test_imagenes window test_imagenes.cpp)
+# The icon set the build draws, read as the program reads it (under Wine, the
+# native build's folder on Wine's drive Z:).
+if(NOT WIN32)
+    target_compile_definitions(test_imagenes PRIVATE CONVERSOR_ICONOS_DIR="${CONVERSOR_ICONOS_DIR}")
+    add_dependencies(test_imagenes iconos)
+elseif(CONVERSOR_NATIVO)
+    target_compile_definitions(test_imagenes PRIVATE CONVERSOR_ICONOS_DIR="Z:${CONVERSOR_NATIVO}/icons")
+endif()
 conversor_widget_test(test_aplicacion window test_aplicacion.cpp)
 conversor_widget_test(test_leccion window test_leccion.cpp)
 conversor_widget_test(test_modelo model test_modelo.cpp SHARDS 2)
