@@ -52,6 +52,10 @@ conversor_widget_test(test_modelo model test_modelo.cpp SHARDS 2)
 
 if(WIN32)
     conversor_widget_test(test_cuadros_windows window test_cuadros_windows.cpp)
+    # The program's icon, read from conversor.exe itself (on Wine's drive Z:).
+    conversor_widget_test(test_recursos_windows window test_recursos_windows.cpp)
+    target_compile_definitions(test_recursos_windows PRIVATE CONVERSOR_PROGRAMA=L"Z:$<TARGET_FILE:conversor>")
+    add_dependencies(test_recursos_windows conversor)
 
     # The program itself: what it imports, and, under Wine on an X server,
     # lessons driven from outside and checked by screenshots against the
