@@ -14,6 +14,7 @@ set -euo pipefail
 modo=$1
 build=$2
 capturas=$3
+source "$(dirname "$0")/../scripts/lib/xvfb.sh"
 
 necesarios=(desktop-file-validate:desktop-file-utils appstreamcli:appstream Xvfb:xvfb xdotool:xdotool)
 [ "$modo" = deb ] && necesarios+=(lintian:lintian dpkg-shlibdeps:dpkg-dev)
@@ -22,9 +23,10 @@ for n in "${necesarios[@]}"; do
 done
 
 tmp=$(mktemp -d)
-xvfb='' programa=''
+programa=''
 limpia() {
-    for p in $programa $xvfb; do kill "$p" 2>/dev/null && wait "$p" 2>/dev/null || true; done
+    [ -z "$programa" ] || { kill "$programa" 2>/dev/null && wait "$programa" 2>/dev/null || true; }
+    para_xvfb
     rm -rf "$tmp"
 }
 trap limpia EXIT
@@ -50,6 +52,9 @@ appstreamcli validate --no-net "$metainfo" >/dev/null
 orden=$(find "$raiz" -path "*/bin/$(sed -n 's/^Exec=//p' "$entrada")")
 carpeta=$(find "$raiz" -type d -path '*/share/conversor')
 [ -x "$orden" ] || { echo "Exec= does not name the installed launcher"; exit 1; }
+# The launcher hands its arguments on: --version answers without a screen.
+env -u DISPLAY "$orden" --version | grep -q '^conversor .*No tiene opciones' ||
+    { echo "the installed command does not answer --version"; exit 1; }
 [ "$(find "$carpeta" -name '*.ico' | wc -l)" -eq 21 ] || { echo "$carpeta lacks icons"; exit 1; }
 find "$raiz" -path '*/icons/hicolor/*/apps/es.conversor.Conversor.png' | grep -q . || { echo "no application icon"; exit 1; }
 
@@ -57,10 +62,7 @@ QT_QPA_PLATFORM=offscreen "$capturas" "$carpeta" "$tmp/capturas" >/dev/null
 
 # The command, typed in another folder, on an X server of its own: the window
 # comes up, and no error box (titled with the program's name) comes before it.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$tmp/pantalla" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$tmp/pantalla" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$tmp/pantalla")
+arranca_xvfb -screen 0 1024x768x24
 mkdir "$tmp/otra"
 
 # Starts the command and waits for its first window, whose name it leaves in
@@ -78,12 +80,7 @@ primera_ventana() {
         sleep 0.1
     done
 }
-# Other X servers starting on this machine can make a connection fail now
-# and then; only that is tried again.
-for _ in 1 2 3; do
-    primera_ventana
-    [ -z "$ventana" ] && grep -q 'could not connect to display' "$tmp/salida" || break
-done
+primera_ventana
 case $ventana in
 "Conversión Decimal a Binaria") ;;
 conversor) echo "the installed command, run in another folder, shows an error box"; exit 1 ;;

@@ -9,19 +9,14 @@ set -euo pipefail
 programa=$1
 iconos=$2
 command -v Xvfb >/dev/null || { echo "falta Xvfb (paquete xvfb)"; exit 1; }
+source "$(dirname "$0")/../scripts/lib/xvfb.sh"
 casa=$(mktemp -d)
-pantalla=$(mktemp)
-xvfb=""
 app=""
-trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$casa" "$pantalla"' EXIT
-
-Xvfb -displayfd 3 -nolisten tcp 3>"$pantalla" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$pantalla" ] && break; sleep 0.05; done
-[ -s "$pantalla" ] || { echo "Xvfb did not start"; exit 1; }
+trap '[ -n "$app" ] && kill "$app" 2>/dev/null; para_xvfb; rm -rf "$casa"' EXIT
+arranca_xvfb
 
 cd "$iconos"
-env -i PATH=/usr/bin:/bin HOME="$casa" DISPLAY=":$(cat "$pantalla")" "$programa" &
+env -i PATH=/usr/bin:/bin HOME="$casa" DISPLAY="$DISPLAY" "$programa" &
 app=$!
 sleep 2
 kill -0 "$app" 2>/dev/null || { echo "the program did not stay open"; exit 1; }

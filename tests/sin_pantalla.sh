@@ -5,12 +5,14 @@
 #   sin_pantalla.sh PROGRAM
 programa=$1
 fallos=0
-# caso NAME REASON [VAR=VALUE…]
+# caso NAME REASON [VAR=VALUE…] [-- ARGUMENT…]
 caso() {
-    local nombre=$1 motivo=$2 salida estado
+    local nombre=$1 motivo=$2 salida estado variables=()
     shift 2
-    salida=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" \
-        timeout 60 "$programa" 2>&1 </dev/null)
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do variables+=("$1"); shift; done
+    [ $# -gt 0 ] && shift
+    salida=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${variables[@]+"${variables[@]}"} \
+        timeout 60 "$programa" "$@" 2>&1 </dev/null)
     estado=$?
     if [ "$estado" -ne 1 ] || [ "$salida" != "conversor: $motivo; ábralo desde un escritorio o con xvfb-run" ]; then
         printf '%s: exit status %s, said:\n%s\n' "$nombre" "$estado" "$salida"
@@ -22,4 +24,17 @@ caso "no X server at DISPLAY" "no se puede abrir la pantalla gráfica «:99999»
     DISPLAY=:99999
 caso "X asked for by name, no server" "no se puede abrir la pantalla gráfica «:99999» (ningún servidor X responde allí)" \
     QT_QPA_PLATFORM=xcb DISPLAY=:99999
+# Other arguments are ignored: the program still looks for its screen.
+caso "an unknown option" "no hay pantalla gráfica (ni DISPLAY ni WAYLAND_DISPLAY están definidas)" -- --opcion
+
+# --help and --version answer with one line and end, with no screen needed.
+for opcion in --help --version; do
+    salida=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$programa" "$opcion" 2>&1 </dev/null)
+    estado=$?
+    if [ "$estado" -ne 0 ] || [ "$(printf '%s\n' "$salida" | wc -l)" -ne 1 ] ||
+        [[ $salida != "conversor "[0-9]*.*": muestra paso a paso "*"No tiene opciones; el manual: man conversor." ]]; then
+        printf '%s: exit status %s, said:\n%s\n' "$opcion" "$estado" "$salida"
+        fallos=1
+    fi
+done
 exit $fallos

@@ -13,13 +13,10 @@ done
     [ -n "$(find /usr/lib -path '*qt6/plugins/platformthemes/*' -print -quit 2>/dev/null)" ] ||
     { echo "falta un tema de Qt para el escritorio (paquete qt6-gtk-platformtheme)"; exit 1; }
 
+source "$(dirname "$0")/../scripts/lib/xvfb.sh"
 tmp=$(mktemp -d)
-exec 3>"$tmp/pantalla"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
-for _ in $(seq 100); do [ -s "$tmp/pantalla" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$tmp/pantalla")
+trap 'para_xvfb; rm -rf "$tmp"' EXIT
+arranca_xvfb -screen 0 1024x768x24
 unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP
 
 # The screen's pixels: the end of an xwd dump of the root window (its header

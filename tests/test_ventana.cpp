@@ -3,6 +3,7 @@
 #include "Apoyo.h"
 #include "Unidad1.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,6 +126,41 @@ TEST_F(Ventana, ControlsKeepTheirPlacesWhenTheWindowGrows)
     EXPECT_EQ(Lugar(v->TeEntrada), (std::vector<int>{184, 16, 49, 21}));
     // The new area is the window's white.
     EXPECT_EQ(Captura(*v).Pixel(950, 450), Blanco);
+}
+
+// A window smaller than its design (788 x 296) is never read outside: each
+// capture fails once, with the point and its size, whatever a test reads
+// outside it, and the outside reads as no colour.
+TEST_F(Ventana, PixelsOutsideASmallerWindowFailWithTheSizesAndAreNotRead)
+{
+    auto v = CreaVentana();
+    v->SetClientSize(700, 250);
+    ProcesaEventos();
+    const TCaptura img = Captura(*v);
+    ASSERT_EQ(img.Ancho(), 700);
+    ASSERT_EQ(img.Alto(), 250);
+
+    const struct {
+        int x, y;
+        const char* Dice;
+    } Fuera[] = {
+        {752, 168, "pixel (752, 168) asked for outside the 700 x 250 capture"},
+        {300, 250, "pixel (300, 250) asked for outside the 700 x 250 capture"},
+        {700, 0, "pixel (700, 0) asked for outside the 700 x 250"},
+        {-1, 10, "pixel (-1, 10) asked for outside the 700 x 250"},
+        {10, -1, "pixel (10, -1) asked for outside the 700 x 250"},
+    };
+    for (const auto& f : Fuera) {
+        SCOPED_TRACE(f.Dice);
+        const TCaptura c = img;
+        EXPECT_NONFATAL_FAILURE(EXPECT_EQ(c.Pixel(f.x, f.y), TCaptura::FueraDeLaCaptura), f.Dice);
+    }
+    EXPECT_NONFATAL_FAILURE(img.Recorte(650, 200, 100, 100), "pixel (700, 200) asked for outside the 700 x 250");
+    // The boxes past the right edge: one failure for the whole capture.
+    std::vector<std::string> Vistos;
+    EXPECT_NONFATAL_FAILURE(Vistos = ArchivosMostrados(*v), "outside the 700 x 250 capture");
+    EXPECT_EQ(Vistos[0], "");
+    EXPECT_EQ(Vistos[15], "Blanco.ico");
 }
 
 TEST_F(Ventana, FormCreateClearsTheDisplay)

@@ -13,9 +13,10 @@ ORDEN="$(basename "$(dirname "$0")")/$(basename "$0")"
 WINDOWS=${CONVERSOR_BUILD_WINDOWS:-$ROOT/build-windows}
 
 # What building the program and its pictures needs on Debian 12 (the icon
-# generator draws the digits in Tahoma, or DejaVu where Tahoma is missing),
-# and what building its tests and benchmarks needs besides.
-PAQUETES_PROGRAMA=(g++ make cmake qt6-base-dev fonts-wine fonts-dejavu-core)
+# generator draws the digits in Tahoma, or DejaVu where Tahoma is missing;
+# Qt's CMake files look for xkbcommon's), and what building its tests and
+# benchmarks needs besides: any build folder is configured with its tests.
+PAQUETES_PROGRAMA=(g++ make cmake qt6-base-dev libxkbcommon-dev fonts-wine fonts-dejavu-core)
 PAQUETES_BASE=("${PAQUETES_PROGRAMA[@]}" libgtest-dev libbenchmark-dev)
 # The Windows build, cross-compiled (GoogleTest is built from its sources),
 # and what runs it: Wine on a virtual X server, driven and watched from outside.
@@ -73,10 +74,14 @@ necesita_paquetes() {
 }
 
 # Whether DIR holds a build system made with the packages now installed: a
-# folder configured before Qt was there, or whose configuring failed, does not.
+# folder configured before Qt was there, or whose configuring failed, does
+# not; nor a Windows build configured before Wine was there to run its tests
+# (./scripts/windows alone installs no Wine).
 configurada() {
     [ -f "$1/CMakeCache.txt" ] && { [ -f "$1/Makefile" ] || [ -f "$1/build.ninja" ]; } &&
-        ! grep -q '^Qt6_DIR:PATH=.*NOTFOUND$\|^benchmark_DIR:PATH=.*NOTFOUND$' "$1/CMakeCache.txt"
+        ! grep -q '^Qt6_DIR:PATH=.*NOTFOUND$\|^benchmark_DIR:PATH=.*NOTFOUND$' "$1/CMakeCache.txt" &&
+        ! { grep -q '^CONVERSOR_WINE:FILEPATH=.*NOTFOUND$' "$1/CMakeCache.txt" &&
+            { command -v wine64 || [ -x /usr/lib/wine/wine64 ]; } >/dev/null; }
 }
 
 # compila DIR [-DOPTION…] [TARGET…]: configures DIR with the options unless

@@ -2,6 +2,8 @@
 
 #include "Unidad1.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <fstream>
 #include <random>
@@ -113,6 +115,16 @@ std::unique_ptr<TForm1> CreaVentana()
     auto v = std::make_unique<TForm1>();
     v->DoCreate();
     return v;
+}
+
+TColor TCaptura::Fuera(int x, int y) const
+{
+    if (!FueraDicho) {
+        FueraDicho = true;
+        ADD_FAILURE() << "pixel (" << x << ", " << y << ") asked for outside the " << W << " x " << H
+                      << " capture of the window";
+    }
+    return FueraDeLaCaptura;
 }
 
 TCaptura TCaptura::Recorte(int x, int y, int Ancho, int Alto) const

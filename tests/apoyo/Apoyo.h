@@ -71,23 +71,44 @@ private:
 // The window as the program makes it: built, then its OnCreate run.
 std::unique_ptr<TForm1> CreaVentana();
 
-// The pixels of a window's client area, each 0x00RRGGBB.
+// The pixels of a window's client area, each 0x00RRGGBB. A pixel asked for
+// outside the capture (a window smaller than the test expects) is never
+// read: the first such pixel of a capture fails the test with the point and
+// the capture's size, and every one reads as FueraDeLaCaptura, which is no
+// colour. Outside pixels are not written either.
 class TCaptura {
 public:
+    static constexpr TColor FueraDeLaCaptura = 0xFF000000u;
+
     TCaptura() = default;
     TCaptura(int Ancho, int Alto) : W(Ancho), H(Alto), P(std::size_t(Ancho) * std::size_t(Alto)) {}
 
     int Ancho() const { return W; }
     int Alto() const { return H; }
-    TColor Pixel(int x, int y) const { return P[std::size_t(y) * std::size_t(W) + std::size_t(x)]; }
-    void Pon(int x, int y, TColor c) { P[std::size_t(y) * std::size_t(W) + std::size_t(x)] = c & 0xFFFFFF; }
+    TColor Pixel(int x, int y) const
+    {
+        if (!Dentro(x, y))
+            return Fuera(x, y);
+        return P[std::size_t(y) * std::size_t(W) + std::size_t(x)];
+    }
+    void Pon(int x, int y, TColor c)
+    {
+        if (!Dentro(x, y))
+            Fuera(x, y);
+        else
+            P[std::size_t(y) * std::size_t(W) + std::size_t(x)] = c & 0xFFFFFF;
+    }
     TCaptura Recorte(int x, int y, int Ancho, int Alto) const;
     bool operator==(const TCaptura& o) const { return W == o.W && H == o.H && P == o.P; }
     bool operator!=(const TCaptura& o) const { return !(*this == o); }
 
 private:
+    bool Dentro(int x, int y) const { return x >= 0 && y >= 0 && x < W && y < H; }
+    TColor Fuera(int x, int y) const;
+
     int W = 0, H = 0;
     std::vector<TColor> P;
+    mutable bool FueraDicho = false;
 };
 
 // Which fixture file an image box shows, judged by the pixel at its centre

@@ -12,28 +12,14 @@ done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
     { echo "falta pyatspi (paquetes python3-pyatspi, gir1.2-atspi-2.0, at-spi2-core)" >&2; exit 1; }
 
+source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 Temporal=$(mktemp -d)
-Xvfb_pid=
-termina() {
-    [ -n "$Xvfb_pid" ] && kill "$Xvfb_pid" 2>/dev/null && wait "$Xvfb_pid" 2>/dev/null
-    rm -rf "$Temporal"
-}
-trap termina EXIT
-
-# Xvfb writes the number of the free display it took.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$Temporal/pantalla" 2>"$Temporal/xvfb.log" &
-Xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$Temporal/pantalla" ] && break
-    kill -0 "$Xvfb_pid" 2>/dev/null || { cat "$Temporal/xvfb.log" >&2; exit 1; }
-    sleep 0.1
-done
-[ -s "$Temporal/pantalla" ] || { echo "Xvfb no dio pantalla" >&2; exit 1; }
+trap 'para_xvfb; rm -rf "$Temporal"' EXIT
+arranca_xvfb -screen 0 1024x768x24
 
 mkdir -m 700 "$Temporal/run"
-export DISPLAY=:$(cat "$Temporal/pantalla") XDG_RUNTIME_DIR=$Temporal/run
+export XDG_RUNTIME_DIR=$Temporal/run
 unset DBUS_SESSION_BUS_ADDRESS
-exec 3>&-
 Lector=$(dirname "$0")/lector.py
 if [ -z "${CONVERSOR_ORCA:-}" ]; then
     dbus-run-session -- /usr/bin/python3 "$Lector" "$1" "$2"

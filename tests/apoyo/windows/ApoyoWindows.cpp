@@ -46,7 +46,7 @@ void PreparaLasPruebas() {}
 TCaptura Captura(const TForm& Forma)
 {
     const TVentanaNativa& v = Forma.Nativa();
-    RECT c;
+    RECT c{};
     GetClientRect(v.Hwnd, &c);
     TCaptura r(c.right, c.bottom);
     BITMAPINFO bi{};
@@ -59,8 +59,10 @@ TCaptura Captura(const TForm& Forma)
     void* Bits = nullptr;
     const TDcMemoria Dc(CreateCompatibleDC(nullptr));
     const TMapaGdi Mapa(CreateDIBSection(Dc.get(), &bi, DIB_RGB_COLORS, &Bits, nullptr, 0));
-    if (!Mapa)
+    if (!Mapa) {
+        ADD_FAILURE() << "the window's " << c.right << " x " << c.bottom << " client area cannot be drawn into a bitmap";
         return r;
+    }
     {
         TSeleccion s(Dc.get(), Mapa.get());
         v.Pinta(Dc.get());
