@@ -219,11 +219,11 @@ bool NegritaSinTrazoPropio(const QFont& Fuente)
 }
 
 // How much such a font's strokes are widened, sideways only, as a fraction of
-// the character height: a pixel at the labels' 16, so that they carry the ink
-// of the Windows build's (91 % to 104 % of it, label by label, in the
-// lessons that tests/windows/pantalla.cpp compares; 100 % all together). No
-// taller: the text keeps its rows.
-constexpr double EnsancheDeNegrita = 1.0 / 16;
+// the character height: 1.1 pixels at the labels' 16, so that they carry the
+// ink of the Windows build's drawn in a true bold (92 % to 109 % of it, line
+// by line, in the lessons that tests/windows/pantalla.cpp compares; 103 % all
+// together). No taller: the text keeps its rows.
+constexpr double EnsancheDeNegrita = 1.1 / 16;
 // The pen that widens them: a nib this many times wider than tall.
 constexpr double NibAplanado = 20;
 

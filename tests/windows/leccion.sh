@@ -14,19 +14,35 @@ zip=$1
 nativo=$2
 trabajo=$(mktemp -d)
 programa=
-# Debian's Wine 8 does not load the Tahoma of fonts-wine: for the program's
-# Tahoma it draws the first sans-serif it finds among the machine's fonts.
-# The labels' weight is compared with the native window's, so it is pinned
-# for this run to DejaVu Sans (fonts-dejavu-core, which the scripts install),
-# what a fresh Debian 12 gets anyway.
+# The labels' weight is compared with the native window's (pantalla.cpp),
+# so the Windows program must draw them in a true bold. The prefix's Tahoma,
+# Wine's own, has none: its bold has the regular outlines and, at the
+# labels' 16 pixels, one-pixel bitmaps. For this run Wine is left without it
+# and draws the prefix's other face, DejaVu Sans (Bold), for the program's
+# Tahoma; the prefix gets it back at the end.
+fuentes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
 sustitutos='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
+declare -A tahoma=()
+for cara in 'Tahoma (TrueType)' 'Tahoma Bold (TrueType)'; do
+    tahoma[$cara]=$(wine reg query "$fuentes" /v "$cara" 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
+done
 termina() {
     [ -n "$programa" ] && kill "$programa" 2>/dev/null || true
     wine reg delete "$sustitutos" /v Tahoma /f >/dev/null 2>&1 || true
+    for cara in "${!tahoma[@]}"; do
+        [ -z "${tahoma[$cara]}" ] || wine reg add "$fuentes" /v "$cara" /d "${tahoma[$cara]}" /f >/dev/null 2>&1 || true
+    done
     rm -rf "$trabajo"
 }
 trap termina EXIT
+for cara in "${!tahoma[@]}"; do
+    wine reg delete "$fuentes" /v "$cara" /f >/dev/null 2>&1 || true
+done
 wine reg add "$sustitutos" /v Tahoma /d 'DejaVu Sans' /f >/dev/null 2>&1
+{
+    echo '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig>'
+    echo "<dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>$trabajo/fontconfig-cache</cachedir></fontconfig>"
+} >"$trabajo/fonts.conf"
 
 cmake -E chdir "$trabajo" cmake -E tar xf "$zip"
 carpeta=$(ls -d "$trabajo"/conversor-*-windows)
@@ -37,7 +53,7 @@ for n in 13 65535; do
 done
 
 cd "$carpeta"
-wine conversor.exe &
+FONTCONFIG_FILE="$trabajo/fonts.conf" wine conversor.exe &
 programa=$!
 ventana=$(timeout 60 xdotool search --sync --name '^Conversión Decimal a Binaria$' | head -1)
 eval "$(xdotool getwindowgeometry --shell "$ventana")"

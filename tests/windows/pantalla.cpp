@@ -8,12 +8,12 @@
 // bracket and the arrow, drawn over the numbers, are compared.
 //
 // The labels' text is held to its weight instead: the ink of each line (the
-// sum of each pixel's darkness, 1 for black) must match within 10 %. The two
-// builds draw different letters (Wine has no Tahoma of its own and draws
-// DejaVu Sans Bold for it; tests/windows/leccion.sh pins that), so glyph by
-// glyph their ink differs: in the lessons of 13 and 65535 the Linux labels
-// carry 91 % to 104 % of the Windows ink, line by line. Drawn at the bold
-// font's own weight, as before, they carried 61 % to 74 %.
+// sum of each pixel's darkness, 1 for black) must match within 10 %. The
+// Windows program draws them in DejaVu Sans Bold here (tests/windows/
+// leccion.sh says why), so glyph by glyph the two builds' ink differs: in
+// the lessons of 13 and 65535 the Linux labels carry 92 % to 109 % of the
+// Windows ink, line by line. Drawn at the bold Tahoma's own weight, as
+// before, they carried about two thirds of it (the prompt 66 %).
 //
 //   pantalla SCREENSHOT.png OX OY REFERENCE.png
 //
