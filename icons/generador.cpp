@@ -88,7 +88,7 @@ bool Guarda(const QDir& Dir, const std::string& Nombre, int Lado, const Estilo* 
     }
     // The 1× image, the one every click reads on ordinary screens, stays a
     // bitmap, which reads in a quarter of the time; the 2× one, four times
-    // its size, is stored as PNG (under a twentieth of the bitmap's bytes).
+    // its size, is stored as PNG (4 to 7 % of the bitmap's bytes).
     // But the blank's stays a bitmap too: a PNG without one opaque pixel is
     // shown opaque by Wine's icon reader, which finds no transparency in it
     // (a bitmap carries its own mask).
@@ -131,7 +131,7 @@ int main(int argc, char* argv[])
         Bien = img.save(Dir.filePath(QStringLiteral("aplicacion/%1.png").arg(Lado)), "PNG") && Bien;
     }
     // The same as an icon file, for the Windows program's resources: the
-    // 256 × 256 image as PNG, as Windows stores its own (6.5 KB instead of
+    // 256 × 256 image as PNG, as Windows stores its own (6 KB instead of
     // 264 KB); the small ones, which the title bar, the taskbar and Explorer's
     // lists show, as bitmaps, which every reader of icons reads.
     std::vector<QImage> Tamanos;
