@@ -4,6 +4,7 @@
 #include "Apoyo.h"
 #include "ArchivoIcono.h"
 #include "EscritorIco.h"
+#include "Formas.h"
 #include "Imagenes.h"
 #include "Unidad1.h"
 
@@ -280,5 +281,73 @@ TEST_F(Imagenes, AnIconWithSeveralImagesShowsTheOneThatFitsItsBox)
     EXPECT_NE(img.Pixel(289, 225), Rojo);
     EXPECT_EQ(v->Image18->Picture->Width(), 16);
 }
+
+TEST_F(Imagenes, AnImageStoredAsPngIsShownAsABitmapIs)
+{
+    // As the icons the build draws are stored: the 1× image a bitmap, the 2× one PNG.
+    const TColor Verde = 0x00A000, Azul = 0x0000A0;
+    const TMapaDeBits Doble = Solida(96, Azul);
+    const std::string Archivo = ArchivoIco(std::vector<TImagenIco>{{Solida(48, Verde), {}}, {Doble, PngSinComprimir(Doble)}});
+    const auto Entradas = ImagenesPosibles(reinterpret_cast<const unsigned char*>(Archivo.data()), Archivo.size());
+    ASSERT_EQ(Entradas.size(), 2u);
+    ASSERT_EQ(Archivo.substr(Entradas[1].Desde, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    Iconos.Escribe("Num1.ico", Archivo);
+    TForm f;
+    f.SetClientSize(200, 100);
+    TImage* Grande = new TImage(&f, "Grande", {0, 0, 96, 96}, true);
+    CargaImagen(Grande, "Num1.ico");
+    CargaImagen(v->Image4, "Num1.ico");
+    const TCaptura Suya = Captura(f);
+    EXPECT_EQ(Suya.Pixel(0, 0), Azul);
+    EXPECT_EQ(Suya.Pixel(95, 95), Azul);
+    EXPECT_EQ(Grande->Picture->Width(), 48);
+    EXPECT_EQ(Captura(*v).Pixel(v->Image4->Left() + 47, 191), Verde);
+}
+
+#ifdef CONVERSOR_ICONOS_DIR
+// The icons the build draws, as the program reads them: in a box of its size
+// each file shows its 1× image, and in a box twice as large its 2× image,
+// the same drawing twice as fine: wherever the 1× picture is flat (its
+// colour the same all around), the 2× one shows that colour.
+TEST(IconosDibujados, EveryImageOfEveryIconIsShownByTheSystemsReader)
+{
+    RegistroDeCuadros Cuadros;
+    const std::filesystem::path Antes = std::filesystem::current_path();
+    std::filesystem::current_path(CONVERSOR_ICONOS_DIR);
+    for (const std::string& a : NombresDeIconos()) {
+        SCOPED_TRACE(a);
+        const int Lado = a.size() == 5 ? 57 : 48;  // "A.ico" and the other hexadecimal digits
+        TForm f;
+        f.SetClientSize(3 * Lado, 2 * Lado);
+        f.SetColor(clWhite);
+        TImage* Uno = new TImage(&f, "Uno", {0, 0, Lado, Lado}, true);
+        TImage* Dos = new TImage(&f, "Dos", {Lado, 0, 2 * Lado, 2 * Lado}, true);
+        CargaImagen(Uno, a);
+        CargaImagen(Dos, a);
+        const TCaptura img = Captura(f);
+        int Planos = 0, Iguales = 0;
+        for (int y = 1; y < Lado - 1; ++y)
+            for (int x = 1; x < Lado - 1; ++x) {
+                const TColor c = img.Pixel(x, y);
+                bool Plano = true;
+                for (int j = -1; j <= 1; ++j)
+                    for (int i = -1; i <= 1; ++i)
+                        Plano = Plano && img.Pixel(x + i, y + j) == c;
+                if (!Plano)
+                    continue;
+                ++Planos;
+                bool Igual = true;
+                for (int j = 0; j < 2; ++j)
+                    for (int i = 0; i < 2; ++i)
+                        Igual = Igual && img.Pixel(Lado + 2 * x + i, 2 * y + j) == c;
+                Iguales += Igual;
+            }
+        EXPECT_GT(Planos, Lado * Lado / 3);
+        EXPECT_EQ(Iguales, Planos);
+    }
+    EXPECT_TRUE(Cuadros.Cuadros.empty());
+    std::filesystem::current_path(Antes);
+}
+#endif
 
 } // namespace

@@ -38,12 +38,24 @@ endfunction()
 
 conversor_widget_test(test_ventana window test_ventana.cpp test_disposicion.cpp test_dibujo.cpp)
 conversor_widget_test(test_imagenes window test_imagenes.cpp)
+# The icon set the build draws, read as the program reads it (under Wine, the
+# native build's folder on Wine's drive Z:).
+if(NOT WIN32)
+    target_compile_definitions(test_imagenes PRIVATE CONVERSOR_ICONOS_DIR="${CONVERSOR_ICONOS_DIR}")
+    add_dependencies(test_imagenes iconos)
+elseif(CONVERSOR_NATIVO)
+    target_compile_definitions(test_imagenes PRIVATE CONVERSOR_ICONOS_DIR="Z:${CONVERSOR_NATIVO}/icons")
+endif()
 conversor_widget_test(test_aplicacion window test_aplicacion.cpp)
 conversor_widget_test(test_leccion window test_leccion.cpp)
 conversor_widget_test(test_modelo model test_modelo.cpp SHARDS 2)
 
 if(WIN32)
     conversor_widget_test(test_cuadros_windows window test_cuadros_windows.cpp)
+    # The program's icon, read from conversor.exe itself (on Wine's drive Z:).
+    conversor_widget_test(test_recursos_windows window test_recursos_windows.cpp)
+    target_compile_definitions(test_recursos_windows PRIVATE CONVERSOR_PROGRAMA=L"Z:$<TARGET_FILE:conversor>")
+    add_dependencies(test_recursos_windows conversor)
 
     # The program itself: what it imports, and, under Wine on an X server,
     # lessons driven from outside and checked by screenshots against the

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRawFont>
 #include <QStyle>
@@ -198,14 +199,47 @@ TCeldaDeTexto CeldaDeTexto(const QFont& Fuente)
     return {m.ascent(), m.ascent() + m.descent()};
 }
 
+// Whether the font's bold outlines are its regular ones on wider advances,
+// as in the bold Tahoma found here (Wine's, from fonts-wine): the stem of its
+// bold "l" is no wider than the regular one's. Drawn as it is, such a font
+// looks regular beside the Windows build's bold.
+bool NegritaSinTrazoPropio(const QFont& Fuente)
+{
+    if (!Fuente.bold())
+        return false;
+    const auto Asta = [&](bool Negrita) {
+        QFont f(Fuente);
+        f.setItalic(false);
+        f.setBold(Negrita);
+        QPainterPath l;
+        l.addText(0, 0, f, QStringLiteral("l"));
+        return l.boundingRect().width();
+    };
+    return Asta(true) < 1.1 * Asta(false);
+}
+
+// How much such a font's strokes are widened, sideways only, as a fraction of
+// the character height: 1.1 pixels at the labels' 16, so that they carry the
+// ink of the Windows build's drawn in a true bold (92 % to 109 % of it, line
+// by line, in the lessons that tests/windows/pantalla.cpp compares; 103 % all
+// together). No taller: the text keeps its rows.
+constexpr double EnsancheDeNegrita = 1.1 / 16;
+// The pen that widens them: a nib this many times wider than tall.
+constexpr double NibAplanado = 20;
+
 // A label's box, filled with its colour, and one line of text from its top:
-// the baseline where the Windows system puts it for the font.
+// the baseline where the Windows system puts it for the font. Bold text of a
+// font without bold outlines of its own is drawn from the glyphs' outlines,
+// at the places the plain text takes, filled and traced with a flat nib;
+// advances, widths and baselines stay the font's.
 class EtiquetaQt : public QLabel {
 public:
     EtiquetaQt(QWidget* Padre, const QFont& Fuente) : QLabel(Padre)
     {
         setFont(Fuente);
         Celda = CeldaDeTexto(font());
+        if (NegritaSinTrazoPropio(font()))
+            Ensanche = EnsancheDeNegrita * QFontInfo(font()).pixelSize();
     }
 
     int AltoDeLinea() const { return Celda.Alto; }
@@ -217,15 +251,28 @@ protected:
         if (Texto.isEmpty())
             return;
         QPainter p(this);
-        p.setPen(palette().color(QPalette::WindowText));
+        const QColor Tinta = palette().color(QPalette::WindowText);
+        p.setPen(Tinta);
         qreal x = 0;
         if (QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignRight)
             x = width() - QFontMetricsF(font()).horizontalAdvance(Texto);
-        p.drawText(QPointF(x, Celda.Base), Texto);
+        if (Ensanche <= 0) {
+            p.drawText(QPointF(x, Celda.Base), Texto);
+            return;
+        }
+        QPainterPath Trazo;
+        Trazo.addText(QPointF(x, Celda.Base), font(), Texto);
+        p.setRenderHint(QPainter::Antialiasing);
+        // A round pen drawn in a frame squeezed upright is a flat nib on screen.
+        p.setPen(QPen(Tinta, Ensanche, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Tinta);
+        p.scale(1, 1 / NibAplanado);
+        p.drawPath(QTransform::fromScale(1, NibAplanado).map(Trazo));
     }
 
 private:
     TCeldaDeTexto Celda;
+    double Ensanche = 0;  // in pixels; 0: the font's own text
 };
 
 } // namespace
