@@ -27,7 +27,7 @@ struct TVisto {
 class Observador {
 public:
     Observador(const std::string& Titulo, HWND Forma)
-        : Hilo([this, T = Ancho(Titulo), Forma] {
+        : Hilo([this, T = Utf16(Titulo), Forma] {
               const auto Hasta = std::chrono::steady_clock::now() + std::chrono::seconds(20);
               HWND Caja = nullptr;
               while (!(Caja = FindWindowW(L"#32770", T.c_str())) && std::chrono::steady_clock::now() < Hasta)

@@ -40,6 +40,7 @@ conversor_widget_test(test_ventana window test_ventana.cpp test_disposicion.cpp 
 conversor_widget_test(test_imagenes window test_imagenes.cpp)
 conversor_widget_test(test_aplicacion window test_aplicacion.cpp)
 conversor_widget_test(test_leccion window test_leccion.cpp)
+conversor_widget_test(test_cuadros window test_cuadros.cpp)
 conversor_widget_test(test_modelo model test_modelo.cpp SHARDS 2)
 
 if(WIN32)

@@ -1,6 +1,7 @@
 #include "Controles.h"
 
 #include "Formas.h"
+#include "Iconos.h"
 #include "Interno.h"
 #include "Nativo.h"
 
@@ -64,9 +65,11 @@ std::unique_ptr<TNativo> Hijo(TForm* Owner, const wchar_t* Clase, DWORD Estilo, 
                               const TBounds& B)
 {
     auto n = std::make_unique<TNativo>(VentanaDe(Owner));
-    n->Hwnd = CreateWindowExW(EstiloEx, Clase, Ancho(Texto).c_str(),
+    n->Hwnd = CreateWindowExW(EstiloEx, Clase, Utf16(Texto).c_str(),
                               WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | Estilo, B.Left, B.Top, B.Width,
                               B.Height, VentanaDe(Owner), nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!n->Hwnd)
+        throw Exception("No se puede crear la ventana: " + TextoDelSistema(GetLastError()));
     SendMessageW(n->Hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Owner->Nativa().Fuente.get()), FALSE);
     return n;
 }
@@ -158,7 +161,7 @@ TButton::TButton(TForm* Owner, const std::string& Name, const TBounds& B, const 
 }
 
 std::string TButton::Caption() const { return TextoDe(Control->Hwnd); }
-void TButton::SetCaption(const std::string& Value) { SetWindowTextW(Control->Hwnd, Ancho(Value).c_str()); }
+void TButton::SetCaption(const std::string& Value) { SetWindowTextW(Control->Hwnd, Utf16(Value).c_str()); }
 bool TButton::Enabled() const { return IsWindowEnabled(Control->Hwnd); }
 
 // Disabling the focused button, the system itself leaves the window with no
@@ -182,7 +185,7 @@ std::string TEdit::Text() const { return TextoDe(Control->Hwnd); }
 void TEdit::SetText(const std::string& Value)
 {
     // The bound holds for a text set here too, cut between characters.
-    std::wstring t = Ancho(Value);
+    std::wstring t = Utf16(Value);
     if (t.size() > std::size_t(LongitudMaximaEntrada)) {
         t.resize(std::size_t(LongitudMaximaEntrada));
         if (IS_HIGH_SURROGATE(t.back()))
@@ -236,7 +239,7 @@ void TLabel::SetCaption(const std::string& Value)
 {
     TEtiquetaNativa& e = EtiquetaDe(*Control);
     e.Invalida();
-    e.Texto = Ancho(Value);
+    e.Texto = Utf16(Value);
     if (Aspecto.AutoSize) {
         // The box follows the text, as the font measures it.
         HDC Dc = GetDC(nullptr);

@@ -48,7 +48,10 @@ LRESULT CALLBACK ProcedimientoForma(HWND h, UINT m, WPARAM w, LPARAM l)
         auto* Boton = dynamic_cast<TButton*>(reinterpret_cast<TControl*>(GetWindowLongPtrW(Hijo, GWLP_USERDATA)));
         if (!Boton)
             return 0;
-        if (HIWORD(w) == BN_CLICKED && Boton->OnClick)
+        // A second click soon after the first comes as a double click: it
+        // is a click all the same.
+        const bool Clic = HIWORD(w) == BN_CLICKED || HIWORD(w) == BN_DOUBLECLICKED;
+        if (Clic && Boton->OnClick)
             Application->Protect(Boton, [Boton] { Boton->OnClick(Boton); });
         else if (HIWORD(w) == BN_SETFOCUS)
             // However the button got the focus, the dialog manager now
@@ -75,22 +78,27 @@ LRESULT CALLBACK ProcedimientoForma(HWND h, UINT m, WPARAM w, LPARAM l)
     return DefDlgProcW(h, m, w, l);
 }
 
+// The program's icon, resource 1 of its file (window/conversor.rc.in).
+constexpr WORD IconoDelPrograma = 1;
+
+// Throws when the system refuses the class: no window could be made.
 void RegistraClase()
 {
-    static const bool Registrada = [] {
+    static const DWORD Fallo = [] {
         WNDCLASSEXW c{};
         c.cbSize = sizeof c;
         c.lpfnWndProc = ProcedimientoForma;
         c.cbWndExtra = DLGWINDOWEXTRA;
         c.hInstance = GetModuleHandleW(nullptr);
-        c.hIcon = LoadIconW(c.hInstance, MAKEINTRESOURCEW(1));
+        c.hIcon = LoadIconW(c.hInstance, MAKEINTRESOURCEW(IconoDelPrograma));
         if (!c.hIcon)
-            c.hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512));  // IDI_APPLICATION
-        c.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+            c.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+        c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         c.lpszClassName = ClaseForma;
-        return RegisterClassExW(&c) != 0;
+        return RegisterClassExW(&c) ? DWORD(0) : GetLastError();
     }();
-    (void)Registrada;
+    if (Fallo)
+        throw Exception("No se puede crear la ventana: " + TextoDelSistema(Fallo));
 }
 
 } // namespace
@@ -132,6 +140,8 @@ TForm::TForm() : Ventana(std::make_unique<TVentanaNativa>())
     SetFont(TFont{});
     Ventana->Hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, ClaseForma, L"", EstiloForma, CW_USEDEFAULT, CW_USEDEFAULT,
                                     CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    if (!Ventana->Hwnd)
+        throw Exception("No se puede crear la ventana: " + TextoDelSistema(GetLastError()));
 }
 
 TForm::~TForm()
@@ -152,7 +162,7 @@ std::string TForm::Caption() const
     return Utf8(t);
 }
 
-void TForm::SetCaption(const std::string& Value) { SetWindowTextW(Ventana->Hwnd, Ancho(Value).c_str()); }
+void TForm::SetCaption(const std::string& Value) { SetWindowTextW(Ventana->Hwnd, Utf16(Value).c_str()); }
 
 void TForm::SetPosition(int Left, int Top)
 {

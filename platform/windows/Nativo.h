@@ -21,7 +21,7 @@
 
 // ---- Texts: UTF-8 in the program, UTF-16 for the system
 
-std::wstring Ancho(const std::string& Utf8);
+std::wstring Utf16(const std::string& Utf8);
 std::string Utf8(const std::wstring& Texto);
 
 // The system's own text for an error code, in the system's language,

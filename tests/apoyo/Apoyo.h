@@ -11,6 +11,7 @@
 #include "Graficos.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +125,22 @@ TCaptura Captura(const TForm& Ventana);
 
 // Clicks a button as the mouse does (nothing happens when it is disabled).
 void Pulsa(TControl* Boton);
+// Two clicks in quick succession, as a mouse makes them: to the system the
+// second is a double click.
+void PulsaDosVeces(TControl* Boton);
+
+// What a real box showed while it was open.
+struct TCuadroVisto {
+    std::string Titulo, Texto;
+    bool ConIcono;
+};
+// Runs Accion with real boxes: each box that opens is read, then closed
+// with its OK button as a user would. What each showed, in order.
+std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion);
+
+// Lets the toolkit handle what is waiting until the window is the active
+// one, the one the keyboard goes to; false if it is not within seconds.
+bool LlegaASerActiva(const TForm& Ventana);
 
 // Shows the window, makes it the active one and waits until it is on
 // screen; false if it never gets there.
