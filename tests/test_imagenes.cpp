@@ -2,7 +2,6 @@
 // every time, scaled or not, and what happens when the file is missing or
 // not an icon.
 #include "Apoyo.h"
-#include "ArchivoIcono.h"
 #include "EscritorIco.h"
 #include "Imagenes.h"
 #include "Unidad1.h"
@@ -100,11 +99,13 @@ TEST_F(Imagenes, AFileLargerThanAnyIconIsRefusedUnread)
         // Sparse where the system can: reading it would be quick, but it is not read.
         std::filesystem::resize_file(std::filesystem::u8path(Iconos.Ruta("Num0.ico")), Tam);
     };
-    Alarga(TamanoMaximoIcono + 1);
+    // The bound the README promises, written out: not the program's constant.
+    const std::uintmax_t DieciseisMiB = 16 * 1024 * 1024;
+    Alarga(DieciseisMiB + 1);
     EXPECT_EQ(Mensaje("Num0.ico", v->Image5), "Icon image is not valid");
     EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num1.ico");
     // At the bound the icon is read and shown.
-    Alarga(TamanoMaximoIcono);
+    Alarga(DieciseisMiB);
     EXPECT_EQ(Mensaje("Num0.ico", v->Image5), "");
     EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num0.ico");
 }
