@@ -4,6 +4,8 @@
 
 #include "Dialogos.h"
 
+void TControl::EntregaA(TForm* Owner) { Owner->Adopt(this); }
+
 void TForm::DoCreate()
 {
     if (OnCreate)

@@ -59,6 +59,13 @@ void TForm::SetTabOrder(const std::vector<TControl*>& Order)
         QWidget::setTabOrder(Widget(Order[i - 1]), Widget(Order[i]));
 }
 
+// Qt speaks AT-SPI on Linux (LectorQt.cpp).
+const TCapacidades& Capacidades()
+{
+    static const TCapacidades c{true};
+    return c;
+}
+
 void TForm::Anuncia(const std::string& Text)
 {
     // Emptied first, so that a text equal to the last one is a change too.

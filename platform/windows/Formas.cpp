@@ -153,7 +153,13 @@ TForm::~TForm()
     Controles.clear();
 }
 
-void TForm::Adopt(TControl* Control) { Controles.emplace_back(Control); }
+void TForm::Adopt(TControl* Control)
+{
+    // The form paints what is not a window of its own, in this order.
+    if (!Control->Nativo().Hwnd)
+        Ventana->Pintados.push_back(&Control->Nativo());
+    Controles.emplace_back(Control);
+}
 
 std::string TForm::Caption() const
 {
@@ -206,8 +212,14 @@ void TForm::SetTabOrder(const std::vector<TControl*>& Order)
 
 // Screen readers on Windows read the system's own controls (the buttons'
 // captions, the entry's text); the painted ones are no windows they can
-// reach. What would be told is kept, and nothing more is done with it.
-void TForm::Anuncia(const std::string& Text) { Ventana->Anuncio = Text; }
+// reach, and nothing tells them more yet.
+const TCapacidades& Capacidades()
+{
+    static const TCapacidades c{false};
+    return c;
+}
+
+void TForm::Anuncia(const std::string&) {}
 
 void TForm::Show()
 {

@@ -55,6 +55,19 @@ struct TBorraDc {
 };
 using TDcMemoria = std::unique_ptr<std::remove_pointer_t<HDC>, TBorraDc>;
 
+// The screen's DC, for measuring, for as long as the holder lives.
+class TDcPantalla {
+public:
+    TDcPantalla() : Dc(GetDC(nullptr)) {}
+    ~TDcPantalla() { ReleaseDC(nullptr, Dc); }
+    TDcPantalla(const TDcPantalla&) = delete;
+    TDcPantalla& operator=(const TDcPantalla&) = delete;
+    HDC get() const { return Dc; }
+
+private:
+    HDC Dc;
+};
+
 // An object selected into a DC for as long as the holder lives.
 class TSeleccion {
 public:
@@ -111,7 +124,6 @@ struct TVentanaNativa {
     TColor Color = clWhite;
     TBrochaGdi Fondo;
     std::vector<const TNativo*> Pintados;  // in creation order
-    std::string Anuncio;                   // the last text told for a screen reader
 
     // Paints the window's own area (the painted controls over its colour).
     void Pinta(HDC Dc) const;
