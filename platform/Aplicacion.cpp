@@ -1,8 +1,28 @@
-// What the application does the same on every toolkit: its forms, the
-// running of handlers through its error reporting, and the error box.
+// What the application does the same on every toolkit: the one
+// application object, its forms, its title, the running of handlers through
+// its error reporting, and the error box.
 #include "Formas.h"
 
 #include "Dialogos.h"
+#include "Interno.h"
+
+namespace {
+
+TApplication ElPrograma;
+
+} // namespace
+
+TApplication* Application = &ElPrograma;
+
+std::string TituloPorOmision()
+{
+    const std::string Ruta = RutaDelPrograma();
+    std::string Nombre = Ruta.substr(Ruta.find_last_of(SeparadoresDeRuta) + 1);
+    const auto Punto = Nombre.rfind('.');
+    if (Punto != std::string::npos && Punto > 0)
+        Nombre.resize(Punto);
+    return Nombre;
+}
 
 void TControl::EntregaA(TForm* Owner) { Owner->Adopt(this); }
 

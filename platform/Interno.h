@@ -22,6 +22,16 @@
 
 struct TGrafico;
 
+// ---- The application
+
+// The program file's full path, UTF-8, and the characters that end a
+// folder's name in a path on this system.
+std::string RutaDelPrograma();
+extern const char* const SeparadoresDeRuta;
+// The application's title when none is set: the program file's name
+// without its extension (shared, Aplicacion.cpp).
+std::string TituloPorOmision();
+
 // ---- Boxes
 
 // Shows a real box, with no owner window, and returns when it is closed.

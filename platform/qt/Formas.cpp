@@ -1,5 +1,6 @@
 #include "Formas.h"
 
+#include "Interno.h"
 #include "LectorQt.h"
 #include "Nativo.h"
 #include "Pantalla.h"
@@ -98,8 +99,6 @@ struct TApplication::Toolkit {
 
 namespace {
 
-TApplication ElPrograma;
-
 // With no session bus known, libdbus would start one for the X display
 // (dbus-launch and a dbus-daemon), which writes under the home folder and
 // outlives the program. So when neither an address is given nor the
@@ -108,7 +107,6 @@ TApplication ElPrograma;
 // readers reach the program over it.
 void NoArrancaBus()
 {
-#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
     const char* Dada = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     if (Dada && *Dada)
         return;
@@ -117,7 +115,6 @@ void NoArrancaBus()
     if (Runtime && *Runtime && ::stat((std::string(Runtime) + "/bus").c_str(), &Info) == 0 && S_ISSOCK(Info.st_mode))
         return;
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-#endif
 }
 
 void RegistraTahoma()
@@ -143,7 +140,9 @@ void SinTemaDeEscritorio()
 
 } // namespace
 
-TApplication* Application = &ElPrograma;
+const char* const SeparadoresDeRuta = "/";
+
+std::string RutaDelPrograma() { return QCoreApplication::applicationFilePath().toStdString(); }
 
 TApplication::TApplication() = default;
 
@@ -185,7 +184,7 @@ void TApplication::Initialize()
     QApplication::setPalette(QApplication::style()->standardPalette());
     RegistraTahoma();
     if (Title.empty())
-        Title = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
+        Title = TituloPorOmision();
 }
 
 void TApplication::Run()

@@ -1,4 +1,5 @@
-# The Qt 6 backend (Linux): Qt found here, at the top, serves the build's
+# The Qt 6 backend. It runs on Linux: besides Qt it calls glibc and POSIX
+# (the program's name, the files' reading, the session bus). Qt found here, at the top, serves the build's
 # tools as well (the icon generator, the tests' helpers, the benchmarks).
 find_package(Qt6 6.2 COMPONENTS Widgets Test)
 if(Qt6_FOUND)

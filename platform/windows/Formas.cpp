@@ -1,5 +1,6 @@
 #include "Formas.h"
 
+#include "Interno.h"
 #include "Nativo.h"
 
 #include <algorithm>
@@ -235,13 +236,17 @@ void TForm::Show()
 struct TApplication::Toolkit {
 };
 
-namespace {
+const char* const SeparadoresDeRuta = "\\/";
 
-TApplication ElPrograma;
-
-} // namespace
-
-TApplication* Application = &ElPrograma;
+std::string RutaDelPrograma()
+{
+    std::wstring Ruta(MAX_PATH, L'\0');
+    DWORD n;
+    while ((n = GetModuleFileNameW(nullptr, Ruta.data(), DWORD(Ruta.size()))) >= Ruta.size())
+        Ruta.resize(Ruta.size() * 2);
+    Ruta.resize(n);
+    return Utf8(Ruta);
+}
 
 TApplication::TApplication() = default;
 TApplication::~TApplication() = default;
@@ -258,18 +263,8 @@ void TApplication::Initialize()
         return;
     Kit = std::make_unique<Toolkit>();
     RegistraClase();
-    if (Title.empty()) {
-        std::wstring Ruta(MAX_PATH, L'\0');
-        DWORD n;
-        while ((n = GetModuleFileNameW(nullptr, Ruta.data(), DWORD(Ruta.size()))) >= Ruta.size())
-            Ruta.resize(Ruta.size() * 2);
-        Ruta.resize(n);
-        std::wstring Nombre = Ruta.substr(Ruta.find_last_of(L"\\/") + 1);
-        const auto Punto = Nombre.rfind(L'.');
-        if (Punto != std::wstring::npos && Punto > 0)
-            Nombre.resize(Punto);
-        Title = Utf8(Nombre);
-    }
+    if (Title.empty())
+        Title = TituloPorOmision();
 }
 
 void TApplication::Run()

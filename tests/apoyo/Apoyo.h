@@ -120,7 +120,9 @@ extern const int HolguraDeAnchoDeTexto;
 // Windows build runs fewer.
 extern const unsigned BloquesDelModelo;
 
-// The window's client area as a person would see it.
+// The window's client area as the window paints it: on Qt every control;
+// on Windows the painted ones (labels, shapes, image boxes) over the
+// window's colour, without the system's own buttons and entry field.
 TCaptura Captura(const TForm& Ventana);
 
 // Clicks a button as the mouse does (nothing happens when it is disabled).
