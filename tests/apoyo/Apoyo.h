@@ -37,10 +37,11 @@ std::string IcoSolido(int Lado, TColor Color);
 
 // A temporary folder holding the twenty-one fixture icons, made the current
 // directory while it lives. Only those names are there: a picture the window
-// asks for under any other name fails to load.
+// asks for under any other name fails to load. Given a name, the folder has
+// it (inside a temporary one).
 class CarpetaDeIconos {
 public:
-    CarpetaDeIconos();
+    explicit CarpetaDeIconos(const std::filesystem::path& Nombre = {});
     ~CarpetaDeIconos();
     CarpetaDeIconos(const CarpetaDeIconos&) = delete;
     CarpetaDeIconos& operator=(const CarpetaDeIconos&) = delete;
@@ -53,9 +54,29 @@ public:
     void CreaCarpeta(const std::string& Nombre) const;
 
 private:
+    std::filesystem::path Raiz;
     std::filesystem::path Dir;
     std::filesystem::path Anterior;
 };
+
+// A folder name that is not UTF-8 where the system allows one (on Linux,
+// the byte E1 of an old Latin-1 "á"; Windows names folders in UTF-16, and
+// there the nearest is a name beyond any ANSI code page), and how the
+// program's messages show it.
+struct TNombreRaro {
+    std::filesystem::path Nombre;
+    std::string Bytes;       // as a path's u8string holds it
+    std::string EnMensajes;
+};
+TNombreRaro NombreQueNoEsUtf8();
+
+// How long a current folder's path the tests make, in bytes of UTF-8: on
+// Linux past the 4,096 the kernel names; on Windows past the 260 characters
+// of MAX_PATH. Windows itself keeps a current folder to 260 without long
+// paths turned on; Wine 8 takes longer ones, but past about 800 characters
+// its own code crashes while the program throws an exception (a failed
+// load), so the Windows build stops short of that.
+extern const std::size_t RutaActualMasLarga;
 
 // Records every message box and error box instead of showing it.
 class RegistroDeCuadros {

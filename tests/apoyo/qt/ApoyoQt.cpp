@@ -24,6 +24,7 @@ const int HolguraDeFilasDeTexto = 0;
 const int HolguraDeAnchoDeTexto = 0;
 const unsigned BloquesDelModelo = 8;
 const std::size_t EntradaLargaMaxima = 100000;
+const std::size_t RutaActualMasLarga = 4400;
 
 void PreparaLasPruebas()
 {
@@ -150,3 +151,5 @@ std::vector<TNoEsArchivo> LoQueNoEsArchivo()
          "Is a device, not a file"},
     };
 }
+
+TNombreRaro NombreQueNoEsUtf8() { return {std::filesystem::path("lat\xe1n"), "lat\xe1n", "lat\\xE1n"}; }

@@ -42,6 +42,7 @@ const int HolguraDeFilasDeTexto = 1;
 const int HolguraDeAnchoDeTexto = 20;
 const unsigned BloquesDelModelo = 2;
 const std::size_t EntradaLargaMaxima = 5000;
+const std::size_t RutaActualMasLarga = 800;
 
 void PreparaLasPruebas() {}
 
@@ -233,4 +234,10 @@ std::vector<TNoEsArchivo> LoQueNoEsArchivo()
         {"folder", [](const std::string& r) { ASSERT_TRUE(CreateDirectoryW(Utf16(r).c_str(), nullptr)); },
          "Is a directory"},
     };
+}
+
+TNombreRaro NombreQueNoEsUtf8()
+{
+    const std::string Nombre = "lat\xc3\xadn \xce\xa9\xe2\x82\xac\xe6\xbc\xa2";  // "latín Ω€漢"
+    return {std::filesystem::u8path(Nombre), Nombre, Nombre};
 }
