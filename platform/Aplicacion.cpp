@@ -6,6 +6,8 @@
 #include "Dialogos.h"
 #include "Interno.h"
 
+#include <cstdlib>
+
 namespace {
 
 TApplication ElPrograma;
@@ -56,6 +58,12 @@ void TApplication::Protect(TObject* Sender, const std::function<void()>& Action)
     } catch (...) {
         Informa(Exception("Error inesperado"));
     }
+}
+
+void TApplication::NoArranca(const Exception& E)
+{
+    ShowException(E);
+    std::exit(1);
 }
 
 void TApplication::ShowException(const Exception& E)

@@ -87,10 +87,17 @@ public:
     // standard error when there is no display to open a window on.
     void Initialize();
 
+    // A window the system refuses to make is told in the error box, and the
+    // program ends there with status 1.
     template <class F>
     void CreateForm(F*& Reference)
     {
-        auto Form = std::make_unique<F>();
+        std::unique_ptr<F> Form;
+        try {
+            Form = std::make_unique<F>();
+        } catch (const Exception& E) {
+            NoArranca(E);
+        }
         Reference = Form.get();
         AddForm(std::move(Form));
         Reference->DoCreate();
@@ -112,6 +119,10 @@ public:
     std::string Title;  // by default the program file's name without its extension
     // When set, receives the exceptions instead of ShowException.
     std::function<void(TObject* Sender, const Exception& E)> OnException;
+
+    // A failure that leaves nothing to run: the error box, then the end
+    // with status 1.
+    [[noreturn]] void NoArranca(const Exception& E);
 
 private:
     void AddForm(std::unique_ptr<TForm> Form);

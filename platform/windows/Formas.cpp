@@ -262,7 +262,11 @@ void TApplication::Initialize()
     if (Kit)
         return;
     Kit = std::make_unique<Toolkit>();
-    RegistraClase();
+    try {
+        RegistraClase();
+    } catch (const Exception& E) {
+        NoArranca(E);
+    }
     if (Title.empty())
         Title = TituloPorOmision();
 }
