@@ -6,9 +6,14 @@
 //
 // Besides what is declared here, a backend defines the members of the
 // classes in Controles.h and Formas.h that the shared part leaves out (each
-// control, TForm, TApplication except its error reporting), TPicture's
-// constructor, destructor and Empty, the toolkit's sides TNativo,
-// TVentanaNativa and TGrafico (in its own Nativo.h), and Capacidades().
+// control, whose constructor ends handing it to its form with EntregaA;
+// TForm; TApplication's constructor, destructor, Toolkit, Initialize, Run
+// and Finalize), TPicture's constructor, destructor and Empty, the
+// toolkit's sides TNativo, TVentanaNativa and TGrafico (in its own
+// Nativo.h), and Capacidades(). Its backend.cmake finds the toolkit, sets
+// CONVERSOR_VENTANA and defines conversor_programa(); its CMakeLists.txt
+// builds the library platform from platform_comun and its own sources, and
+// the interface platform_nativo for its test support (tests/apoyo/<folder>).
 #pragma once
 
 #include "ArchivoIcono.h"

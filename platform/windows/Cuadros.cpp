@@ -17,11 +17,27 @@ std::function<void()> RecuerdaFoco()
     return [Activa, Foco] {
         if (!Activa || !IsWindow(Activa))
             return;
-        SetForegroundWindow(Activa);
-        SetActiveWindow(Activa);
-        // A button that gets the focus tells the form, which makes it the
-        // one Enter clicks.
-        if (Foco && IsWindow(Foco) && IsWindowEnabled(Foco) && GetAncestor(Foco, GA_ROOT) == Activa)
-            SetFocus(Foco);
+        const bool ConFoco =
+            Foco && IsWindow(Foco) && IsWindowEnabled(Foco) && GetAncestor(Foco, GA_ROOT) == Activa;
+        // Under Wine the window system's own news of the box's closing may
+        // come after the window is activated here, and take the activation
+        // away again: it is given back until it stays, for a fifth of a
+        // second at the most. Nothing is dispatched meanwhile.
+        for (int Vueltas = 0, Estable = 0; Vueltas < 10 && Estable < 3; ++Vueltas) {
+            if (GetActiveWindow() == Activa && (!ConFoco || GetFocus() == Foco)) {
+                ++Estable;
+            } else {
+                Estable = 0;
+                SetForegroundWindow(Activa);
+                SetActiveWindow(Activa);
+                // A button that gets the focus tells the form, which makes
+                // it the one Enter clicks.
+                if (ConFoco)
+                    SetFocus(Foco);
+            }
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+            MSG m;
+            PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE);
+        }
     };
 }

@@ -1,7 +1,7 @@
 // The test support on Windows: the system's own messages for clicks and
 // keys, through the program's message handling, and the window's painting
 // drawn into a bitmap.
-#include "Apoyo.h"
+#include "ApoyoWindows.h"
 
 #include "Nativo.h"
 #include "Unidad1.h"
@@ -95,6 +95,29 @@ void PulsaDosVeces(TControl* Boton)
     ProcesaEventos();
 }
 
+TCuadroVisto LeeCuadro(HWND Caja)
+{
+    TCuadroVisto v{"", "", false};
+    wchar_t t[512] = {};
+    GetWindowTextW(Caja, t, 512);
+    v.Titulo = Utf8(t);
+    for (HWND c = GetWindow(Caja, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        wchar_t Clase[16] = {};
+        GetClassNameW(c, Clase, 16);
+        if (lstrcmpiW(Clase, L"Static") != 0 || !IsWindowVisible(c))
+            continue;
+        if ((GetWindowLongW(c, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+            v.ConIcono = v.ConIcono || SendMessageW(c, STM_GETICON, 0, 0) != 0;
+        } else {
+            std::wstring s(std::size_t(GetWindowTextLengthW(c)) + 1, L'\0');
+            s.resize(std::size_t(GetWindowTextW(c, s.data(), int(s.size()))));
+            if (Utf8(s).size() > v.Texto.size())
+                v.Texto = Utf8(s);
+        }
+    }
+    return v;
+}
+
 std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion)
 {
     // The boxes are watched from another thread, as a person watches the
@@ -120,25 +143,7 @@ std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 continue;
             }
-            TCuadroVisto v{"", "", false};
-            wchar_t t[512] = {};
-            GetWindowTextW(Caja, t, 512);
-            v.Titulo = Utf8(t);
-            for (HWND c = GetWindow(Caja, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-                wchar_t Clase[16] = {};
-                GetClassNameW(c, Clase, 16);
-                if (lstrcmpiW(Clase, L"Static") != 0 || !IsWindowVisible(c))
-                    continue;
-                if ((GetWindowLongW(c, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-                    v.ConIcono = v.ConIcono || SendMessageW(c, STM_GETICON, 0, 0) != 0;
-                } else {
-                    std::wstring s(std::size_t(GetWindowTextLengthW(c)) + 1, L'\0');
-                    s.resize(std::size_t(GetWindowTextW(c, s.data(), int(s.size()))));
-                    if (Utf8(s).size() > v.Texto.size())
-                        v.Texto = Utf8(s);
-                }
-            }
-            Vistos.push_back(v);
+            Vistos.push_back(LeeCuadro(Caja));
             PostMessageW(GetDlgItem(Caja, IDOK), BM_CLICK, 0, 0);
             while (!Hecho && IsWindow(Caja))
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -1,6 +1,7 @@
 # The test support on Windows: the system's own controls, under Wine when
 # cross-built.
-target_sources(apoyo PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ApoyoWindows.cpp)
+target_sources(apoyo PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ApoyoWindows.cpp ${CMAKE_CURRENT_LIST_DIR}/ApoyoWindows.h)
+target_include_directories(apoyo PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 
 function(apoyo_propiedades var grupo)
     # Under Wine one window is active at a time on the display: the tests
