@@ -50,7 +50,7 @@ public:
     void SetVisible(bool Value);
 
     // What assistive technology (a screen reader) calls the control, and what
-    // it says the control shows.
+    // it says the control shows; nothing without Capacidades().LectorDePantalla.
     void SetAccessibleName(const std::string& Value);
     void SetAccessibleDescription(const std::string& Value);
 
@@ -58,7 +58,11 @@ public:
     TNativo& Nativo() const { return *Control; }
 
 protected:
-    TControl(TForm* Owner, std::unique_ptr<TNativo> N, const std::string& Name, const TBounds& B);
+    TControl(std::unique_ptr<TNativo> N, const std::string& Name, const TBounds& B);
+    // Hands the control to its form, which owns it from then on: the last
+    // step of each control's constructor, so that a constructor that throws
+    // leaves the form nothing half-built.
+    void EntregaA(TForm* Owner);
 
     std::unique_ptr<TNativo> Control;
 
@@ -85,9 +89,8 @@ public:
 // The most characters the entry field holds. Every accepted number fits
 // whole with tens of thousands of blanks before it, and a longer text is
 // still refused with its message; a longer paste keeps its beginning. The
-// field lays out its whole text at every key, so the bound keeps it
-// answering: a tenth of a second for plain digits, under one second for
-// the costliest mixed-script text on two cores.
+// field lays out its whole text at every key, so the bound is what keeps it
+// answering (the README gives the figures measured).
 constexpr int LongitudMaximaEntrada = 131072;
 
 class TEdit : public TControl {
@@ -114,7 +117,8 @@ public:
     // Also what a screen reader reads, after the accessible name when there is one.
     void SetCaption(const std::string& Value);
 
-    // The control whose name this label gives (the entry field for its prompt).
+    // The control whose name this label gives to a screen reader (the entry
+    // field for its prompt); nothing without Capacidades().LectorDePantalla.
     void SetFocusControl(TControl* Control);
 
     const TAjustes& Ajustes() const { return Aspecto; }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -109,11 +110,13 @@ TEST_F(Imagenes, AFileLargerThanAnyIconIsRefusedUnread)
         // Sparse where the system can: reading it would be quick, but it is not read.
         std::filesystem::resize_file(std::filesystem::u8path(Iconos.Ruta("Num0.ico")), Tam);
     };
-    Alarga(TamanoMaximoIcono + 1);
+    // The bound the README promises, written out: not the program's constant.
+    const std::uintmax_t DieciseisMiB = 16 * 1024 * 1024;
+    Alarga(DieciseisMiB + 1);
     EXPECT_EQ(Mensaje("Num0.ico", v->Image5), "Icon image is not valid");
     EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num1.ico");
     // At the bound the icon is read and shown.
-    Alarga(TamanoMaximoIcono);
+    Alarga(DieciseisMiB);
     EXPECT_EQ(Mensaje("Num0.ico", v->Image5), "");
     EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num0.ico");
 }
@@ -350,3 +353,80 @@ TEST(IconosDibujados, EveryImageOfEveryIconIsShownByTheSystemsReader)
 #endif
 
 } // namespace
+
+// The pictures are opened by their names in the current folder, whatever
+// the system can or cannot tell of that folder's path; the path is built
+// only for a message, from the folder's own name.
+class ImagenesEnCarpetasRaras : public Imagenes {
+protected:
+    std::string Falta(const std::string& Archivo) { return Mensaje(Archivo, v->Image5); }
+};
+
+TEST_F(ImagenesEnCarpetasRaras, AFolderWhoseNameIsNotUtf8GivesItsPicturesAndNamesItReadably)
+{
+    const TNombreRaro r = NombreQueNoEsUtf8();
+    CarpetaDeIconos Rara(r.Nombre);
+    EXPECT_EQ(Falta("Num1.ico"), "");
+    EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num1.ico");
+
+    Rara.Quita("Num0.ico");
+    std::string Ruta = Rara.Ruta("Num0.ico");
+    const auto Donde = Ruta.find(r.Bytes);
+    ASSERT_NE(Donde, std::string::npos) << Ruta;
+    Ruta.replace(Donde, r.Bytes.size(), r.EnMensajes);
+    EXPECT_EQ(Falta("Num0.ico"), MensajeDeInexistente(Ruta));
+}
+
+TEST_F(ImagenesEnCarpetasRaras, ACurrentFolderDeletedWhileRunningOpensNothingElsewhere)
+{
+    const std::string Antes = ArchivoMostrado(Captura(*v), v->Image5);
+    std::filesystem::path Borrada;
+    {
+        CarpetaDeIconos Efimera;
+        Borrada = std::filesystem::current_path();
+        std::error_code e;
+        std::filesystem::remove_all(Borrada, e);
+        if (std::filesystem::exists(Borrada)) {
+            // The system keeps, emptied, a folder that is current (Wine
+            // does): it is named as it stands.
+            EXPECT_EQ(Falta("Blanco.ico"), MensajeDeInexistente(Efimera.Ruta("Blanco.ico")));
+            return;
+        }
+        // Named by itself: not "/Blanco.ico", nor anything under another folder.
+        EXPECT_EQ(Falta("Blanco.ico"), "Cannot open file \"Blanco.ico\". " + TextoDeArchivoInexistente());
+    }
+    EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), Antes);
+}
+
+TEST_F(ImagenesEnCarpetasRaras, ACurrentPathLongerThanTheSystemsPathLimitStillGivesThePictures)
+{
+    // Folders of 200 bytes, one inside the other, each entered by its own
+    // name, until the path is as long as the system allows.
+    const std::filesystem::path Arriba = std::filesystem::current_path();
+    const std::string Nivel(200, 'c');
+    std::size_t Largo = Arriba.u8string().size(), Niveles = 0;
+    for (; Largo + Nivel.size() + 1 <= RutaActualMasLarga; Largo += Nivel.size() + 1, ++Niveles) {
+        std::filesystem::create_directory(Nivel);
+        std::filesystem::current_path(Nivel);
+    }
+    SCOPED_TRACE(std::to_string(Largo) + " bytes deep");
+    for (const char* n : {"Num1.ico", "Num0.ico"}) {
+        std::ofstream f(n, std::ios::binary);
+        const std::string Datos = IcoSolido(48, ColorDeArchivo(n));
+        f.write(Datos.data(), std::streamsize(Datos.size()));
+    }
+    EXPECT_EQ(Falta("Num1.ico"), "");
+    const std::string SinArchivo = Falta("Blanco.ico");
+    EXPECT_EQ(SinArchivo.find("\"/Blanco.ico\""), std::string::npos) << SinArchivo;
+    EXPECT_EQ(Falta("Num0.ico"), "");
+    EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num0.ico");
+
+    // Back up, removing each level by its own name.
+    for (std::size_t i = 0; i < Niveles; ++i) {
+        for (const char* n : {"Num1.ico", "Num0.ico"})
+            std::filesystem::remove(n);
+        std::filesystem::current_path("..");
+        std::filesystem::remove(Nivel);
+    }
+    EXPECT_EQ(std::filesystem::current_path(), Arriba);
+}

@@ -1,42 +1,23 @@
-# Window tests. The same test files run on both builds; what they do to the
+# Window tests. The same test files run on every build; what they do to the
 # window and see of it comes from the test support (apoyo/), one part per
-# backend: on Qt headless on the offscreen platform, set for every test here
-# (the test main falls back to it only so that the tests can be listed and
-# run by hand), in the classic style with its own palette, so every machine
-# paints the same; on Windows on the system's own controls (under Wine when
-# cross-built).
-if(WIN32)
-    set(apoyo_backend apoyo/windows/ApoyoWindows.cpp)
-else()
-    set(apoyo_backend apoyo/qt/ApoyoQt.cpp)
-endif()
-add_library(apoyo STATIC apoyo/Apoyo.cpp apoyo/Apoyo.h apoyo/main.cpp ${apoyo_backend})
+# backend, whose apoyo.cmake adds its sources and defines
+# apoyo_propiedades(VAR GROUP), the test properties every window test of a
+# group takes on it.
+add_library(apoyo STATIC apoyo/Apoyo.cpp apoyo/Apoyo.h apoyo/main.cpp)
 target_include_directories(apoyo PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/apoyo)
 target_link_libraries(apoyo PUBLIC window platform_nativo escritor_ico GTest::gtest)
-if(NOT WIN32)
-    target_link_libraries(apoyo PUBLIC Qt6::Widgets Qt6::Test)
-endif()
+include(apoyo/${CONVERSOR_PLATAFORMA}/apoyo.cmake)
 
 # conversor_widget_test(NAME GROUP SOURCES… [SHARDS n] [PROPERTIES more test properties…])
 function(conversor_widget_test name grupo)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "SHARDS" "PROPERTIES")
     add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE apoyo)
-    if(WIN32)
-        # Under Wine one window is active at a time on the display: the tests
-        # that show windows and follow the keyboard focus take turns (the
-        # model's windows are never shown).
-        if(NOT grupo STREQUAL "model")
-            list(APPEND arg_PROPERTIES RESOURCE_LOCK ventana_activa)
-        endif()
-        conversor_discover_tests(${name} SHARDS ${arg_SHARDS} PROPERTIES ${grupo_${grupo}} ${arg_PROPERTIES})
-    else()
-        conversor_discover_tests(${name}
-            PROPERTIES ${grupo_${grupo}} ENVIRONMENT QT_QPA_PLATFORM=offscreen ${arg_PROPERTIES})
-    endif()
+    apoyo_propiedades(propias ${grupo})
+    conversor_discover_tests(${name} SHARDS ${arg_SHARDS} PROPERTIES ${grupo_${grupo}} ${propias} ${arg_PROPERTIES})
 endfunction()
 
-conversor_widget_test(test_ventana window test_ventana.cpp test_disposicion.cpp test_dibujo.cpp)
+conversor_widget_test(test_ventana window test_ventana.cpp test_disposicion.cpp test_dibujo.cpp test_narracion.cpp)
 conversor_widget_test(test_imagenes window test_imagenes.cpp)
 # The icon set the build draws, read as the program reads it (under Wine, the
 # native build's folder on Wine's drive Z:).
@@ -48,9 +29,11 @@ elseif(CONVERSOR_NATIVO)
 endif()
 conversor_widget_test(test_aplicacion window test_aplicacion.cpp)
 conversor_widget_test(test_leccion window test_leccion.cpp)
+conversor_widget_test(test_cuadros window test_cuadros.cpp)
 conversor_widget_test(test_modelo model test_modelo.cpp SHARDS 2)
 
-if(WIN32)
+# The backends' own tests.
+if(CONVERSOR_PLATAFORMA STREQUAL "windows")
     conversor_widget_test(test_cuadros_windows window test_cuadros_windows.cpp)
     # The program's icon, read from conversor.exe itself (on Wine's drive Z:).
     conversor_widget_test(test_recursos_windows window test_recursos_windows.cpp)
@@ -69,6 +52,8 @@ if(WIN32)
         # Alone on the display: the other tests' windows open at the same corner.
         set_tests_properties(leccion_bajo_wine PROPERTIES ${grupo_install} RUN_SERIAL TRUE)
     endif()
+endif()
+if(NOT CONVERSOR_PLATAFORMA STREQUAL "qt")
     return()
 endif()
 

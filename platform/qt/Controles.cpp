@@ -290,13 +290,12 @@ QWidget* Padre(TForm* Owner) { return Widget(Owner); }
 
 } // namespace
 
-TControl::TControl(TForm* Owner, std::unique_ptr<TNativo> N, const std::string& Name, const TBounds& B)
+TControl::TControl(std::unique_ptr<TNativo> N, const std::string& Name, const TBounds& B)
     : Control(std::move(N)), Nombre(Name)
 {
     QWidget* w = Control->Widget;
     w->setObjectName(Qs(Name));
     w->setGeometry(B.Left, B.Top, B.Width, B.Height);
-    Owner->Adopt(this);
 }
 
 // The widget itself belongs to the form's widget.
@@ -316,12 +315,13 @@ void TControl::SetAccessibleDescription(const std::string& Value) { Control->Wid
 // ---- TButton
 
 TButton::TButton(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption)
-    : TControl(Owner, Nuevo(new BotonQt(Qs(Caption), Padre(Owner))), Name, B)
+    : TControl(Nuevo(new BotonQt(Qs(Caption), Padre(Owner))), Name, B)
 {
     QObject::connect(static_cast<QPushButton*>(Control->Widget), &QPushButton::clicked, [this] {
         if (OnClick)
             Application->Protect(this, [this] { OnClick(this); });
     });
+    EntregaA(Owner);
 }
 
 std::string TButton::Caption() const { return static_cast<QPushButton*>(Control->Widget)->text().toStdString(); }
@@ -347,9 +347,10 @@ void TButton::SetFocus() { Control->Widget->setFocus(Qt::OtherFocusReason); }
 // ---- TEdit
 
 TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
-    : TControl(Owner, Nuevo(new EntradaQt(Padre(Owner))), Name, B)
+    : TControl(Nuevo(new EntradaQt(Padre(Owner))), Name, B)
 {
     static_cast<QLineEdit*>(Control->Widget)->setMaxLength(LongitudMaximaEntrada);
+    EntregaA(Owner);
 }
 
 std::string TEdit::Text() const { return static_cast<QLineEdit*>(Control->Widget)->text().toStdString(); }
@@ -359,7 +360,7 @@ void TEdit::SetText(const std::string& Value) { static_cast<QLineEdit*>(Control-
 
 TLabel::TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption,
                const TAjustes& Ajustes)
-    : TControl(Owner, Nuevo(new EtiquetaQt(Padre(Owner), FuenteQt(Ajustes.Font))), Name, B), Aspecto(Ajustes)
+    : TControl(Nuevo(new EtiquetaQt(Padre(Owner), FuenteQt(Ajustes.Font))), Name, B), Aspecto(Ajustes)
 {
     auto* l = static_cast<QLabel*>(Control->Widget);
     l->setTextFormat(Qt::PlainText);
@@ -375,6 +376,7 @@ TLabel::TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const st
         l->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
     }
     SetCaption(Caption);
+    EntregaA(Owner);
 }
 
 std::string TLabel::Caption() const { return static_cast<QLabel*>(Control->Widget)->text().toStdString(); }
@@ -393,9 +395,10 @@ void TLabel::SetCaption(const std::string& Value)
 // ---- TImage
 
 TImage::TImage(TForm* Owner, const std::string& Name, const TBounds& B, bool Stretch)
-    : TControl(Owner, Nuevo(new ImagenQt(Padre(Owner), this)), Name, B), Picture(std::make_unique<TPicture>(this)),
+    : TControl(Nuevo(new ImagenQt(Padre(Owner), this)), Name, B), Picture(std::make_unique<TPicture>(this)),
       Estirada(Stretch)
 {
+    EntregaA(Owner);
 }
 
 TImage::~TImage() = default;
@@ -407,6 +410,7 @@ void TImage::PictureChanged() { Control->Widget->update(); }
 // ---- TShape
 
 TShape::TShape(TForm* Owner, const std::string& Name, const TBounds& B, const TAjustes& Ajustes)
-    : TControl(Owner, Nuevo(new FiguraQt(Padre(Owner), Ajustes)), Name, B), Aspecto(Ajustes)
+    : TControl(Nuevo(new FiguraQt(Padre(Owner), Ajustes)), Name, B), Aspecto(Ajustes)
 {
+    EntregaA(Owner);
 }

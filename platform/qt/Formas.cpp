@@ -1,5 +1,6 @@
 #include "Formas.h"
 
+#include "Interno.h"
 #include "LectorQt.h"
 #include "Nativo.h"
 #include "Pantalla.h"
@@ -62,6 +63,13 @@ void TForm::SetTabOrder(const std::vector<TControl*>& Order)
         QWidget::setTabOrder(Widget(Order[i - 1]), Widget(Order[i]));
 }
 
+// Qt speaks AT-SPI on Linux (LectorQt.cpp).
+const TCapacidades& Capacidades()
+{
+    static const TCapacidades c{true};
+    return c;
+}
+
 void TForm::Anuncia(const std::string& Text)
 {
     // Emptied first, so that a text equal to the last one is a change too.
@@ -94,8 +102,6 @@ struct TApplication::Toolkit {
 
 namespace {
 
-TApplication ElPrograma;
-
 // With no session bus known, libdbus would start one for the X display
 // (dbus-launch and a dbus-daemon), which writes under the home folder and
 // outlives the program. So when neither an address is given nor the
@@ -104,7 +110,6 @@ TApplication ElPrograma;
 // readers reach the program over it.
 void NoArrancaBus()
 {
-#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
     const char* Dada = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     if (Dada && *Dada)
         return;
@@ -113,7 +118,6 @@ void NoArrancaBus()
     if (Runtime && *Runtime && ::stat((std::string(Runtime) + "/bus").c_str(), &Info) == 0 && S_ISSOCK(Info.st_mode))
         return;
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-#endif
 }
 
 // Making the application object, Qt looks in the user's runtime folder (to
@@ -210,7 +214,9 @@ void SinTemaDeEscritorio()
 
 } // namespace
 
-TApplication* Application = &ElPrograma;
+const char* const SeparadoresDeRuta = "/";
+
+std::string RutaDelPrograma() { return QCoreApplication::applicationFilePath().toStdString(); }
 
 TApplication::TApplication() = default;
 
@@ -255,7 +261,7 @@ void TApplication::Initialize()
     QApplication::setPalette(QApplication::style()->standardPalette());
     RegistraTahoma();
     if (Title.empty())
-        Title = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
+        Title = TituloPorOmision();
 }
 
 void TApplication::Run()

@@ -21,7 +21,7 @@
 
 // ---- Texts: UTF-8 in the program, UTF-16 for the system
 
-std::wstring Ancho(const std::string& Utf8);
+std::wstring Utf16(const std::string& Utf8);
 std::string Utf8(const std::wstring& Texto);
 
 // The system's own text for an error code, in the system's language,
@@ -54,6 +54,19 @@ struct TBorraDc {
     void operator()(HDC h) const { DeleteDC(h); }
 };
 using TDcMemoria = std::unique_ptr<std::remove_pointer_t<HDC>, TBorraDc>;
+
+// The screen's DC, for measuring, for as long as the holder lives.
+class TDcPantalla {
+public:
+    TDcPantalla() : Dc(GetDC(nullptr)) {}
+    ~TDcPantalla() { ReleaseDC(nullptr, Dc); }
+    TDcPantalla(const TDcPantalla&) = delete;
+    TDcPantalla& operator=(const TDcPantalla&) = delete;
+    HDC get() const { return Dc; }
+
+private:
+    HDC Dc;
+};
 
 // An object selected into a DC for as long as the holder lives.
 class TSeleccion {
@@ -111,7 +124,6 @@ struct TVentanaNativa {
     TColor Color = clWhite;
     TBrochaGdi Fondo;
     std::vector<const TNativo*> Pintados;  // in creation order
-    std::string Anuncio;                   // the last text told for a screen reader
 
     // Paints the window's own area (the painted controls over its colour).
     void Pinta(HDC Dc) const;
