@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #ifndef CONVERSOR_ICONOS_DIR
 #error "CONVERSOR_ICONOS_DIR must name the folder of the shipped icons"
 #endif
@@ -155,6 +157,8 @@ const Caso Casos[] = {
 // Collects the times, to print each case beside its floor at the end.
 class Cociente : public benchmark::ConsoleReporter {
 public:
+    explicit Cociente(OutputOptions Opciones) : ConsoleReporter(Opciones) {}
+
     void ReportRuns(const std::vector<Run>& Corridas) override
     {
         ConsoleReporter::ReportRuns(Corridas);
@@ -206,7 +210,9 @@ int main(int argc, char** argv)
                                      [&c](benchmark::State& s) { Suelo(s, c.Cargas); })
             ->Unit(benchmark::kMicrosecond);
     }
-    Cociente Informe;
+    // Colours only on a terminal: written to a file, they would be escape codes.
+    Cociente Informe(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                           : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&Informe);
     benchmark::Shutdown();
     Application->Finalize();

@@ -3,8 +3,11 @@
 
 #include "EscritorIco.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+
+#include <climits>
 
 inline TMapaDeBits MapaDe(const QImage& Imagen)
 {
@@ -16,11 +19,23 @@ inline TMapaDeBits MapaDe(const QImage& Imagen)
     return m;
 }
 
-inline QByteArray ArchivoIco(const std::vector<QImage>& Imagenes)
+// The image as a PNG file, compressed by Qt's writer.
+inline std::string PngDe(const QImage& Imagen)
 {
-    std::vector<TMapaDeBits> m;
+    QByteArray b;
+    QBuffer Buffer(&b);
+    Buffer.open(QIODevice::WriteOnly);
+    Imagen.convertToFormat(QImage::Format_ARGB32).save(&Buffer, "PNG", 0);
+    return b.toStdString();
+}
+
+// The images as an icon file: those at least DesdeLado pixels wide stored as
+// PNG, the others as bitmaps.
+inline QByteArray ArchivoIco(const std::vector<QImage>& Imagenes, int DesdeLado = INT_MAX)
+{
+    std::vector<TImagenIco> m;
     for (const QImage& i : Imagenes)
-        m.push_back(MapaDe(i));
+        m.push_back({MapaDe(i), i.width() >= DesdeLado ? PngDe(i) : std::string()});
     const std::string b = ArchivoIco(m);
     return QByteArray(b.data(), qsizetype(b.size()));
 }

@@ -1,6 +1,7 @@
 // Draws the program's icon set: the blank, the binary digits plain and
 // highlighted, and the sixteen hexadecimal digits, each as a real .ico file
-// holding a 1× and a 2× image; and the application's own icon.
+// holding a 1× image (a bitmap) and a 2× one (PNG but for the blank); and
+// the application's own icon.
 //
 //   generador_iconos DIR
 #include "IcoQt.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <climits>
 #include <cstdio>
 #include <vector>
 
@@ -84,7 +86,14 @@ bool Guarda(const QDir& Dir, const std::string& Nombre, int Lado, const Estilo* 
         std::fprintf(stderr, "generador_iconos: %s: %s\n", qPrintable(f.fileName()), qPrintable(f.errorString()));
         return false;
     }
-    f.write(ArchivoIco({Dibuja(Lado, 1, e, Letra, Familia), Dibuja(Lado, 2, e, Letra, Familia)}));
+    // The 1× image, the one every click reads on ordinary screens, stays a
+    // bitmap, which reads in a quarter of the time; the 2× one, four times
+    // its size, is stored as PNG (4 to 7 % of the bitmap's bytes).
+    // But the blank's stays a bitmap too: a PNG without one opaque pixel is
+    // shown opaque by Wine's icon reader, which finds no transparency in it
+    // (a bitmap carries its own mask).
+    const int DesdeLado = e ? 2 * Lado : INT_MAX;
+    f.write(ArchivoIco({Dibuja(Lado, 1, e, Letra, Familia), Dibuja(Lado, 2, e, Letra, Familia)}, DesdeLado));
     return f.error() == QFileDevice::NoError;
 }
 
@@ -121,11 +130,14 @@ int main(int argc, char* argv[])
         const QImage img = Dibuja(Lado, 1, &BitResaltado, QString::fromLatin1("01"), Familia);
         Bien = img.save(Dir.filePath(QStringLiteral("aplicacion/%1.png").arg(Lado)), "PNG") && Bien;
     }
-    // The same as an icon file, for the Windows program's resources.
+    // The same as an icon file, for the Windows program's resources: the
+    // 256 × 256 image as PNG, as Windows stores its own (6 KB instead of
+    // 264 KB); the small ones, which the title bar, the taskbar and Explorer's
+    // lists show, as bitmaps, which every reader of icons reads.
     std::vector<QImage> Tamanos;
     for (const int Lado : {16, 32, 48, 256})
         Tamanos.push_back(Dibuja(Lado, 1, &BitResaltado, QString::fromLatin1("01"), Familia));
     QFile Ico(Dir.filePath(QStringLiteral("aplicacion/conversor.ico")));
-    Bien = Ico.open(QIODevice::WriteOnly) && Ico.write(ArchivoIco(Tamanos)) > 0 && Bien;
+    Bien = Ico.open(QIODevice::WriteOnly) && Ico.write(ArchivoIco(Tamanos, 256)) > 0 && Bien;
     return Bien ? 0 : 1;
 }

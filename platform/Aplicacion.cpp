@@ -1,8 +1,32 @@
-// What the application does the same on every toolkit: its forms, the
-// running of handlers through its error reporting, and the error box.
+// What the application does the same on every toolkit: the one
+// application object, its forms, its title, the running of handlers through
+// its error reporting, and the error box.
 #include "Formas.h"
 
 #include "Dialogos.h"
+#include "Interno.h"
+
+#include <cstdlib>
+
+namespace {
+
+TApplication ElPrograma;
+
+} // namespace
+
+TApplication* Application = &ElPrograma;
+
+std::string TituloPorOmision()
+{
+    const std::string Ruta = RutaDelPrograma();
+    std::string Nombre = Ruta.substr(Ruta.find_last_of(SeparadoresDeRuta) + 1);
+    const auto Punto = Nombre.rfind('.');
+    if (Punto != std::string::npos && Punto > 0)
+        Nombre.resize(Punto);
+    return Nombre;
+}
+
+void TControl::EntregaA(TForm* Owner) { Owner->Adopt(this); }
 
 void TForm::DoCreate()
 {
@@ -34,6 +58,12 @@ void TApplication::Protect(TObject* Sender, const std::function<void()>& Action)
     } catch (...) {
         Informa(Exception("Error inesperado"));
     }
+}
+
+void TApplication::NoArranca(const Exception& E)
+{
+    ShowException(E);
+    std::exit(1);
 }
 
 void TApplication::ShowException(const Exception& E)

@@ -3,6 +3,7 @@
 #include "Graficos.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdint>
 
 namespace {
@@ -30,7 +31,8 @@ std::vector<TEntradaIcono> ImagenesPosibles(const unsigned char* Datos, std::siz
         const std::uint64_t Desde = Lee32(r + 12);
         if (Bytes == 0 || Desde < FinRegistro || Desde + Bytes > Tamano)
             break;
-        Entradas.push_back({r[0] ? r[0] : 256, r[1] ? r[1] : 256, std::size_t(Bytes), std::size_t(Desde)});
+        Entradas.push_back({r[0] ? r[0] : 256, r[1] ? r[1] : 256, std::size_t(Bytes), std::size_t(Desde),
+                            FinRegistro - Registro});
     }
     return Entradas;
 }
@@ -51,4 +53,39 @@ void CompruebaExtension(const std::string& Nombre)
 std::string MensajeNoSeAbre(const std::string& Ruta, const std::string& Razon)
 {
     return "Cannot open file \"" + Ruta + "\". " + Razon;
+}
+
+std::string RutaLegible(const std::string& b)
+{
+    const auto Byte = [&](std::size_t i) { return static_cast<unsigned char>(b[i]); };
+    const auto Sigue = [&](std::size_t i, unsigned char Min, unsigned char Max) {
+        return i < b.size() && Byte(i) >= Min && Byte(i) <= Max;
+    };
+    std::string r;
+    for (std::size_t i = 0; i < b.size();) {
+        const unsigned char c = Byte(i);
+        // The length of the well-formed UTF-8 sequence at i, or 0.
+        std::size_t n = 0;
+        if (c < 0x80)
+            n = 1;
+        else if (c >= 0xC2 && c <= 0xDF)
+            n = Sigue(i + 1, 0x80, 0xBF) ? 2 : 0;
+        else if (c >= 0xE0 && c <= 0xEF)
+            n = Sigue(i + 1, c == 0xE0 ? 0xA0 : 0x80, c == 0xED ? 0x9F : 0xBF) && Sigue(i + 2, 0x80, 0xBF) ? 3 : 0;
+        else if (c >= 0xF0 && c <= 0xF4)
+            n = Sigue(i + 1, c == 0xF0 ? 0x90 : 0x80, c == 0xF4 ? 0x8F : 0xBF) && Sigue(i + 2, 0x80, 0xBF) &&
+                        Sigue(i + 3, 0x80, 0xBF)
+                    ? 4
+                    : 0;
+        if (n > 0) {
+            r.append(b, i, n);
+            i += n;
+        } else {
+            char Codigo[8];
+            std::snprintf(Codigo, sizeof Codigo, "\\x%02X", unsigned(c));
+            r += Codigo;
+            ++i;
+        }
+    }
+    return r;
 }

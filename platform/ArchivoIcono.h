@@ -25,6 +25,7 @@ struct TEntradaIcono {
     int Ancho, Alto;    // in pixels; 0 in the file stands for 256
     std::size_t Bytes;  // the image's data: its length and where it starts
     std::size_t Desde;
+    std::size_t Registro;  // where its 16-byte record in the directory starts
 };
 
 // The images of an icon file the reader may look at: those the file's
@@ -39,6 +40,10 @@ void CompruebaExtension(const std::string& Nombre);
 // The failure of a file that cannot be opened: "Cannot open file "<Ruta>".
 // <Razon>", with the full path and the reason in the system's words.
 std::string MensajeNoSeAbre(const std::string& Ruta, const std::string& Razon);
+
+// A path as a message shows it: valid UTF-8 as it is, and each byte that is
+// not (a folder named on an old system, say) by its code, "\xE1".
+std::string RutaLegible(const std::string& Bytes);
 
 // The failure of a file that is no icon the reader can show.
 inline constexpr const char* MensajeIconoNoValido = "Icon image is not valid";

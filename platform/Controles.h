@@ -54,6 +54,7 @@ public:
     // control's accessible description, and its accessible name carries it
     // too (NombreConValor), so that a reader that reads names only, as a
     // review of a whole row does, hears it; both follow every change.
+    // Nothing without Capacidades().LectorDePantalla.
     void SetAccessibleName(const std::string& Value);
     void SetAccessibleValue(const std::string& Value);
     const std::string& AccessibleValue() const { return ValorAccesible; }
@@ -62,7 +63,11 @@ public:
     TNativo& Nativo() const { return *Control; }
 
 protected:
-    TControl(TForm* Owner, std::unique_ptr<TNativo> N, const std::string& Name, const TBounds& B);
+    TControl(std::unique_ptr<TNativo> N, const std::string& Name, const TBounds& B);
+    // Hands the control to its form, which owns it from then on: the last
+    // step of each control's constructor, so that a constructor that throws
+    // leaves the form nothing half-built.
+    void EntregaA(TForm* Owner);
 
     std::unique_ptr<TNativo> Control;
 
@@ -100,9 +105,8 @@ public:
 // The most characters the entry field holds. Every accepted number fits
 // whole with tens of thousands of blanks before it, and a longer text is
 // still refused with its message; a longer paste keeps its beginning. The
-// field lays out its whole text at every key, so the bound keeps it
-// answering: a tenth of a second for plain digits, under one second for
-// the costliest mixed-script text on two cores.
+// field lays out its whole text at every key, so the bound is what keeps it
+// answering (the README gives the figures measured).
 constexpr int LongitudMaximaEntrada = 131072;
 
 class TEdit : public TControl {
@@ -129,8 +133,9 @@ public:
     // Also the label's accessible value, unless the label names another control.
     void SetCaption(const std::string& Value);
 
-    // The control whose name this label gives (the entry field for its prompt);
-    // such a label is read by its own name alone.
+    // The control whose name this label gives to a screen reader (the entry
+    // field for its prompt); such a label is read by its own name alone.
+    // Nothing without Capacidades().LectorDePantalla.
     void SetFocusControl(TControl* Control);
 
     const TAjustes& Ajustes() const { return Aspecto; }

@@ -36,7 +36,20 @@ void MuestraCuadro(TCuadro Cuadro);
 std::string TextoDeCuadro(const std::string& Texto);
 constexpr std::size_t LongitudMaximaCuadro = 2000;
 
+// The text as a real box draws it, TextoDeCuadro's wrapped: a run without
+// blanks longer than LineaDeCuadro characters (a pasted number, a long
+// path) is broken into lines of at most LineaDeCuadro, or of a
+// 25th of the run when that is longer, so that no box grows past the
+// screen; a line ends after a "/", "\\" or "-" where one stands in its
+// second half. Only line breaks are added: nothing a font could draw.
+std::string TextoPartido(const std::string& Texto);
+constexpr std::size_t LineaDeCuadro = 40;
+
+// What MessageBoxA returns: OK closed the box. Windows' own headers define
+// the same name, with the same value, as a macro.
+#ifndef IDOK
 constexpr int IDOK = 1;
+#endif
 
 // A box with no owner window, the text, the title, an OK button and no icon.
 int MessageBoxA(const std::string& Text, const std::string& Caption);

@@ -16,6 +16,16 @@
 // The toolkit's side of a window, defined by the backend in use.
 struct TVentanaNativa;
 
+// What the backend in use can do beyond what every backend does. What a
+// backend lacks is said here, where the program and the tests can ask,
+// and the calls that need it do nothing on it.
+struct TCapacidades {
+    // A screen reader hears the program: the controls' accessible names and
+    // descriptions, a label's focus control and TForm::Anuncia reach it.
+    bool LectorDePantalla;
+};
+const TCapacidades& Capacidades();
+
 class TForm : public TObject {
 public:
     TForm();
@@ -44,7 +54,8 @@ public:
     // control's accessible description, which a reader speaks as it changes
     // and again whenever the control gets the focus. The control that told
     // the text before says it no more, and a text equal to the last is told
-    // again. An empty text only withdraws the last one.
+    // again. An empty text only withdraws the last one. Without
+    // Capacidades().LectorDePantalla, nothing.
     void Anuncia(const std::string& Text);
 
     void Show();
@@ -71,15 +82,22 @@ public:
     TApplication();
     ~TApplication() override;
 
-    // Sets up the toolkit (on Linux: the classic style with its own palette,
+    // Sets up the toolkit (on Qt: the classic style with its own palette,
     // and the Tahoma faces where they are installed). Exits with one line on
     // standard error when there is no display to open a window on.
     void Initialize();
 
+    // A window the system refuses to make is told in the error box, and the
+    // program ends there with status 1.
     template <class F>
     void CreateForm(F*& Reference)
     {
-        auto Form = std::make_unique<F>();
+        std::unique_ptr<F> Form;
+        try {
+            Form = std::make_unique<F>();
+        } catch (const Exception& E) {
+            NoArranca(E);
+        }
         Reference = Form.get();
         AddForm(std::move(Form));
         Reference->DoCreate();
@@ -101,6 +119,10 @@ public:
     std::string Title;  // by default the program file's name without its extension
     // When set, receives the exceptions instead of ShowException.
     std::function<void(TObject* Sender, const Exception& E)> OnException;
+
+    // A failure that leaves nothing to run: the error box, then the end
+    // with status 1.
+    [[noreturn]] void NoArranca(const Exception& E);
 
 private:
     void AddForm(std::unique_ptr<TForm> Form);

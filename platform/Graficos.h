@@ -56,31 +56,31 @@ struct TGrafico;
 // The picture shown by an image box.
 class TPicture {
 public:
-    explicit TPicture(TImage* Box);
+    explicit TPicture(TImage* Caja);
     ~TPicture();
     TPicture(const TPicture&) = delete;
     TPicture& operator=(const TPicture&) = delete;
 
-    // Reads the named file afresh on every call, relative to the current
-    // directory at the moment of the call; ".ico" selects the icon reader.
-    // Of an icon holding several images, the one that best fits the box is
-    // shown. On failure the box keeps its previous picture: a file that
-    // cannot be opened throws EFOpenError, one the reader rejects
-    // EInvalidGraphic.
+    // Reads the named file afresh on every call, by its name relative to the
+    // current directory at the moment of the call; ".ico" selects the icon
+    // reader. Of an icon holding several images, the one that best fits the
+    // box is shown. On failure the box keeps its previous picture: a file
+    // that cannot be opened throws EFOpenError, one the reader rejects
+    // EInvalidGraphic (ArchivoIcono.h has their messages and bounds).
     void LoadFromFile(const std::string& FileName);
 
     bool Empty() const;
     // The name of the file shown, as it was given; empty while none is.
     const std::string& FileName() const { return NombreDeArchivo; }
-    const TGrafico& Grafico() const { return *Graphic; }
+    const TGrafico& Grafico() const { return *Decodificado; }
     // The size the picture takes on screen, in logical pixels.
-    int Width() const;
-    int Height() const;
+    int Width() const { return AnchoLogico; }
+    int Height() const { return AltoLogico; }
 
 private:
-    TImage* Box;
-    std::unique_ptr<TGrafico> Graphic;
+    TImage* Caja;
+    std::unique_ptr<TGrafico> Decodificado;
     std::string NombreDeArchivo;
-    int LogicalWidth = 0;
-    int LogicalHeight = 0;
+    int AnchoLogico = 0;
+    int AltoLogico = 0;
 };

@@ -1,4 +1,4 @@
-#include "Interno.h"
+#include "Iconos.h"
 
 #include <algorithm>
 
@@ -39,10 +39,10 @@ TTamano TamanoLogico(const std::vector<TTamano>& t)
     return Logico;
 }
 
-TTamano TamanoEnLaCaja(TTamano Picture, TTamano Caja, bool Estirada)
+TTamano TamanoEnLaCaja(TTamano Dibujo, TTamano Caja, bool Estirada)
 {
-    if (!Estirada || !Picture.Valido())
-        return Picture;
-    const double s = std::min(double(Caja.Ancho) / Picture.Ancho, double(Caja.Alto) / Picture.Alto);
-    return {int(Picture.Ancho * s + 0.5), int(Picture.Alto * s + 0.5)};
+    if (!Estirada || !Dibujo.Valido())
+        return Dibujo;
+    const double s = std::min(double(Caja.Ancho) / Dibujo.Ancho, double(Caja.Alto) / Dibujo.Alto);
+    return {int(Dibujo.Ancho * s + 0.5), int(Dibujo.Alto * s + 0.5)};
 }

@@ -1,28 +1,97 @@
-// Inside the platform layer only: what each backend (platform/qt,
-// platform/windows) gives the shared part, and what the shared part gives
-// the backends.
+// Inside the platform layer only: what a backend (one folder: platform/qt,
+// platform/windows) defines for the shared part. Everything a user can
+// notice (the text of a box and its wrapping, why a picture fails, which of
+// an icon's images is shown, how much of a file is read) is decided by the
+// shared part; a backend only carries it out on its toolkit and system.
+//
+// Besides what is declared here, a backend defines the members of the
+// classes in Controles.h and Formas.h that the shared part leaves out (each
+// control, whose constructor ends handing it to its form with EntregaA;
+// TForm; TApplication's constructor, destructor, Toolkit, Initialize, Run
+// and Finalize), TPicture's constructor, destructor and Empty, the
+// toolkit's sides TNativo, TVentanaNativa and TGrafico (in its own
+// Nativo.h), and Capacidades(). Its backend.cmake finds the toolkit, sets
+// CONVERSOR_VENTANA and defines conversor_programa(); its CMakeLists.txt
+// builds the library platform from platform_comun and its own sources, and
+// the interface platform_nativo for its test support (tests/apoyo/<folder>).
 #pragma once
 
+#include "ArchivoIcono.h"
 #include "Dialogos.h"
 
-#include <vector>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 
-// Shows a real box and returns when it is closed.
+struct TGrafico;
+
+// ---- The application
+
+// The program file's full path, UTF-8, and the characters that end a
+// folder's name in a path on this system.
+std::string RutaDelPrograma();
+extern const char* const SeparadoresDeRuta;
+// The application's title when none is set: the program file's name
+// without its extension (shared, Aplicacion.cpp).
+std::string TituloPorOmision();
+
+// ---- Boxes
+
+// Shows a real box, with no owner window, and returns when it is closed.
+// The text comes as the box must show it (TextoPartido); the backend adds
+// nothing a user would see.
 void MuestraEnPantalla(const TCuadro& Cuadro);
 
-struct TTamano {
-    int Ancho = 0, Alto = 0;  // 0 × 0: an image that cannot be read
-    bool Valido() const { return Ancho > 0 && Alto > 0; }
+// Notes which window is active and which of its controls has the keyboard
+// focus; the function returned makes them so again (the window alone when
+// that control can no longer take the focus; nothing when the window is gone).
+std::function<void()> RecuerdaFoco();
+
+// ---- Files, for the picture load
+
+// What a name leads to.
+enum class TClaseDeArchivo { Normal, Carpeta, Tuberia, Dispositivo, Conector, Otra };
+
+struct TFicha {
+    TClaseDeArchivo Clase;
+    std::uintmax_t Tamano;  // in bytes; meaningful for a normal file
 };
 
-// Of an icon's images, the smallest one that covers the wanted size, or else
-// the largest; -1 when none can be read.
-int MejorImagen(const std::vector<TTamano>& Tamanos, TTamano Deseado);
+// A failure of the system's, with its reason in the system's own words.
+struct EFalloDelSistema {
+    std::string Razon;
+};
 
-// The smallest readable image, which gives the picture's size on screen
-// (larger ones are sharper renditions of it for dense screens).
-TTamano TamanoLogico(const std::vector<TTamano>& Tamanos);
+// A file open for reading; closed with the object.
+class TArchivoAbierto {
+public:
+    virtual ~TArchivoAbierto() = default;
+    // What the open file is, asked of the file itself.
+    virtual TFicha Ficha() const = 0;
+    // Reads up to Cuantos bytes into Destino and returns how many; 0 at the end.
+    virtual std::size_t Lee(char* Destino, std::size_t Cuantos) = 0;
+};
 
-// The size a picture takes in its box: its own, or, when the box stretches
-// it, scaled to fill the box keeping its proportions (rounded to pixels).
-TTamano TamanoEnLaCaja(TTamano Picture, TTamano Caja, bool Estirada);
+// Each throws EFalloDelSistema when the system refuses. Names are UTF-8 and
+// taken relative to the current folder as they are, never joined to its
+// path: a folder the system cannot name (deleted, too long, not UTF-8) still
+// opens what is in it.
+//
+// What the name leads to (through links), without opening it.
+TFicha FichaDelNombre(const std::string& Nombre);
+// Opens the name for reading without waiting on anything: a pipe's other
+// end is not awaited, nor a device made ready.
+std::unique_ptr<TArchivoAbierto> AbreSinEsperar(const std::string& Nombre);
+// The current folder's path as the system holds it (bytes, on a system
+// that names files by bytes), ending in its separator; empty when the
+// system cannot tell it (the folder was deleted, say). For messages only.
+std::string CarpetaActualParaMensajes();
+
+// ---- Pictures
+
+// Decodes the icon image Entrada of the file Datos into Destino, at the
+// entry's size. Destino changes only when it succeeds; false when the
+// toolkit cannot decode it.
+bool DecodificaImagen(const std::string& Datos, const TEntradaIcono& Entrada, TGrafico& Destino);

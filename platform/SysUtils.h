@@ -1,6 +1,6 @@
 // Text and number conversions, and the exceptions the program raises.
 //
-// This half of the platform layer is plain C++ (no Qt), so the conversion
+// This half of the platform layer is plain C++ (no toolkit), so the conversion
 // core can use it without a toolkit. Strings are UTF-8 std::string throughout.
 #pragma once
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 // Whether the bytes are well-formed UTF-8.
@@ -82,6 +84,22 @@ TEST(ErrorBox, EveryExceptionFromAHandlerIsReported)
     Application->OnException = nullptr;
     EXPECT_EQ(Visto, "Error inesperado");
     EXPECT_EQ(r.Cuadros.size(), 3u);
+}
+
+// A window the system would not make: told in the error box, and the end.
+struct FormaQueNoSeHace : TForm {
+    FormaQueNoSeHace() { throw Exception("No se puede crear la ventana: sin memoria"); }
+};
+
+TEST(ErrorBox, AWindowThatCannotBeMadeIsShownAndTheProgramEnds)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const TPresentador Anterior =
+        EstablecePresentador([](const TCuadro& c) { std::fprintf(stderr, "[%s] %s\n", c.Titulo.c_str(), c.Texto.c_str()); });
+    FormaQueNoSeHace* f = nullptr;
+    EXPECT_EXIT(Application->CreateForm(f), testing::ExitedWithCode(1),
+                "\\[conversor\\] No se puede crear la ventana: sin memoria\\.");
+    EstablecePresentador(Anterior);
 }
 
 TEST(ErrorBox, AFailedFormCreateIsShownAndTheWindowStillOpens)

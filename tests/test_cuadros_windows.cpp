@@ -1,8 +1,7 @@
 // The real boxes as Windows opens them: the system's message box with no
 // owner window, the given title and text, the error icon only for the error
 // box, and the program's windows waiting while it is open; closed by OK.
-#include "Apoyo.h"
-#include "Nativo.h"
+#include "ApoyoWindows.h"
 #include "Unidad1.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +26,7 @@ struct TVisto {
 class Observador {
 public:
     Observador(const std::string& Titulo, HWND Forma)
-        : Hilo([this, T = Ancho(Titulo), Forma] {
+        : Hilo([this, T = Utf16(Titulo), Forma] {
               const auto Hasta = std::chrono::steady_clock::now() + std::chrono::seconds(20);
               HWND Caja = nullptr;
               while (!(Caja = FindWindowW(L"#32770", T.c_str())) && std::chrono::steady_clock::now() < Hasta)
@@ -41,23 +40,10 @@ public:
               GetWindowRect(Caja, &r);
               Visto.EnPantalla = r.left >= 0 && r.top >= 0 && r.right <= GetSystemMetrics(SM_CXSCREEN) &&
                                  r.bottom <= GetSystemMetrics(SM_CYSCREEN);
-              wchar_t t[512] = {};
-              GetWindowTextW(Caja, t, 512);
-              Visto.Titulo = Utf8(t);
-              for (HWND h = GetWindow(Caja, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
-                  wchar_t Clase[32] = {};
-                  GetClassNameW(h, Clase, 32);
-                  if (lstrcmpiW(Clase, L"Static") != 0 || !IsWindowVisible(h))
-                      continue;
-                  if ((GetWindowLongW(h, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-                      Visto.ConIcono = Visto.ConIcono || SendMessageW(h, STM_GETICON, 0, 0) != 0;
-                  } else {
-                      wchar_t s[4096] = {};
-                      GetWindowTextW(h, s, 4096);
-                      if (Utf8(s).size() > Visto.Texto.size())
-                          Visto.Texto = Utf8(s);
-                  }
-              }
+              const TCuadroVisto Leido = LeeCuadro(Caja);
+              Visto.Titulo = Leido.Titulo;
+              Visto.Texto = Leido.Texto;
+              Visto.ConIcono = Leido.ConIcono;
               PostMessageW(GetDlgItem(Caja, IDOK), BM_CLICK, 0, 0);
           })
     {

@@ -4,14 +4,30 @@
 #include "Apoyo.h"
 #include "ArchivoIcono.h"
 #include "EscritorIco.h"
+#include "Formas.h"
 #include "Imagenes.h"
 #include "Unidad1.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 
 namespace {
+
+// A PNG file of one opaque pixel: the signature, then IHDR from byte 8, IDAT
+// from byte 33 (its data from 41, its CRC at 53) and IEND.
+std::string PngDeUnPixel()
+{
+    static const unsigned char Bytes[] = {
+        0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52,
+        0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x90, 0x77, 0x53,
+        0xDE, 0x00, 0x00, 0x00, 0x0C, 0x49, 0x44, 0x41, 0x54, 0x08, 0xD7, 0x63, 0xF8, 0xCF, 0xC0, 0x00,
+        0x00, 0x03, 0x01, 0x01, 0x00, 0x18, 0xDD, 0x8D, 0xB0, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E,
+        0x44, 0xAE, 0x42, 0x60, 0x82};
+    return std::string(reinterpret_cast<const char*>(Bytes), sizeof Bytes);
+}
 
 class Imagenes : public ::testing::Test {
 protected:
@@ -68,13 +84,7 @@ TEST_F(Imagenes, FileThatIsNotAnIconIsRefused)
         EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num1.ico");
     }
     // A PNG named .ico is still read by the icon reader, which refuses it.
-    const unsigned char Png[] = {
-        0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52,
-        0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x90, 0x77, 0x53,
-        0xDE, 0x00, 0x00, 0x00, 0x0C, 0x49, 0x44, 0x41, 0x54, 0x08, 0xD7, 0x63, 0xF8, 0xCF, 0xC0, 0x00,
-        0x00, 0x03, 0x01, 0x01, 0x00, 0x18, 0xDD, 0x8D, 0xB0, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E,
-        0x44, 0xAE, 0x42, 0x60, 0x82};
-    Iconos.Escribe("Num0.ico", std::string(reinterpret_cast<const char*>(Png), sizeof Png));
+    Iconos.Escribe("Num0.ico", PngDeUnPixel());
     EXPECT_EQ(Mensaje("Num0.ico", v->Image5), "Icon image is not valid");
 }
 
@@ -100,11 +110,13 @@ TEST_F(Imagenes, AFileLargerThanAnyIconIsRefusedUnread)
         // Sparse where the system can: reading it would be quick, but it is not read.
         std::filesystem::resize_file(std::filesystem::u8path(Iconos.Ruta("Num0.ico")), Tam);
     };
-    Alarga(TamanoMaximoIcono + 1);
+    // The bound the README promises, written out: not the program's constant.
+    const std::uintmax_t DieciseisMiB = 16 * 1024 * 1024;
+    Alarga(DieciseisMiB + 1);
     EXPECT_EQ(Mensaje("Num0.ico", v->Image5), "Icon image is not valid");
     EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num1.ico");
     // At the bound the icon is read and shown.
-    Alarga(TamanoMaximoIcono);
+    Alarga(DieciseisMiB);
     EXPECT_EQ(Mensaje("Num0.ico", v->Image5), "");
     EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num0.ico");
 }
@@ -128,6 +140,74 @@ TEST_F(Imagenes, ADirectoryClaimingMoreImagesThanTheFileHoldsIsReadUpToTheFirstI
     EXPECT_EQ(Mostrado, "Num1.ico");
     EXPECT_EQ(DeUna, "");
     EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num0.ico");
+}
+
+// An icon file whose one image, of Lado × Lado pixels, is the PNG given.
+std::string IcoDePng(const std::string& Png, int Lado)
+{
+    std::string Ico("\0\0\1\0\1\0", 6);
+    const auto Pon = [&](std::uint32_t Valor, int Bytes) {
+        for (int i = 0; i < Bytes; ++i)
+            Ico += char((Valor >> (8 * i)) & 0xFF);
+    };
+    Pon(std::uint32_t(Lado), 1);
+    Pon(std::uint32_t(Lado), 1);
+    Pon(0, 2);   // no palette
+    Pon(1, 2);   // planes
+    Pon(32, 2);  // bits per pixel
+    Pon(std::uint32_t(Png.size()), 4);
+    Pon(22, 4);  // where the image starts: after this one entry
+    return Ico + Png;
+}
+
+// The CRC-32 that closes a PNG chunk, over its type and data.
+std::uint32_t CrcPng(const std::string& Bytes)
+{
+    std::uint32_t c = 0xFFFFFFFF;
+    for (unsigned char b : Bytes) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1)));
+    }
+    return ~c;
+}
+
+TEST_F(Imagenes, ABrokenPngImageInAnIconFailsWithoutAWordOnStandardError)
+{
+    const std::string Png = PngDeUnPixel();
+    std::string CrcMala = Png;
+    CrcMala[29] ^= 0x01;  // IHDR's CRC
+    std::string DatosMalos = Png;
+    DatosMalos[43] ^= char(0xFF);  // compressed data that cannot be inflated, under a right CRC
+    const std::uint32_t Crc = CrcPng(DatosMalos.substr(37, 4 + 12));
+    for (int i = 0; i < 4; ++i)
+        DatosMalos[std::size_t(53 + i)] = char((Crc >> (24 - 8 * i)) & 0xFF);
+
+    CargaImagen(v->Image5, "Num1.ico");
+    Iconos.Escribe("Num0.ico", IcoDePng(Png, 1));
+    EXPECT_EQ(Mensaje("Num0.ico", v->Image5), "");  // the image itself is sound
+
+    // Data that cannot be inflated fails on every system. A header whose CRC
+    // is wrong but whose fields are sound is refused by Qt's reader and shown
+    // by the Windows one: either way the box is left as a load leaves it.
+    const struct {
+        const char* Que;
+        std::string Png;
+        bool Falla;
+    } Casos[] = {{"a header with a bad CRC", CrcMala, false}, {"image data that does not inflate", DatosMalos, true}};
+    for (const auto& c : Casos) {
+        SCOPED_TRACE(c.Que);
+        CargaImagen(v->Image5, "Num1.ico");
+        Iconos.Escribe("Num0.ico", IcoDePng(c.Png, 1));
+        testing::internal::CaptureStderr();
+        const std::string Dicho = Mensaje("Num0.ico", v->Image5);
+        const std::string Escrito = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Escrito, "");
+        if (c.Falla || !Dicho.empty()) {
+            EXPECT_EQ(Dicho, "Icon image is not valid");
+            EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num1.ico");
+        }
+    }
 }
 
 TEST_F(Imagenes, EachLoadReadsTheFileAgainFromTheCurrentDirectory)
@@ -204,4 +284,149 @@ TEST_F(Imagenes, AnIconWithSeveralImagesShowsTheOneThatFitsItsBox)
     EXPECT_EQ(v->Image18->Picture->Width(), 16);
 }
 
+TEST_F(Imagenes, AnImageStoredAsPngIsShownAsABitmapIs)
+{
+    // As the icons the build draws are stored: the 1× image a bitmap, the 2× one PNG.
+    const TColor Verde = 0x00A000, Azul = 0x0000A0;
+    const TMapaDeBits Doble = Solida(96, Azul);
+    const std::string Archivo = ArchivoIco(std::vector<TImagenIco>{{Solida(48, Verde), {}}, {Doble, PngSinComprimir(Doble)}});
+    const auto Entradas = ImagenesPosibles(reinterpret_cast<const unsigned char*>(Archivo.data()), Archivo.size());
+    ASSERT_EQ(Entradas.size(), 2u);
+    ASSERT_EQ(Archivo.substr(Entradas[1].Desde, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    Iconos.Escribe("Num1.ico", Archivo);
+    TForm f;
+    f.SetClientSize(200, 100);
+    TImage* Grande = new TImage(&f, "Grande", {0, 0, 96, 96}, true);
+    CargaImagen(Grande, "Num1.ico");
+    CargaImagen(v->Image4, "Num1.ico");
+    const TCaptura Suya = Captura(f);
+    EXPECT_EQ(Suya.Pixel(0, 0), Azul);
+    EXPECT_EQ(Suya.Pixel(95, 95), Azul);
+    EXPECT_EQ(Grande->Picture->Width(), 48);
+    EXPECT_EQ(Captura(*v).Pixel(v->Image4->Left() + 47, 191), Verde);
+}
+
+#ifdef CONVERSOR_ICONOS_DIR
+// The icons the build draws, as the program reads them: in a box of its size
+// each file shows its 1× image, and in a box twice as large its 2× image,
+// the same drawing twice as fine: wherever the 1× picture is flat (its
+// colour the same all around), the 2× one shows that colour.
+TEST(IconosDibujados, EveryImageOfEveryIconIsShownByTheSystemsReader)
+{
+    RegistroDeCuadros Cuadros;
+    const std::filesystem::path Antes = std::filesystem::current_path();
+    std::filesystem::current_path(CONVERSOR_ICONOS_DIR);
+    for (const std::string& a : NombresDeIconos()) {
+        SCOPED_TRACE(a);
+        const int Lado = a.size() == 5 ? 57 : 48;  // "A.ico" and the other hexadecimal digits
+        TForm f;
+        f.SetClientSize(3 * Lado, 2 * Lado);
+        f.SetColor(clWhite);
+        TImage* Uno = new TImage(&f, "Uno", {0, 0, Lado, Lado}, true);
+        TImage* Dos = new TImage(&f, "Dos", {Lado, 0, 2 * Lado, 2 * Lado}, true);
+        CargaImagen(Uno, a);
+        CargaImagen(Dos, a);
+        const TCaptura img = Captura(f);
+        int Planos = 0, Iguales = 0;
+        for (int y = 1; y < Lado - 1; ++y)
+            for (int x = 1; x < Lado - 1; ++x) {
+                const TColor c = img.Pixel(x, y);
+                bool Plano = true;
+                for (int j = -1; j <= 1; ++j)
+                    for (int i = -1; i <= 1; ++i)
+                        Plano = Plano && img.Pixel(x + i, y + j) == c;
+                if (!Plano)
+                    continue;
+                ++Planos;
+                bool Igual = true;
+                for (int j = 0; j < 2; ++j)
+                    for (int i = 0; i < 2; ++i)
+                        Igual = Igual && img.Pixel(Lado + 2 * x + i, 2 * y + j) == c;
+                Iguales += Igual;
+            }
+        EXPECT_GT(Planos, Lado * Lado / 3);
+        EXPECT_EQ(Iguales, Planos);
+    }
+    EXPECT_TRUE(Cuadros.Cuadros.empty());
+    std::filesystem::current_path(Antes);
+}
+#endif
+
 } // namespace
+
+// The pictures are opened by their names in the current folder, whatever
+// the system can or cannot tell of that folder's path; the path is built
+// only for a message, from the folder's own name.
+class ImagenesEnCarpetasRaras : public Imagenes {
+protected:
+    std::string Falta(const std::string& Archivo) { return Mensaje(Archivo, v->Image5); }
+};
+
+TEST_F(ImagenesEnCarpetasRaras, AFolderWhoseNameIsNotUtf8GivesItsPicturesAndNamesItReadably)
+{
+    const TNombreRaro r = NombreQueNoEsUtf8();
+    CarpetaDeIconos Rara(r.Nombre);
+    EXPECT_EQ(Falta("Num1.ico"), "");
+    EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num1.ico");
+
+    Rara.Quita("Num0.ico");
+    std::string Ruta = Rara.Ruta("Num0.ico");
+    const auto Donde = Ruta.find(r.Bytes);
+    ASSERT_NE(Donde, std::string::npos) << Ruta;
+    Ruta.replace(Donde, r.Bytes.size(), r.EnMensajes);
+    EXPECT_EQ(Falta("Num0.ico"), MensajeDeInexistente(Ruta));
+}
+
+TEST_F(ImagenesEnCarpetasRaras, ACurrentFolderDeletedWhileRunningOpensNothingElsewhere)
+{
+    const std::string Antes = ArchivoMostrado(Captura(*v), v->Image5);
+    std::filesystem::path Borrada;
+    {
+        CarpetaDeIconos Efimera;
+        Borrada = std::filesystem::current_path();
+        std::error_code e;
+        std::filesystem::remove_all(Borrada, e);
+        if (std::filesystem::exists(Borrada)) {
+            // The system keeps, emptied, a folder that is current (Wine
+            // does): it is named as it stands.
+            EXPECT_EQ(Falta("Blanco.ico"), MensajeDeInexistente(Efimera.Ruta("Blanco.ico")));
+            return;
+        }
+        // Named by itself: not "/Blanco.ico", nor anything under another folder.
+        EXPECT_EQ(Falta("Blanco.ico"), "Cannot open file \"Blanco.ico\". " + TextoDeArchivoInexistente());
+    }
+    EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), Antes);
+}
+
+TEST_F(ImagenesEnCarpetasRaras, ACurrentPathLongerThanTheSystemsPathLimitStillGivesThePictures)
+{
+    // Folders of 200 bytes, one inside the other, each entered by its own
+    // name, until the path is as long as the system allows.
+    const std::filesystem::path Arriba = std::filesystem::current_path();
+    const std::string Nivel(200, 'c');
+    std::size_t Largo = Arriba.u8string().size(), Niveles = 0;
+    for (; Largo + Nivel.size() + 1 <= RutaActualMasLarga; Largo += Nivel.size() + 1, ++Niveles) {
+        std::filesystem::create_directory(Nivel);
+        std::filesystem::current_path(Nivel);
+    }
+    SCOPED_TRACE(std::to_string(Largo) + " bytes deep");
+    for (const char* n : {"Num1.ico", "Num0.ico"}) {
+        std::ofstream f(n, std::ios::binary);
+        const std::string Datos = IcoSolido(48, ColorDeArchivo(n));
+        f.write(Datos.data(), std::streamsize(Datos.size()));
+    }
+    EXPECT_EQ(Falta("Num1.ico"), "");
+    const std::string SinArchivo = Falta("Blanco.ico");
+    EXPECT_EQ(SinArchivo.find("\"/Blanco.ico\""), std::string::npos) << SinArchivo;
+    EXPECT_EQ(Falta("Num0.ico"), "");
+    EXPECT_EQ(ArchivoMostrado(Captura(*v), v->Image5), "Num0.ico");
+
+    // Back up, removing each level by its own name.
+    for (std::size_t i = 0; i < Niveles; ++i) {
+        for (const char* n : {"Num1.ico", "Num0.ico"})
+            std::filesystem::remove(n);
+        std::filesystem::current_path("..");
+        std::filesystem::remove(Nivel);
+    }
+    EXPECT_EQ(std::filesystem::current_path(), Arriba);
+}

@@ -422,6 +422,15 @@ TEST_F(Leccion, KeyboardStepsOnFromTheFocusedButton)
     EsperaDivision("1", "0", "1");
 }
 
+TEST_F(Leccion, EveryQuickClickIsAClick)
+{
+    Convierte("65535");
+    for (int i = 0; i < 4; ++i)
+        PulsaDosVeces(v->BtnSiguiente);
+    // Eight steps on from 65535: 65535 / 2⁸.
+    EsperaDivision("255", "127", "1");
+}
+
 TEST_F(Leccion, APictureMissingMidLessonStopsTheStepAndTheNextClickRedoesIt)
 {
     Convierte("13");

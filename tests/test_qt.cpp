@@ -1,6 +1,9 @@
 // What only the Qt build has its own way of doing: the real boxes as Qt
-// opens them, and a paste into the entry cut to the room left.
+// opens them, a paste into the entry cut to the room left, and bold text
+// of a font whose bold outlines are its regular ones.
 #include "Apoyo.h"
+#include "Controles.h"
+#include "Formas.h"
 #include "Nativo.h"
 #include "Unidad1.h"
 
@@ -9,6 +12,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -16,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <string>
 
 namespace {
 
@@ -106,6 +115,90 @@ TEST(RealBoxes, AHugeEntryWrapsOnTheScreenAndRightToLeftTextKeepsTheBoxLeftToRig
     EXPECT_TRUE(Hebreo.Abierto);
     EXPECT_FALSE(Hebreo.Texto.isRightToLeft());
     EXPECT_TRUE(Hebreo.Texto.endsWith("\u05E9\u05DC\u05D5\u05DD' is not a valid integer value."));
+}
+
+} // namespace
+
+namespace {
+
+// Where the ink of a line of text lies: its amount (each pixel's darkness,
+// 1 for black), its centre across, and its first and last rows.
+struct TTinta {
+    double Cantidad = 0, CentroX = 0;
+    int Primera = -1, Ultima = -1;
+};
+
+template <class Oscuridad>
+TTinta Tinta(int Ancho, int Alto, Oscuridad Pixel)
+{
+    TTinta t;
+    for (int y = 0; y < Alto; ++y)
+        for (int x = 0; x < Ancho; ++x) {
+            const double o = Pixel(x, y);
+            t.Cantidad += o;
+            t.CentroX += o * x;
+            if (o > 0.4) {
+                t.Primera = t.Primera < 0 ? y : t.Primera;
+                t.Ultima = y;
+            }
+        }
+    t.CentroX /= t.Cantidad > 0 ? t.Cantidad : 1;
+    return t;
+}
+
+double Oscuridad(unsigned Rgb) { return 1 - ((Rgb >> 16 & 0xFF) + (Rgb >> 8 & 0xFF) + (Rgb & 0xFF)) / 765.0; }
+
+// The bold Tahoma here (Wine's) has the regular outlines: a bold label draws
+// them a pixel wider, sideways only, with its glyphs where the font's own
+// text puts them. A font with bold outlines of its own is drawn as it is.
+TEST(BoldLabels, AFontWithoutBoldOutlinesIsWidenedWhereItsTextStands)
+{
+    const struct {
+        const char* Familia;
+        const char* Texto;
+        bool Cursiva, Derecha;
+        double Minimo, Maximo;  // the label's ink over the font's own text's
+    } Casos[] = {
+        {"Tahoma", "N\u00famero a convertir: ", true, false, 1.3, 1.8},
+        {"Tahoma", "65535", false, true, 1.3, 1.8},
+        {"DejaVu Sans", "65535", false, true, 0.98, 1.02},
+    };
+    for (const auto& c : Casos) {
+        SCOPED_TRACE(std::string(c.Familia) + ", " + c.Texto);
+        TForm f;
+        f.SetClientSize(200, 19);
+        f.SetColor(clWhite);
+        const TFont Fuente{c.Familia, 16, true, c.Cursiva, clBlack};
+        new TLabel(&f, "Etiqueta", {0, 0, 200, 19}, c.Texto, {Fuente, false, c.Derecha, clWhite});
+        const TCaptura img = Captura(f);
+        const TTinta Dibujada = Tinta(200, 19, [&](int x, int y) { return Oscuridad(img.Pixel(x, y)); });
+
+        // The font's own text, on the label's baseline (16 pixels down for Tahoma at 16).
+        QFont q(QString::fromLatin1(c.Familia));
+        q.setPixelSize(16);
+        q.setBold(true);
+        q.setItalic(c.Cursiva);
+        const QString Texto = QString::fromUtf8(c.Texto);
+        QImage Propia(200, 19, QImage::Format_RGB32);
+        Propia.fill(Qt::white);
+        {
+            QPainter p(&Propia);
+            p.setFont(q);
+            p.setPen(Qt::black);
+            p.drawText(QPointF(c.Derecha ? 200 - QFontMetricsF(q).horizontalAdvance(Texto) : 0, 16), Texto);
+        }
+        const TTinta Suya = Tinta(200, 19, [&](int x, int y) { return Oscuridad(Propia.pixel(x, y)); });
+
+        ASSERT_GT(Suya.Cantidad, 0);
+        EXPECT_GE(Dibujada.Cantidad / Suya.Cantidad, c.Minimo);
+        EXPECT_LE(Dibujada.Cantidad / Suya.Cantidad, c.Maximo);
+        if (std::string(c.Familia) == "Tahoma") {
+            // (The label clips the half pixel its box edge cuts off the first or last stroke.)
+            EXPECT_NEAR(Dibujada.CentroX, Suya.CentroX, 0.25);
+            EXPECT_EQ(Dibujada.Primera, Suya.Primera);
+            EXPECT_EQ(Dibujada.Ultima, Suya.Ultima);
+        }
+    }
 }
 
 } // namespace

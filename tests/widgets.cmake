@@ -1,49 +1,44 @@
-# Window tests. The same test files run on both builds; what they do to the
+# Window tests. The same test files run on every build; what they do to the
 # window and see of it comes from the test support (apoyo/), one part per
-# backend: on Qt headless on the offscreen platform, set for every test here
-# (the test main falls back to it only so that the tests can be listed and
-# run by hand), in the classic style with its own palette, so every machine
-# paints the same; on Windows on the system's own controls (under Wine when
-# cross-built).
-if(WIN32)
-    set(apoyo_backend apoyo/windows/ApoyoWindows.cpp)
-else()
-    set(apoyo_backend apoyo/qt/ApoyoQt.cpp)
-endif()
-add_library(apoyo STATIC apoyo/Apoyo.cpp apoyo/Apoyo.h apoyo/main.cpp ${apoyo_backend})
+# backend, whose apoyo.cmake adds its sources and defines
+# apoyo_propiedades(VAR GROUP), the test properties every window test of a
+# group takes on it.
+add_library(apoyo STATIC apoyo/Apoyo.cpp apoyo/Apoyo.h apoyo/main.cpp)
 target_include_directories(apoyo PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/apoyo)
 target_link_libraries(apoyo PUBLIC window platform_nativo escritor_ico GTest::gtest)
-if(NOT WIN32)
-    target_link_libraries(apoyo PUBLIC Qt6::Widgets Qt6::Test)
-endif()
+include(apoyo/${CONVERSOR_PLATAFORMA}/apoyo.cmake)
 
 # conversor_widget_test(NAME GROUP SOURCES… [SHARDS n] [PROPERTIES more test properties…])
 function(conversor_widget_test name grupo)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "SHARDS" "PROPERTIES")
     add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE apoyo)
-    if(WIN32)
-        # Under Wine one window is active at a time on the display: the tests
-        # that show windows and follow the keyboard focus take turns (the
-        # model's windows are never shown).
-        if(NOT grupo STREQUAL "model")
-            list(APPEND arg_PROPERTIES RESOURCE_LOCK ventana_activa)
-        endif()
-        conversor_discover_tests(${name} SHARDS ${arg_SHARDS} PROPERTIES ${grupo_${grupo}} ${arg_PROPERTIES})
-    else()
-        conversor_discover_tests(${name}
-            PROPERTIES ${grupo_${grupo}} ENVIRONMENT QT_QPA_PLATFORM=offscreen ${arg_PROPERTIES})
-    endif()
+    apoyo_propiedades(propias ${grupo})
+    conversor_discover_tests(${name} SHARDS ${arg_SHARDS} PROPERTIES ${grupo_${grupo}} ${propias} ${arg_PROPERTIES})
 endfunction()
 
-conversor_widget_test(test_ventana window test_ventana.cpp test_disposicion.cpp test_dibujo.cpp)
+conversor_widget_test(test_ventana window test_ventana.cpp test_disposicion.cpp test_dibujo.cpp test_narracion.cpp)
 conversor_widget_test(test_imagenes window test_imagenes.cpp)
+# The icon set the build draws, read as the program reads it (under Wine, the
+# native build's folder on Wine's drive Z:).
+if(NOT WIN32)
+    target_compile_definitions(test_imagenes PRIVATE CONVERSOR_ICONOS_DIR="${CONVERSOR_ICONOS_DIR}")
+    add_dependencies(test_imagenes iconos)
+elseif(CONVERSOR_NATIVO)
+    target_compile_definitions(test_imagenes PRIVATE CONVERSOR_ICONOS_DIR="Z:${CONVERSOR_NATIVO}/icons")
+endif()
 conversor_widget_test(test_aplicacion window test_aplicacion.cpp)
 conversor_widget_test(test_leccion window test_leccion.cpp)
+conversor_widget_test(test_cuadros window test_cuadros.cpp)
 conversor_widget_test(test_modelo model test_modelo.cpp SHARDS 2)
 
-if(WIN32)
+# The backends' own tests.
+if(CONVERSOR_PLATAFORMA STREQUAL "windows")
     conversor_widget_test(test_cuadros_windows window test_cuadros_windows.cpp)
+    # The program's icon, read from conversor.exe itself (on Wine's drive Z:).
+    conversor_widget_test(test_recursos_windows window test_recursos_windows.cpp)
+    target_compile_definitions(test_recursos_windows PRIVATE CONVERSOR_PROGRAMA=L"Z:$<TARGET_FILE:conversor>")
+    add_dependencies(test_recursos_windows conversor)
 
     # The program itself: what it imports, and, under Wine on an X server,
     # lessons driven from outside and checked by screenshots against the
@@ -55,26 +50,20 @@ if(WIN32)
     # heard through it, with the program driven from outside by the keyboard.
     add_executable(oyente windows/oyente.cpp)
     target_link_libraries(oyente PRIVATE oleacc ole32 oleaut32 user32)
-    # The scenes with a box wait for the window to get its focus back when the
-    # box closes, which it does not do yet under Wine: they run on their own,
-    # expected to fail; when they pass, this test fails, and the two join.
-    foreach(parte "lector_de_pantalla_windows;^(13|0)," "lector_de_pantalla_windows.Pendiente;^(entradas|un dibujo)")
-        list(GET parte 0 nombre)
-        list(GET parte 1 escenas)
-        add_test(NAME ${nombre}
-            COMMAND ${CMAKE_COMMAND} -E env CONVERSOR_ESCENAS=${escenas}
-                bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/lector.sh $<TARGET_FILE:conversor> $<TARGET_FILE:oyente>
-                ${CONVERSOR_NATIVO}/icons)
-        set_tests_properties(${nombre} PROPERTIES ${grupo_install} RUN_SERIAL TRUE)
-        set_property(TEST ${nombre} APPEND PROPERTY LABELS accesibilidad)
-    endforeach()
-    set_tests_properties(lector_de_pantalla_windows.Pendiente PROPERTIES WILL_FAIL TRUE)
+    add_test(NAME lector_de_pantalla_windows
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/lector.sh $<TARGET_FILE:conversor> $<TARGET_FILE:oyente>
+            ${CONVERSOR_NATIVO}/icons)
+    # Alone on the display: the keys go to the window that has the keyboard.
+    set_tests_properties(lector_de_pantalla_windows PROPERTIES ${grupo_install} RUN_SERIAL TRUE)
+    set_property(TEST lector_de_pantalla_windows APPEND PROPERTY LABELS accesibilidad)
     if(CONVERSOR_ZIP)
         add_test(NAME leccion_bajo_wine
             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/leccion.sh ${CONVERSOR_ZIP} ${CONVERSOR_NATIVO})
         # Alone on the display: the other tests' windows open at the same corner.
         set_tests_properties(leccion_bajo_wine PROPERTIES ${grupo_install} RUN_SERIAL TRUE)
     endif()
+endif()
+if(NOT CONVERSOR_PLATAFORMA STREQUAL "qt")
     return()
 endif()
 
@@ -146,3 +135,9 @@ add_test(NAME sin_bus
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/sin_bus.sh $<TARGET_FILE:conversor> ${CONVERSOR_ICONOS_DIR})
 conversor_grupo(grupo_sin_bus window 60)
 set_tests_properties(sin_bus PROPERTIES ${grupo_sin_bus})
+
+# Start-up on a virtual display with no runtime folder (needs Xvfb).
+add_test(NAME sin_carpeta_de_ejecucion
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/sin_carpeta_de_ejecucion.sh $<TARGET_FILE:conversor> ${CONVERSOR_ICONOS_DIR})
+conversor_grupo(grupo_sin_carpeta window 60)
+set_tests_properties(sin_carpeta_de_ejecucion PROPERTIES ${grupo_sin_carpeta})

@@ -3,6 +3,8 @@
 // tab order and the events.
 #include "Unidad1.h"
 
+#include "Conversion.h"
+
 #include <string>
 
 namespace {
@@ -67,11 +69,11 @@ void TForm1::NombraParaLectores()
                             "Grupo del dígito hexadecimal 2 (posiciones 8 a 11)",
                             "Grupo del dígito hexadecimal 3 (posiciones 12 a 15)"};
     TShape* Figuras[] = {Shape7, Shape8, Shape9, Shape10};
-    for (int g = 0; g < 4; ++g) {
+    for (int g = 0; g < NumeroDeGruposHex; ++g) {
         Figuras[g]->SetAccessibleName(Marcos[g]);
-        Imagen(16 + g)->SetAccessibleName("Dígito hexadecimal " + std::to_string(g));
+        Imagen(NumeroDeDigitos + g)->SetAccessibleName("Dígito hexadecimal " + std::to_string(g));
     }
-    for (int k = 0; k < 16; ++k)
+    for (int k = 0; k < NumeroDeDigitos; ++k)
         Imagen(k)->SetAccessibleName("Posición " + std::to_string(k));
     Shape5->SetAccessibleName("Byte bajo (posiciones 0 a 7)");
     Shape6->SetAccessibleName("Byte alto (posiciones 8 a 15)");
@@ -111,8 +113,8 @@ TForm1::TForm1()
     Lbl01C = new TLabel(this, "Lbl01C", {290, 48, 50, 19}, "Coc", Cifra(clMenuText));
     Lbl01R = new TLabel(this, "Lbl01R", {300, 96, 50, 19}, "Res", Cifra(clRed));
 
-    for (int k = 0; k < 16; ++k) {
-        const TBounds Lugar{728 - 48 * k, 144, k == 15 ? 49 : 48, 48};
+    for (int k = 0; k < NumeroDeDigitos; ++k) {
+        const TBounds Lugar{728 - 48 * k, 144, k == NumeroDeDigitos - 1 ? 49 : 48, 48};
         this->*CajasDeImagen[k] = new TImage(this, "Image" + std::to_string(k), Lugar, true);
     }
 
@@ -122,9 +124,9 @@ TForm1::TForm1()
     Shape4 = new TShape(this, "Shape4", {752, 104, 3, 33}, Trazo(clBlue));
 
     const int IzquierdaHex[] = {656, 464, 272, 80};
-    for (int g = 0; g < 4; ++g)
-        this->*CajasDeImagen[16 + g] =
-            new TImage(this, "Image" + std::to_string(16 + g), {IzquierdaHex[g], 208, 57, 57}, false);
+    for (int g = 0; g < NumeroDeGruposHex; ++g)
+        this->*CajasDeImagen[NumeroDeDigitos + g] =
+            new TImage(this, "Image" + std::to_string(NumeroDeDigitos + g), {IzquierdaHex[g], 208, 57, 57}, false);
 
     BtnConvierte = new TButton(this, "BtnConvierte", {240, 16, 121, 25}, "Convierte a Binario");
     TeEntrada = new TEdit(this, "TeEntrada", {184, 16, 49, 21});

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRawFont>
 #include <QStyle>
@@ -199,14 +200,47 @@ TCeldaDeTexto CeldaDeTexto(const QFont& Fuente)
     return {m.ascent(), m.ascent() + m.descent()};
 }
 
+// Whether the font's bold outlines are its regular ones on wider advances,
+// as in the bold Tahoma found here (Wine's, from fonts-wine): the stem of its
+// bold "l" is no wider than the regular one's. Drawn as it is, such a font
+// looks regular beside the Windows build's bold.
+bool NegritaSinTrazoPropio(const QFont& Fuente)
+{
+    if (!Fuente.bold())
+        return false;
+    const auto Asta = [&](bool Negrita) {
+        QFont f(Fuente);
+        f.setItalic(false);
+        f.setBold(Negrita);
+        QPainterPath l;
+        l.addText(0, 0, f, QStringLiteral("l"));
+        return l.boundingRect().width();
+    };
+    return Asta(true) < 1.1 * Asta(false);
+}
+
+// How much such a font's strokes are widened, sideways only, as a fraction of
+// the character height: 1.1 pixels at the labels' 16, so that they carry the
+// ink of the Windows build's drawn in a true bold (92 % to 109 % of it, line
+// by line, in the lessons that tests/windows/pantalla.cpp compares; 103 % all
+// together). No taller: the text keeps its rows.
+constexpr double EnsancheDeNegrita = 1.1 / 16;
+// The pen that widens them: a nib this many times wider than tall.
+constexpr double NibAplanado = 20;
+
 // A label's box, filled with its colour, and one line of text from its top:
-// the baseline where the Windows system puts it for the font.
+// the baseline where the Windows system puts it for the font. Bold text of a
+// font without bold outlines of its own is drawn from the glyphs' outlines,
+// at the places the plain text takes, filled and traced with a flat nib;
+// advances, widths and baselines stay the font's.
 class EtiquetaQt : public QLabel {
 public:
     EtiquetaQt(QWidget* Padre, const QFont& Fuente) : QLabel(Padre)
     {
         setFont(Fuente);
         Celda = CeldaDeTexto(font());
+        if (NegritaSinTrazoPropio(font()))
+            Ensanche = EnsancheDeNegrita * QFontInfo(font()).pixelSize();
     }
 
     int AltoDeLinea() const { return Celda.Alto; }
@@ -218,15 +252,28 @@ protected:
         if (Texto.isEmpty())
             return;
         QPainter p(this);
-        p.setPen(palette().color(QPalette::WindowText));
+        const QColor Tinta = palette().color(QPalette::WindowText);
+        p.setPen(Tinta);
         qreal x = 0;
         if (QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignRight)
             x = width() - QFontMetricsF(font()).horizontalAdvance(Texto);
-        p.drawText(QPointF(x, Celda.Base), Texto);
+        if (Ensanche <= 0) {
+            p.drawText(QPointF(x, Celda.Base), Texto);
+            return;
+        }
+        QPainterPath Trazo;
+        Trazo.addText(QPointF(x, Celda.Base), font(), Texto);
+        p.setRenderHint(QPainter::Antialiasing);
+        // A round pen drawn in a frame squeezed upright is a flat nib on screen.
+        p.setPen(QPen(Tinta, Ensanche, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Tinta);
+        p.scale(1, 1 / NibAplanado);
+        p.drawPath(QTransform::fromScale(1, NibAplanado).map(Trazo));
     }
 
 private:
     TCeldaDeTexto Celda;
+    double Ensanche = 0;  // in pixels; 0: the font's own text
 };
 
 } // namespace
@@ -250,13 +297,12 @@ EntradaQt* NuevaEntrada(QWidget* Padre)
 
 } // namespace
 
-TControl::TControl(TForm* Owner, std::unique_ptr<TNativo> N, const std::string& Name, const TBounds& B)
+TControl::TControl(std::unique_ptr<TNativo> N, const std::string& Name, const TBounds& B)
     : Control(std::move(N)), Nombre(Name)
 {
     QWidget* w = Control->Widget;
     w->setObjectName(Qs(Name));
     w->setGeometry(B.Left, B.Top, B.Width, B.Height);
-    Owner->Adopt(this);
 }
 
 // The widget itself belongs to the form's widget.
@@ -279,12 +325,13 @@ void TControl::PoneDescripcionAccesible(const std::string& Value)
 // ---- TButton
 
 TButton::TButton(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption)
-    : TControl(Owner, Nuevo(new BotonQt(Qs(Caption), Padre(Owner))), Name, B)
+    : TControl(Nuevo(new BotonQt(Qs(Caption), Padre(Owner))), Name, B)
 {
     QObject::connect(static_cast<QPushButton*>(Control->Widget), &QPushButton::clicked, [this] {
         if (OnClick)
             Application->Protect(this, [this] { OnClick(this); });
     });
+    EntregaA(Owner);
 }
 
 std::string TButton::Caption() const { return static_cast<QPushButton*>(Control->Widget)->text().toStdString(); }
@@ -310,9 +357,10 @@ void TButton::SetFocus() { Control->Widget->setFocus(Qt::OtherFocusReason); }
 // ---- TEdit
 
 TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
-    : TControl(Owner, Nuevo(NuevaEntrada(Padre(Owner))), Name, B)
+    : TControl(Nuevo(NuevaEntrada(Padre(Owner))), Name, B)
 {
     static_cast<QLineEdit*>(Control->Widget)->setMaxLength(LongitudMaximaEntrada);
+    EntregaA(Owner);
 }
 
 std::string TEdit::Text() const { return static_cast<QLineEdit*>(Control->Widget)->text().toStdString(); }
@@ -322,7 +370,7 @@ void TEdit::SetText(const std::string& Value) { static_cast<QLineEdit*>(Control-
 
 TLabel::TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption,
                const TAjustes& Ajustes)
-    : TControl(Owner, Nuevo(new EtiquetaQt(Padre(Owner), FuenteQt(Ajustes.Font))), Name, B), Aspecto(Ajustes)
+    : TControl(Nuevo(new EtiquetaQt(Padre(Owner), FuenteQt(Ajustes.Font))), Name, B), Aspecto(Ajustes)
 {
     auto* l = static_cast<QLabel*>(Control->Widget);
     l->setTextFormat(Qt::PlainText);
@@ -338,6 +386,7 @@ TLabel::TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const st
         l->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
     }
     SetCaption(Caption);
+    EntregaA(Owner);
 }
 
 std::string TLabel::Caption() const { return static_cast<QLabel*>(Control->Widget)->text().toStdString(); }
@@ -355,9 +404,10 @@ void TLabel::PoneCaption(const std::string& Value)
 // ---- TImage
 
 TImage::TImage(TForm* Owner, const std::string& Name, const TBounds& B, bool Stretch)
-    : TControl(Owner, Nuevo(new ImagenQt(Padre(Owner), this)), Name, B), Picture(std::make_unique<TPicture>(this)),
+    : TControl(Nuevo(new ImagenQt(Padre(Owner), this)), Name, B), Picture(std::make_unique<TPicture>(this)),
       Estirada(Stretch)
 {
+    EntregaA(Owner);
 }
 
 TImage::~TImage() = default;
@@ -369,6 +419,7 @@ void TImage::PictureChanged() { Control->Widget->update(); }
 // ---- TShape
 
 TShape::TShape(TForm* Owner, const std::string& Name, const TBounds& B, const TAjustes& Ajustes)
-    : TControl(Owner, Nuevo(new FiguraQt(Padre(Owner), Ajustes)), Name, B), Aspecto(Ajustes)
+    : TControl(Nuevo(new FiguraQt(Padre(Owner), Ajustes)), Name, B), Aspecto(Ajustes)
 {
+    EntregaA(Owner);
 }

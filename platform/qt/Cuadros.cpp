@@ -3,38 +3,26 @@
 #include "QtPuente.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 
 #include <algorithm>
 
 namespace {
 
-// The box's text as Qt lays it out. Qt reads a paragraph right to left when
-// its first strong letter is (a Hebrew entry, quoted first): a mark at the
-// start keeps the box's own words in their order. A run without blanks
-// longer than a line (a pasted number) may break after any character, so
-// that it wraps instead of widening the box past the screen.
+// Qt reads a paragraph right to left when its first strong letter is (a
+// Hebrew entry, quoted first), where the system's boxes keep their own
+// order: a mark at the start, which Qt draws as nothing, keeps the box's
+// words in their order.
 QString TextoEnPantalla(const std::string& Texto)
 {
-    constexpr int RachaLarga = 40;
     QString t = Qs(Texto);
     if (t.isRightToLeft())
         t.prepend(QChar(0x200E));  // LEFT-TO-RIGHT MARK
-    QString Partido;
-    Partido.reserve(t.size());
-    int Racha = 0;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        Racha = t[i].isSpace() ? 0 : Racha + 1;
-        Partido += t[i];
-        if (t[i].isHighSurrogate() && i + 1 < t.size())
-            Partido += t[++i];
-        if (Racha >= RachaLarga && i + 1 < t.size() && !t[i + 1].isSpace() && !t[i + 1].isMark())
-            Partido += QChar(0x200B);  // ZERO WIDTH SPACE: a break opportunity
-    }
-    return Partido;
+    return t;
 }
 
 } // namespace
@@ -65,4 +53,17 @@ void MuestraEnPantalla(const TCuadro& Cuadro)
             Etiqueta->setMinimumWidth(Ancho);
     }
     Caja.exec();
+}
+
+std::function<void()> RecuerdaFoco()
+{
+    const QPointer<QWidget> Activa = QApplication::activeWindow();
+    const QPointer<QWidget> Foco = QApplication::focusWidget();
+    return [Activa, Foco] {
+        if (!Activa || !Activa->isVisible())
+            return;
+        Activa->activateWindow();
+        if (Foco && Foco->isEnabled() && Foco->isVisible() && Foco->window() == Activa)
+            Foco->setFocus(Qt::ActiveWindowFocusReason);
+    };
 }

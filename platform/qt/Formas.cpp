@@ -1,5 +1,6 @@
 #include "Formas.h"
 
+#include "Interno.h"
 #include "LectorQt.h"
 #include "Nativo.h"
 #include "Pantalla.h"
@@ -15,8 +16,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 // ---- TForm
 
@@ -59,6 +63,13 @@ void TForm::SetTabOrder(const std::vector<TControl*>& Order)
         QWidget::setTabOrder(Widget(Order[i - 1]), Widget(Order[i]));
 }
 
+// Qt speaks AT-SPI on Linux (LectorQt.cpp).
+const TCapacidades& Capacidades()
+{
+    static const TCapacidades c{true};
+    return c;
+}
+
 void TForm::Anuncia(const std::string& Text)
 {
     // Emptied first, so that a text equal to the last one is a change too.
@@ -91,8 +102,6 @@ struct TApplication::Toolkit {
 
 namespace {
 
-TApplication ElPrograma;
-
 // With no session bus known, libdbus would start one for the X display
 // (dbus-launch and a dbus-daemon), which writes under the home folder and
 // outlives the program. So when neither an address is given nor the
@@ -101,7 +110,6 @@ TApplication ElPrograma;
 // readers reach the program over it.
 void NoArrancaBus()
 {
-#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
     const char* Dada = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     if (Dada && *Dada)
         return;
@@ -110,8 +118,78 @@ void NoArrancaBus()
     if (Runtime && *Runtime && ::stat((std::string(Runtime) + "/bus").c_str(), &Info) == 0 && S_ISSOCK(Info.st_mode))
         return;
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-#endif
 }
+
+// Making the application object, Qt looks in the user's runtime folder (to
+// tell whether the program runs inside a Flatpak sandbox). Where
+// XDG_RUNTIME_DIR names no folder that Qt takes as it is (unset, as under
+// xvfb-run, su or ssh, or naming a missing folder), Qt makes one (the folder
+// named, or $TMPDIR/runtime-USER), leaves it behind and says so on standard
+// error. The program writes no files: while the object is made, both
+// variables name places where no folder can be made, and what Qt says of
+// those two places is dropped. Both are put back after.
+class SinCarpetaDeEjecucion {
+public:
+    SinCarpetaDeEjecucion()
+    {
+        struct stat Nulo;
+        if (Aceptable(std::getenv("XDG_RUNTIME_DIR")) || ::stat(Ninguna, &Nulo) != 0 || !S_ISCHR(Nulo.st_mode))
+            return;
+        Activa = true;
+        for (Variable& v : Variables) {
+            if (const char* Valor = std::getenv(v.Nombre))
+                v.Antes = Valor;
+            ::setenv(v.Nombre, v.Sustituta, 1);
+        }
+        Anterior = qInstallMessageHandler(Filtra);
+    }
+    ~SinCarpetaDeEjecucion()
+    {
+        if (!Activa)
+            return;
+        qInstallMessageHandler(Anterior);
+        for (const Variable& v : Variables) {
+            if (v.Antes)
+                ::setenv(v.Nombre, v.Antes->c_str(), 1);
+            else
+                ::unsetenv(v.Nombre);
+        }
+    }
+    SinCarpetaDeEjecucion(const SinCarpetaDeEjecucion&) = delete;
+    SinCarpetaDeEjecucion& operator=(const SinCarpetaDeEjecucion&) = delete;
+
+private:
+    static constexpr const char* Ninguna = "/dev/null";
+
+    // Under /dev/null, a device, no folder can be made: neither the one
+    // named nor the one Qt falls back to, $TMPDIR/runtime-USER.
+    struct Variable {
+        const char* Nombre;
+        const char* Sustituta;
+        std::optional<std::string> Antes;
+    };
+    Variable Variables[2] = {{"XDG_RUNTIME_DIR", "/dev/null/runtime", {}}, {"TMPDIR", Ninguna, {}}};
+    bool Activa = false;
+    static inline QtMessageHandler Anterior = nullptr;
+
+    // A folder Qt uses as it is: the user's own, for the user alone (0700),
+    // not through a link.
+    static bool Aceptable(const char* Ruta)
+    {
+        struct stat Info;
+        return Ruta && *Ruta && ::lstat(Ruta, &Info) == 0 && S_ISDIR(Info.st_mode) && Info.st_uid == ::geteuid() &&
+               (Info.st_mode & 0777) == 0700;
+    }
+
+    static void Filtra(QtMsgType Tipo, const QMessageLogContext& Contexto, const QString& Mensaje)
+    {
+        if (Mensaje.startsWith(QLatin1String("QStandardPaths: ")) &&
+            Mensaje.contains(QLatin1String("'") + QLatin1String(Ninguna) + QLatin1String("/")))
+            return;
+        if (Anterior)
+            Anterior(Tipo, Contexto, Mensaje);
+    }
+};
 
 void RegistraTahoma()
 {
@@ -136,7 +214,9 @@ void SinTemaDeEscritorio()
 
 } // namespace
 
-TApplication* Application = &ElPrograma;
+const char* const SeparadoresDeRuta = "/";
+
+std::string RutaDelPrograma() { return QCoreApplication::applicationFilePath().toStdString(); }
 
 TApplication::TApplication() = default;
 
@@ -172,13 +252,16 @@ void TApplication::Initialize()
         SinTemaDeEscritorio();
         // The program reads no command line: Qt is handed the program's name only.
         Kit->argv[0] = program_invocation_name;
-        AbrePantalla([this] { Kit->App = std::make_unique<QApplication>(Kit->argc, Kit->argv); });
+        AbrePantalla([this] {
+            const SinCarpetaDeEjecucion SinCarpeta;
+            Kit->App = std::make_unique<QApplication>(Kit->argc, Kit->argv);
+        });
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QApplication::setPalette(QApplication::style()->standardPalette());
     RegistraTahoma();
     if (Title.empty())
-        Title = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
+        Title = TituloPorOmision();
 }
 
 void TApplication::Run()

@@ -1,5 +1,5 @@
 // The Qt side of controls, windows and pictures: for the Qt backend and for
-// the test support built on it, nothing else.
+// the test support built on it, nothing else. The backend runs on Linux.
 #pragma once
 
 #include "Formas.h"

@@ -1,6 +1,7 @@
 #include "Controles.h"
 
 #include "Formas.h"
+#include "Iconos.h"
 #include "Interno.h"
 #include "Nativo.h"
 
@@ -64,9 +65,11 @@ std::unique_ptr<TNativo> Hijo(TForm* Owner, const wchar_t* Clase, DWORD Estilo, 
                               const TBounds& B)
 {
     auto n = std::make_unique<TNativo>(VentanaDe(Owner));
-    n->Hwnd = CreateWindowExW(EstiloEx, Clase, Ancho(Texto).c_str(),
+    n->Hwnd = CreateWindowExW(EstiloEx, Clase, Utf16(Texto).c_str(),
                               WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | Estilo, B.Left, B.Top, B.Width,
                               B.Height, VentanaDe(Owner), nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!n->Hwnd)
+        throw Exception("No se puede crear la ventana: " + TextoDelSistema(GetLastError()));
     SendMessageW(n->Hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Owner->Nativa().Fuente.get()), FALSE);
     HazAccesible(n->Hwnd, &n->Lector);
     return n;
@@ -98,16 +101,13 @@ void TNativo::Invalida() const
 
 // ---- TControl
 
-TControl::TControl(TForm* Owner, std::unique_ptr<TNativo> N, const std::string& Name, const TBounds& B)
+TControl::TControl(std::unique_ptr<TNativo> N, const std::string& Name, const TBounds& B)
     : Control(std::move(N)), Nombre(Name)
 {
     Control->Caja = B;
     if (Control->Hwnd)
         SetWindowLongPtrW(Control->Hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    else
-        Owner->Nativa().Pintados.push_back(Control.get());
     Control->Invalida();
-    Owner->Adopt(this);
 }
 
 // The system's controls go with the form's window.
@@ -146,24 +146,25 @@ void TControl::SetVisible(bool Value)
     Control->Invalida();
 }
 
-// What a screen reader says comes from the system's own view of the
-// controls: the buttons' captions and the labels' texts.
+// What a screen reader reads of a system control: the program's name for
+// it (or the system's own, its caption) and its description (Accesible.h).
 void TControl::PoneNombreAccesible(const std::string& Value)
 {
-    Control->Lector.Nombre = Ancho(Value);
+    Control->Lector.Nombre = Utf16(Value);
     AvisaAlLector(Control->Hwnd, EVENT_OBJECT_NAMECHANGE);
 }
 void TControl::PoneDescripcionAccesible(const std::string& Value)
 {
-    Control->Lector.Descripcion = Ancho(Value);
+    Control->Lector.Descripcion = Utf16(Value);
     AvisaAlLector(Control->Hwnd, EVENT_OBJECT_DESCRIPTIONCHANGE);
 }
 
 // ---- TButton
 
 TButton::TButton(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption)
-    : TControl(Owner, Hijo(Owner, L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY, 0, Caption, B), Name, B)
+    : TControl(Hijo(Owner, L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY, 0, Caption, B), Name, B)
 {
+    EntregaA(Owner);
 }
 
 std::string TButton::Caption() const { return TextoDe(Control->Hwnd); }
@@ -171,7 +172,7 @@ void TButton::SetCaption(const std::string& Value)
 {
     if (Caption() == Value)
         return;  // no change, nothing for a screen reader to hear
-    SetWindowTextW(Control->Hwnd, Ancho(Value).c_str());
+    SetWindowTextW(Control->Hwnd, Utf16(Value).c_str());
     AvisaAlLector(Control->Hwnd, EVENT_OBJECT_NAMECHANGE);
 }
 bool TButton::Enabled() const { return IsWindowEnabled(Control->Hwnd); }
@@ -191,10 +192,11 @@ void TButton::SetFocus()
 // ---- TEdit
 
 TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
-    : TControl(Owner, Hijo(Owner, L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, "", B), Name, B)
+    : TControl(Hijo(Owner, L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, "", B), Name, B)
 {
     // Typing and pasting stop at the bound; the system cuts a paste to the room left.
     SendMessageW(Control->Hwnd, EM_SETLIMITTEXT, LongitudMaximaEntrada, 0);
+    EntregaA(Owner);
 }
 
 std::string TEdit::Text() const { return TextoDe(Control->Hwnd); }
@@ -202,7 +204,7 @@ std::string TEdit::Text() const { return TextoDe(Control->Hwnd); }
 void TEdit::SetText(const std::string& Value)
 {
     // The bound holds for a text set here too, cut between characters.
-    std::wstring t = Ancho(Value);
+    std::wstring t = Utf16(Value);
     if (t.size() > std::size_t(LongitudMaximaEntrada)) {
         t.resize(std::size_t(LongitudMaximaEntrada));
         if (IS_HIGH_SURROGATE(t.back()))
@@ -243,9 +245,10 @@ TEtiquetaNativa& EtiquetaDe(TNativo& n) { return static_cast<TEtiquetaNativa&>(n
 
 TLabel::TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption,
                const TAjustes& Ajustes)
-    : TControl(Owner, Etiqueta(Owner, Ajustes), Name, B), Aspecto(Ajustes)
+    : TControl(Etiqueta(Owner, Ajustes), Name, B), Aspecto(Ajustes)
 {
     SetCaption(Caption);
+    EntregaA(Owner);
 }
 
 std::string TLabel::Caption() const { return Utf8(EtiquetaDe(*Control).Texto); }
@@ -256,20 +259,17 @@ void TLabel::PoneCaption(const std::string& Value)
 {
     TEtiquetaNativa& e = EtiquetaDe(*Control);
     e.Invalida();
-    e.Texto = Ancho(Value);
+    e.Texto = Utf16(Value);
     if (Aspecto.AutoSize) {
         // The box follows the text, as the font measures it.
-        HDC Dc = GetDC(nullptr);
-        {
-            TSeleccion f(Dc, e.Letra.get());
-            SIZE t{};
-            GetTextExtentPoint32W(Dc, e.Texto.c_str(), int(e.Texto.size()), &t);
-            TEXTMETRICW m{};
-            GetTextMetricsW(Dc, &m);
-            e.Caja.Width = t.cx;
-            e.Caja.Height = m.tmHeight;
-        }
-        ReleaseDC(nullptr, Dc);
+        const TDcPantalla Dc;
+        TSeleccion f(Dc.get(), e.Letra.get());
+        SIZE t{};
+        GetTextExtentPoint32W(Dc.get(), e.Texto.c_str(), int(e.Texto.size()), &t);
+        TEXTMETRICW m{};
+        GetTextMetricsW(Dc.get(), &m);
+        e.Caja.Width = t.cx;
+        e.Caja.Height = m.tmHeight;
     }
     e.Invalida();
 }
@@ -277,9 +277,10 @@ void TLabel::PoneCaption(const std::string& Value)
 // ---- TImage
 
 TImage::TImage(TForm* Owner, const std::string& Name, const TBounds& B, bool Stretch)
-    : TControl(Owner, std::make_unique<TImagenNativa>(VentanaDe(Owner), this), Name, B),
+    : TControl(std::make_unique<TImagenNativa>(VentanaDe(Owner), this), Name, B),
       Picture(std::make_unique<TPicture>(this)), Estirada(Stretch)
 {
+    EntregaA(Owner);
 }
 
 TImage::~TImage() = default;
@@ -293,6 +294,7 @@ void TImage::PictureChanged() { Control->Invalida(); }
 // ---- TShape
 
 TShape::TShape(TForm* Owner, const std::string& Name, const TBounds& B, const TAjustes& Ajustes)
-    : TControl(Owner, std::make_unique<TFiguraNativa>(VentanaDe(Owner), Ajustes), Name, B), Aspecto(Ajustes)
+    : TControl(std::make_unique<TFiguraNativa>(VentanaDe(Owner), Ajustes), Name, B), Aspecto(Ajustes)
 {
+    EntregaA(Owner);
 }

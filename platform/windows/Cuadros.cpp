@@ -2,36 +2,46 @@
 #include "Interno.h"
 #include "Nativo.h"
 
-#include <cwctype>
-
-namespace {
-
-// A run without blanks longer than a line (a pasted number) gets a break
-// opportunity every so often, so that the box wraps it instead of growing
-// past the screen's edge.
-std::wstring ConCortes(const std::wstring& Texto)
-{
-    constexpr int RachaLarga = 40;
-    std::wstring r;
-    int Racha = 0;
-    for (const wchar_t c : Texto) {
-        if (Racha >= RachaLarga && !std::iswspace(c) && !IS_LOW_SURROGATE(c)) {
-            r += L'\x200B';  // ZERO WIDTH SPACE
-            Racha = 0;
-        }
-        r += c;
-        Racha = std::iswspace(c) ? 0 : Racha + 1;
-    }
-    return r;
-}
-
-} // namespace
-
 void MuestraEnPantalla(const TCuadro& Cuadro)
 {
-    // No owner window; task-modal, so that the program's windows wait for it
-    // as they do for the boxes on Linux.
+    // Task-modal, so that the program's windows wait for it as they do for
+    // the boxes on Linux.
     const UINT Tipo = MB_OK | MB_TASKMODAL | (Cuadro.Tipo == TTipoCuadro::Error ? MB_ICONERROR : 0);
     AvisaDescripcionesPendientes();
-    MessageBoxW(nullptr, ConCortes(Ancho(Cuadro.Texto)).c_str(), Ancho(Cuadro.Titulo).c_str(), Tipo);
+    MessageBoxW(nullptr, Utf16(Cuadro.Texto).c_str(), Utf16(Cuadro.Titulo).c_str(), Tipo);
+}
+
+std::function<void()> RecuerdaFoco()
+{
+    HWND Activa = GetActiveWindow();
+    HWND Foco = GetFocus();
+    return [Activa, Foco] {
+        if (!Activa || !IsWindow(Activa))
+            return;
+        const bool ConFoco =
+            Foco && IsWindow(Foco) && IsWindowEnabled(Foco) && GetAncestor(Foco, GA_ROOT) == Activa;
+        // Under Wine the window system's own news of the box's closing may
+        // come after the window is activated here, and take the activation
+        // away again: it is given back until it stays, for a fifth of a
+        // second at the most. Nothing is dispatched meanwhile.
+        for (int Vueltas = 0, Estable = 0; Vueltas < 10 && Estable < 3; ++Vueltas) {
+            if (GetActiveWindow() == Activa && (!ConFoco || GetFocus() == Foco)) {
+                ++Estable;
+            } else {
+                Estable = 0;
+                SetForegroundWindow(Activa);
+                SetActiveWindow(Activa);
+                // A button that gets the focus tells the form, which makes
+                // it the one Enter clicks.
+                if (ConFoco)
+                    SetFocus(Foco);
+            }
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+            MSG m;
+            PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE);
+        }
+        // Wine tells the readers nothing of a focus the program gives.
+        if (ConFoco && GetFocus() == Foco)
+            AvisaAlLector(Foco, EVENT_OBJECT_FOCUS);
+    };
 }

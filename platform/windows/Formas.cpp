@@ -1,5 +1,6 @@
 #include "Formas.h"
 
+#include "Interno.h"
 #include "Nativo.h"
 
 #include <algorithm>
@@ -56,7 +57,10 @@ LRESULT CALLBACK ProcedimientoForma(HWND h, UINT m, WPARAM w, LPARAM l)
         auto* Boton = dynamic_cast<TButton*>(reinterpret_cast<TControl*>(GetWindowLongPtrW(Hijo, GWLP_USERDATA)));
         if (!Boton)
             return 0;
-        if (HIWORD(w) == BN_CLICKED && Boton->OnClick)
+        // A second click soon after the first comes as a double click: it
+        // is a click all the same.
+        const bool Clic = HIWORD(w) == BN_CLICKED || HIWORD(w) == BN_DOUBLECLICKED;
+        if (Clic && Boton->OnClick)
             Application->Protect(Boton, [Boton] { Boton->OnClick(Boton); });
         else if (HIWORD(w) == BN_SETFOCUS)
             // However the button got the focus, the dialog manager now
@@ -93,22 +97,27 @@ LRESULT CALLBACK ProcedimientoForma(HWND h, UINT m, WPARAM w, LPARAM l)
     return DefDlgProcW(h, m, w, l);
 }
 
+// The program's icon, resource 1 of its file (window/conversor.rc.in).
+constexpr WORD IconoDelPrograma = 1;
+
+// Throws when the system refuses the class: no window could be made.
 void RegistraClase()
 {
-    static const bool Registrada = [] {
+    static const DWORD Fallo = [] {
         WNDCLASSEXW c{};
         c.cbSize = sizeof c;
         c.lpfnWndProc = ProcedimientoForma;
         c.cbWndExtra = DLGWINDOWEXTRA;
         c.hInstance = GetModuleHandleW(nullptr);
-        c.hIcon = LoadIconW(c.hInstance, MAKEINTRESOURCEW(1));
+        c.hIcon = LoadIconW(c.hInstance, MAKEINTRESOURCEW(IconoDelPrograma));
         if (!c.hIcon)
-            c.hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512));  // IDI_APPLICATION
-        c.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+            c.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+        c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         c.lpszClassName = ClaseForma;
-        return RegisterClassExW(&c) != 0;
+        return RegisterClassExW(&c) ? DWORD(0) : GetLastError();
     }();
-    (void)Registrada;
+    if (Fallo)
+        throw Exception("No se puede crear la ventana: " + TextoDelSistema(Fallo));
 }
 
 } // namespace
@@ -150,6 +159,8 @@ TForm::TForm() : Ventana(std::make_unique<TVentanaNativa>())
     SetFont(TFont{});
     Ventana->Hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, ClaseForma, L"", EstiloForma, CW_USEDEFAULT, CW_USEDEFAULT,
                                     CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    if (!Ventana->Hwnd)
+        throw Exception("No se puede crear la ventana: " + TextoDelSistema(GetLastError()));
 }
 
 TForm::~TForm()
@@ -161,7 +172,13 @@ TForm::~TForm()
     Controles.clear();
 }
 
-void TForm::Adopt(TControl* Control) { Controles.emplace_back(Control); }
+void TForm::Adopt(TControl* Control)
+{
+    // The form paints what is not a window of its own, in this order.
+    if (!Control->Nativo().Hwnd)
+        Ventana->Pintados.push_back(&Control->Nativo());
+    Controles.emplace_back(Control);
+}
 
 std::string TForm::Caption() const
 {
@@ -170,7 +187,7 @@ std::string TForm::Caption() const
     return Utf8(t);
 }
 
-void TForm::SetCaption(const std::string& Value) { SetWindowTextW(Ventana->Hwnd, Ancho(Value).c_str()); }
+void TForm::SetCaption(const std::string& Value) { SetWindowTextW(Ventana->Hwnd, Utf16(Value).c_str()); }
 
 void TForm::SetPosition(int Left, int Top)
 {
@@ -212,9 +229,17 @@ void TForm::SetTabOrder(const std::vector<TControl*>& Order)
     }
 }
 
-// Screen readers on Windows read the system's own controls (the buttons'
-// captions, the entry's text); the painted ones are no windows they can
-// reach. What would be told is kept, and nothing more is done with it.
+// Screen readers on Windows hear the program through Microsoft Active
+// Accessibility (Accesible.h): the buttons and the entry field with the
+// program's names and descriptions, and what TForm::Anuncia tells. The
+// painted labels and image boxes are no windows, and are not yet offered to
+// them as parts of the window's object.
+const TCapacidades& Capacidades()
+{
+    static const TCapacidades c{true};
+    return c;
+}
+
 void EnfocadoPorElPrograma(HWND Forma, HWND Control)
 {
     TForm* f = FormaDe(Forma);
@@ -236,12 +261,11 @@ void AvisaDescripcionesPendientes()
 
 void TForm::Anuncia(const std::string& Text)
 {
-    Ventana->Anuncio = Text;
     const auto Dice = [this](HWND h, const std::string& t) {
         TLeidoPorLector* l = h == Ventana->Hwnd ? &Ventana->Lector : LeidoDe(h);
         if (!l)
             return;
-        l->Descripcion = Ancho(t);
+        l->Descripcion = Utf16(t);
         // A control the focus came to in this same event is read, name and
         // description, as the reader handles the focus, after this.
         if (h == Ventana->RecienEnfocado)
@@ -278,13 +302,17 @@ void TForm::Show()
 struct TApplication::Toolkit {
 };
 
-namespace {
+const char* const SeparadoresDeRuta = "\\/";
 
-TApplication ElPrograma;
-
-} // namespace
-
-TApplication* Application = &ElPrograma;
+std::string RutaDelPrograma()
+{
+    std::wstring Ruta(MAX_PATH, L'\0');
+    DWORD n;
+    while ((n = GetModuleFileNameW(nullptr, Ruta.data(), DWORD(Ruta.size()))) >= Ruta.size())
+        Ruta.resize(Ruta.size() * 2);
+    Ruta.resize(n);
+    return Utf8(Ruta);
+}
 
 TApplication::TApplication() = default;
 TApplication::~TApplication() = default;
@@ -300,19 +328,13 @@ void TApplication::Initialize()
     if (Kit)
         return;
     Kit = std::make_unique<Toolkit>();
-    RegistraClase();
-    if (Title.empty()) {
-        std::wstring Ruta(MAX_PATH, L'\0');
-        DWORD n;
-        while ((n = GetModuleFileNameW(nullptr, Ruta.data(), DWORD(Ruta.size()))) >= Ruta.size())
-            Ruta.resize(Ruta.size() * 2);
-        Ruta.resize(n);
-        std::wstring Nombre = Ruta.substr(Ruta.find_last_of(L"\\/") + 1);
-        const auto Punto = Nombre.rfind(L'.');
-        if (Punto != std::wstring::npos && Punto > 0)
-            Nombre.resize(Punto);
-        Title = Utf8(Nombre);
+    try {
+        RegistraClase();
+    } catch (const Exception& E) {
+        NoArranca(E);
     }
+    if (Title.empty())
+        Title = TituloPorOmision();
 }
 
 void TApplication::Run()

@@ -23,7 +23,7 @@
 
 // ---- Texts: UTF-8 in the program, UTF-16 for the system
 
-std::wstring Ancho(const std::string& Utf8);
+std::wstring Utf16(const std::string& Utf8);
 std::string Utf8(const std::wstring& Texto);
 
 // The system's own text for an error code, in the system's language,
@@ -56,6 +56,19 @@ struct TBorraDc {
     void operator()(HDC h) const { DeleteDC(h); }
 };
 using TDcMemoria = std::unique_ptr<std::remove_pointer_t<HDC>, TBorraDc>;
+
+// The screen's DC, for measuring, for as long as the holder lives.
+class TDcPantalla {
+public:
+    TDcPantalla() : Dc(GetDC(nullptr)) {}
+    ~TDcPantalla() { ReleaseDC(nullptr, Dc); }
+    TDcPantalla(const TDcPantalla&) = delete;
+    TDcPantalla& operator=(const TDcPantalla&) = delete;
+    HDC get() const { return Dc; }
+
+private:
+    HDC Dc;
+};
 
 // An object selected into a DC for as long as the holder lives.
 class TSeleccion {
@@ -114,7 +127,6 @@ struct TVentanaNativa {
     TColor Color = clWhite;
     TBrochaGdi Fondo;
     std::vector<const TNativo*> Pintados;  // in creation order
-    std::string Anuncio;                   // the last text told for a screen reader
     HWND Anunciante = nullptr;             // the window that tells it
     HWND RecienEnfocado = nullptr;         // focused by the program in the event being handled
     TLeidoPorLector Lector;                // what a screen reader reads of the window itself

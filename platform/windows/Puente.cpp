@@ -1,6 +1,6 @@
 #include "Nativo.h"
 
-std::wstring Ancho(const std::string& s)
+std::wstring Utf16(const std::string& s)
 {
     if (s.empty())
         return {};
@@ -50,5 +50,5 @@ TFuenteGdi FuenteGdi(const TFont& Font)
     // A negative height asks for the character height in pixels.
     return TFuenteGdi(CreateFontW(-Font.Height, 0, 0, 0, Font.Bold ? FW_BOLD : FW_NORMAL, Font.Italic, FALSE, FALSE,
                                   DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                  DEFAULT_PITCH | FF_SWISS, Ancho(Font.Name).c_str()));
+                                  DEFAULT_PITCH | FF_SWISS, Utf16(Font.Name).c_str()));
 }

@@ -56,13 +56,17 @@ std::string IcoSolido(int Lado, TColor Color)
     return ArchivoIco({Solida(Lado, Color)});
 }
 
-CarpetaDeIconos::CarpetaDeIconos() : Anterior(fs::current_path())
+CarpetaDeIconos::CarpetaDeIconos(const fs::path& Nombre) : Anterior(fs::current_path())
 {
     std::mt19937_64 Azar(std::random_device{}() ^ std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
-    fs::path Nueva;
     do
-        Nueva = fs::temp_directory_path() / ("conversor-" + std::to_string(Azar() % 1000000000u));
-    while (!fs::create_directory(Nueva));
+        Raiz = fs::temp_directory_path() / ("conversor-" + std::to_string(Azar() % 1000000000u));
+    while (!fs::create_directory(Raiz));
+    fs::path Nueva = Raiz;
+    if (!Nombre.empty()) {
+        Nueva /= Nombre;
+        fs::create_directory(Nueva);
+    }
     fs::current_path(Nueva);
     // As the system names it from now on.
     Dir = fs::current_path();
@@ -74,7 +78,7 @@ CarpetaDeIconos::~CarpetaDeIconos()
 {
     std::error_code e;
     fs::current_path(Anterior, e);
-    fs::remove_all(Dir, e);
+    fs::remove_all(Raiz, e);
 }
 
 std::string CarpetaDeIconos::Ruta(const std::string& Nombre) const

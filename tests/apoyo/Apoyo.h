@@ -11,6 +11,7 @@
 #include "Graficos.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,10 +37,11 @@ std::string IcoSolido(int Lado, TColor Color);
 
 // A temporary folder holding the twenty-one fixture icons, made the current
 // directory while it lives. Only those names are there: a picture the window
-// asks for under any other name fails to load.
+// asks for under any other name fails to load. Given a name, the folder has
+// it (inside a temporary one).
 class CarpetaDeIconos {
 public:
-    CarpetaDeIconos();
+    explicit CarpetaDeIconos(const std::filesystem::path& Nombre = {});
     ~CarpetaDeIconos();
     CarpetaDeIconos(const CarpetaDeIconos&) = delete;
     CarpetaDeIconos& operator=(const CarpetaDeIconos&) = delete;
@@ -52,9 +54,29 @@ public:
     void CreaCarpeta(const std::string& Nombre) const;
 
 private:
+    std::filesystem::path Raiz;
     std::filesystem::path Dir;
     std::filesystem::path Anterior;
 };
+
+// A folder name that is not UTF-8 where the system allows one (on Linux,
+// the byte E1 of an old Latin-1 "á"; Windows names folders in UTF-16, and
+// there the nearest is a name beyond any ANSI code page), and how the
+// program's messages show it.
+struct TNombreRaro {
+    std::filesystem::path Nombre;
+    std::string Bytes;       // as a path's u8string holds it
+    std::string EnMensajes;
+};
+TNombreRaro NombreQueNoEsUtf8();
+
+// How long a current folder's path the tests make, in bytes of UTF-8: on
+// Linux past the 4,096 the kernel names; on Windows past the 260 characters
+// of MAX_PATH. Windows itself keeps a current folder to 260 without long
+// paths turned on; Wine 8 takes longer ones, but past about 800 characters
+// its own code crashes while the program throws an exception (a failed
+// load), so the Windows build stops short of that.
+extern const std::size_t RutaActualMasLarga;
 
 // Records every message box and error box instead of showing it.
 class RegistroDeCuadros {
@@ -140,11 +162,29 @@ extern const int HolguraDeAnchoDeTexto;
 // Windows build runs fewer.
 extern const unsigned BloquesDelModelo;
 
-// The window's client area as a person would see it.
+// The window's client area as the window paints it: on Qt every control;
+// on Windows the painted ones (labels, shapes, image boxes) over the
+// window's colour, without the system's own buttons and entry field.
 TCaptura Captura(const TForm& Ventana);
 
 // Clicks a button as the mouse does (nothing happens when it is disabled).
 void Pulsa(TControl* Boton);
+// Two clicks in quick succession, as a mouse makes them: to the system the
+// second is a double click.
+void PulsaDosVeces(TControl* Boton);
+
+// What a real box showed while it was open.
+struct TCuadroVisto {
+    std::string Titulo, Texto;
+    bool ConIcono;
+};
+// Runs Accion with real boxes: each box that opens is read, then closed
+// with its OK button as a user would. What each showed, in order.
+std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion);
+
+// Lets the toolkit handle what is waiting until the window is the active
+// one, the one the keyboard goes to; false if it is not within seconds.
+bool LlegaASerActiva(const TForm& Ventana);
 
 // Shows the window, makes it the active one and waits until it is on
 // screen; false if it never gets there.

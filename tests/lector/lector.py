@@ -325,13 +325,7 @@ def main():
         for Archivo in os.listdir(ICONOS):
             if Archivo.endswith(".ico"):
                 shutil.copy(os.path.join(ICONOS, Archivo), Carpeta)
-        # CONVERSOR_ESCENAS: only the scenes whose name it matches (a regular expression).
-        Cuales = re.compile(os.environ.get("CONVERSOR_ESCENAS", ""))
-        Elegidas = [e for e in Escenas(Carpeta) if Cuales.search(e.Nombre)]
-        if not Elegidas:
-            print("MAL: ninguna escena se llama así:", Cuales.pattern, flush=True)
-            return 1
-        for Una in Elegidas:
+        for Una in list(Escenas(Carpeta)):
             try:
                 Una.Corre(Oido)
                 print("bien:", Una.Nombre, flush=True)

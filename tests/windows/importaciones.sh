@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # conversor.exe runs on a bare Windows: it is a windowed program (no console)
 # that imports only DLLs that come with Windows, and it carries its icon and
-# version information.
+# version information. And it stays small: under 350 KB (its largest icon
+# image stored as PNG; test_recursos_windows checks how).
 #
 #   importaciones.sh OBJDUMP PROGRAM.exe
 set -euo pipefail
@@ -22,4 +23,6 @@ grep -q 'Subsystem.*(Windows GUI)' <<<"$cabeceras" || { echo "not a windowed pro
 tipos=$(sed -n 's/^[0-9a-f]*   Entry: ID: 0x0000\([0-9a-f]*\),.*/\1/p' <<<"$cabeceras")
 grep -qx 0e <<<"$tipos" || { echo "no application icon"; fallos=1; }
 grep -qx 10 <<<"$tipos" || { echo "no version information"; fallos=1; }
+tamano=$(stat -c %s "$exe")
+[ "$tamano" -lt $((350 * 1024)) ] || { echo "conversor.exe takes $tamano bytes, over 350 KB"; fallos=1; }
 exit $fallos

@@ -3,7 +3,8 @@
 # driven from outside with X events (xdotool): the lessons for 13 and 65535
 # by mouse and keyboard, then a refused entry and a text that is not a number. After each
 # step the window is screenshot until it looks as the native window does at
-# the same moment (tests/windows/pantalla.cpp says how they are compared),
+# the same moment, its labels' text as heavy (tests/windows/pantalla.cpp says
+# how they are compared),
 # and each box is found by its title.
 #
 #   leccion.sh ZIP NATIVE_BUILD
@@ -13,11 +14,35 @@ zip=$1
 nativo=$2
 trabajo=$(mktemp -d)
 programa=
+# The labels' weight is compared with the native window's (pantalla.cpp),
+# so the Windows program must draw them in a true bold. The prefix's Tahoma,
+# Wine's own, has none: its bold has the regular outlines and, at the
+# labels' 16 pixels, one-pixel bitmaps. For this run Wine is left without it
+# and draws the prefix's other face, DejaVu Sans (Bold), for the program's
+# Tahoma; the prefix gets it back at the end.
+fuentes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
+sustitutos='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
+declare -A tahoma=()
+for cara in 'Tahoma (TrueType)' 'Tahoma Bold (TrueType)'; do
+    tahoma[$cara]=$(wine reg query "$fuentes" /v "$cara" 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
+done
 termina() {
     [ -n "$programa" ] && kill "$programa" 2>/dev/null || true
+    wine reg delete "$sustitutos" /v Tahoma /f >/dev/null 2>&1 || true
+    for cara in "${!tahoma[@]}"; do
+        [ -z "${tahoma[$cara]}" ] || wine reg add "$fuentes" /v "$cara" /d "${tahoma[$cara]}" /f >/dev/null 2>&1 || true
+    done
     rm -rf "$trabajo"
 }
 trap termina EXIT
+for cara in "${!tahoma[@]}"; do
+    wine reg delete "$fuentes" /v "$cara" /f >/dev/null 2>&1 || true
+done
+wine reg add "$sustitutos" /v Tahoma /d 'DejaVu Sans' /f >/dev/null 2>&1
+{
+    echo '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig>'
+    echo "<dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>$trabajo/fontconfig-cache</cachedir></fontconfig>"
+} >"$trabajo/fonts.conf"
 
 cmake -E chdir "$trabajo" cmake -E tar xf "$zip"
 carpeta=$(ls -d "$trabajo"/conversor-*-windows)
@@ -28,7 +53,7 @@ for n in 13 65535; do
 done
 
 cd "$carpeta"
-wine conversor.exe &
+FONTCONFIG_FILE="$trabajo/fonts.conf" wine conversor.exe &
 programa=$!
 ventana=$(timeout 60 xdotool search --sync --name '^Conversión Decimal a Binaria$' | head -1)
 eval "$(xdotool getwindowgeometry --shell "$ventana")"

@@ -7,6 +7,14 @@
 // three pixels long, Qt's one; the hatches inside are the same). The
 // bracket and the arrow, drawn over the numbers, are compared.
 //
+// The labels' text is held to its weight instead: the ink of each line (the
+// sum of each pixel's darkness, 1 for black) must match within 10 %. The
+// Windows program draws them in DejaVu Sans Bold here (tests/windows/
+// leccion.sh says why), so glyph by glyph the two builds' ink differs: in
+// the lessons of 13 and 65535 the Linux labels carry 92 % to 109 % of the
+// Windows ink, line by line. Drawn at the bold Tahoma's own weight, as
+// before, they carried about two thirds of it (the prompt 66 %).
+//
 //   pantalla SCREENSHOT.png OX OY REFERENCE.png
 //
 // OX, OY: where the window's client area lies in the screenshot. Exits 0
@@ -14,6 +22,8 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -47,6 +57,58 @@ bool Comparado(int x, int y)
     if (y < 118 && x < 352)  // the numbers of the division and the divisor
         return Dentro(x, y, 272, 72, 2, 20) || Dentro(x, y, 272, 72, 15, 2) || Dentro(x, y, 340, 104, 12, 3);
     return true;
+}
+
+// The lines of the labels' text, each measured in a box that holds it: the
+// prompt (up to the entry field, which covers what the Windows text runs
+// on), and the quotient, the dividend with the divisor, and the remainder,
+// wherever the division box stands.
+const struct {
+    const char* Nombre;
+    int l, t, w, h;
+} Renglones[] = {
+    {"the prompt", 8, 16, 176, 19},
+    {"the quotient", 230, 48, 122, 19},
+    {"the dividend and the divisor", 230, 72, 122, 19},
+    {"the remainder", 230, 96, 122, 19},
+};
+constexpr double Tolerancia = 0.10;
+
+// What the shapes drawn over the numbers take, which is no text: the
+// bracket's bar (rows 72 and 73) and side (columns 272 and 273), and the
+// arrow, the only blue there.
+bool EsFigura(int x, int y, QRgb a, QRgb b)
+{
+    return y == 72 || y == 73 || ((x == 272 || x == 273) && y >= 72 && y < 92) || a == 0x0000FF || b == 0x0000FF;
+}
+
+double Oscuridad(QRgb c) { return 1 - (qRed(c) + qGreen(c) + qBlue(c)) / 765.0; }
+
+// Whether each line of text carries the same ink in both, within the
+// tolerance; says which do not.
+bool MismoPeso(const QImage& Captura, int ox, int oy, const QImage& Referencia)
+{
+    bool Igual = true;
+    for (const auto& r : Renglones) {
+        double Windows = 0, Linux = 0;
+        for (int y = r.t; y < r.t + r.h; ++y)
+            for (int x = r.l; x < r.l + r.w; ++x) {
+                const QRgb a = Captura.pixel(ox + x, oy + y) & 0xFFFFFF;
+                const QRgb b = Referencia.pixel(x, y) & 0xFFFFFF;
+                if (!EsFigura(x, y, a, b)) {
+                    Windows += Oscuridad(a);
+                    Linux += Oscuridad(b);
+                }
+            }
+        if (Windows < 1 && Linux < 1)
+            continue;  // no text on either
+        if (std::fabs(Linux - Windows) > Tolerancia * Windows) {
+            std::printf("%s: ink %.1f on Windows, %.1f on Linux (%.0f %%)\n", r.Nombre, Windows, Linux,
+                        100 * Linux / std::max(Windows, 1.0));
+            Igual = false;
+        }
+    }
+    return Igual;
 }
 
 } // namespace
@@ -83,5 +145,6 @@ int main(int argc, char* argv[])
         }
     if (Distintos)
         std::printf("%d pixels differ\n", Distintos);
-    return Distintos ? 1 : 0;
+    const bool Peso = MismoPeso(Captura, ox, oy, Referencia);
+    return Distintos || !Peso ? 1 : 0;
 }

@@ -10,10 +10,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -21,6 +24,7 @@ const int HolguraDeFilasDeTexto = 0;
 const int HolguraDeAnchoDeTexto = 0;
 const unsigned BloquesDelModelo = 8;
 const std::size_t EntradaLargaMaxima = 100000;
+const std::size_t RutaActualMasLarga = 4400;
 
 void PreparaLasPruebas()
 {
@@ -42,6 +46,41 @@ TCaptura Captura(const TForm& Ventana)
 }
 
 void Pulsa(TControl* Boton) { QTest::mouseClick(Widget(Boton), Qt::LeftButton); }
+
+// As the window system delivers them: press, release, press, double
+// click, release.
+void PulsaDosVeces(TControl* Boton)
+{
+    QWidget* w = Widget(Boton);
+    const QPointF p = QRectF(w->rect()).center();
+    const QPointF g = w->mapToGlobal(p);
+    for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                                 QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons Pulsados = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(t, p, g, Qt::LeftButton, Pulsados, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
+std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion)
+{
+    std::vector<TCuadroVisto> Vistos;
+    // The boxes run their own event loop, in which the timer goes on firing.
+    QTimer Vigia;
+    QObject::connect(&Vigia, &QTimer::timeout, [&Vistos] {
+        auto* Caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!Caja || !Caja->isVisible())
+            return;
+        Vistos.push_back({Caja->windowTitle().toStdString(), Caja->text().toStdString(),
+                          Caja->icon() != QMessageBox::NoIcon});
+        QTest::mouseClick(Caja->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    Vigia.start(10);
+    Accion();
+    return Vistos;
+}
+
+bool LlegaASerActiva(const TForm& Ventana) { return QTest::qWaitForWindowActive(Widget(&Ventana)); }
 
 bool MuestraActiva(TForm& Ventana)
 {
@@ -101,7 +140,6 @@ std::string TextoDeArchivoInexistente() { return "No such file or directory"; }
 
 std::vector<TNoEsArchivo> LoQueNoEsArchivo()
 {
-    const auto Local = [](const std::string& r) { return QFile::encodeName(QString::fromStdString(r)); };
     return {
         {"folder", [](const std::string& r) { ASSERT_TRUE(QDir().mkdir(QString::fromStdString(r))); }, "Is a directory"},
         {"pipe",
@@ -112,5 +150,6 @@ std::vector<TNoEsArchivo> LoQueNoEsArchivo()
         {"link to /dev/zero", [](const std::string& r) { ASSERT_TRUE(QFile::link("/dev/zero", QString::fromStdString(r))); },
          "Is a device, not a file"},
     };
-    (void)Local;
 }
+
+TNombreRaro NombreQueNoEsUtf8() { return {std::filesystem::path("lat\xe1n"), "lat\xe1n", "lat\\xE1n"}; }

@@ -1,14 +1,16 @@
 // The test support on Windows: the system's own messages for clicks and
 // keys, through the program's message handling, and the window's painting
 // drawn into a bitmap.
-#include "Apoyo.h"
+#include "ApoyoWindows.h"
 
 #include "Nativo.h"
 #include "Unidad1.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 namespace {
 
@@ -40,6 +42,7 @@ const int HolguraDeFilasDeTexto = 1;
 const int HolguraDeAnchoDeTexto = 20;
 const unsigned BloquesDelModelo = 2;
 const std::size_t EntradaLargaMaxima = 5000;
+const std::size_t RutaActualMasLarga = 800;
 
 void PreparaLasPruebas() {}
 
@@ -83,6 +86,83 @@ void Pulsa(TControl* Boton)
     ProcesaEventos();
 }
 
+void PulsaDosVeces(TControl* Boton)
+{
+    HWND h = Boton->Nativo().Hwnd;
+    RECT r;
+    GetClientRect(h, &r);
+    const LPARAM Centro = MAKELPARAM(r.right / 2, r.bottom / 2);
+    for (const UINT m : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+        PostMessageW(h, m, m == WM_LBUTTONUP ? 0 : MK_LBUTTON, Centro);
+    ProcesaEventos();
+}
+
+TCuadroVisto LeeCuadro(HWND Caja)
+{
+    TCuadroVisto v{"", "", false};
+    wchar_t t[512] = {};
+    GetWindowTextW(Caja, t, 512);
+    v.Titulo = Utf8(t);
+    for (HWND c = GetWindow(Caja, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        wchar_t Clase[16] = {};
+        GetClassNameW(c, Clase, 16);
+        if (lstrcmpiW(Clase, L"Static") != 0 || !IsWindowVisible(c))
+            continue;
+        if ((GetWindowLongW(c, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+            v.ConIcono = v.ConIcono || SendMessageW(c, STM_GETICON, 0, 0) != 0;
+        } else {
+            std::wstring s(std::size_t(GetWindowTextLengthW(c)) + 1, L'\0');
+            s.resize(std::size_t(GetWindowTextW(c, s.data(), int(s.size()))));
+            if (Utf8(s).size() > v.Texto.size())
+                v.Texto = Utf8(s);
+        }
+    }
+    return v;
+}
+
+std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion)
+{
+    // The boxes are watched from another thread, as a person watches the
+    // screen, while this one runs the box's own message loop.
+    std::vector<TCuadroVisto> Vistos;
+    std::atomic<bool> Hecho{false};
+    const DWORD Hilo = GetCurrentThreadId();
+    std::thread Vigia([&] {
+        while (!Hecho) {
+            HWND Caja = nullptr;
+            EnumThreadWindows(
+                Hilo,
+                [](HWND h, LPARAM l) {
+                    wchar_t Clase[16] = {};
+                    GetClassNameW(h, Clase, 16);
+                    if (std::wstring(Clase) != L"#32770" || !IsWindowVisible(h))
+                        return TRUE;
+                    *reinterpret_cast<HWND*>(l) = h;
+                    return FALSE;
+                },
+                reinterpret_cast<LPARAM>(&Caja));
+            if (!Caja) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                continue;
+            }
+            Vistos.push_back(LeeCuadro(Caja));
+            PostMessageW(GetDlgItem(Caja, IDOK), BM_CLICK, 0, 0);
+            while (!Hecho && IsWindow(Caja))
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    Accion();
+    Hecho = true;
+    Vigia.join();
+    return Vistos;
+}
+
+bool LlegaASerActiva(const TForm& Forma)
+{
+    HWND h = Ventana(Forma);
+    return Espera([h] { return GetActiveWindow() == h; });
+}
+
 bool MuestraActiva(TForm& Forma)
 {
     Forma.Show();
@@ -102,7 +182,7 @@ void ProcesaEventos()
 void Teclea(TEdit* Entrada, const std::string& Texto)
 {
     HWND h = Entrada->Nativo().Hwnd;
-    for (const wchar_t c : Ancho(Texto))
+    for (const wchar_t c : Utf16(Texto))
         SendMessageW(h, WM_CHAR, c, 1);
 }
 
@@ -154,12 +234,17 @@ bool EsBotonPorDefecto(const TButton* Boton)
 
 std::string TextoDeArchivoInexistente() { return TextoDelSistema(ERROR_FILE_NOT_FOUND); }
 
-// No device or pipe can be named in a folder on Windows; a folder is refused
-// by the system itself.
+// No device or pipe can be named in a folder on Windows.
 std::vector<TNoEsArchivo> LoQueNoEsArchivo()
 {
     return {
-        {"folder", [](const std::string& r) { ASSERT_TRUE(CreateDirectoryW(Ancho(r).c_str(), nullptr)); },
-         TextoDelSistema(ERROR_ACCESS_DENIED)},
+        {"folder", [](const std::string& r) { ASSERT_TRUE(CreateDirectoryW(Utf16(r).c_str(), nullptr)); },
+         "Is a directory"},
     };
+}
+
+TNombreRaro NombreQueNoEsUtf8()
+{
+    const std::string Nombre = "lat\xc3\xadn \xce\xa9\xe2\x82\xac\xe6\xbc\xa2";  // "latín Ω€漢"
+    return {std::filesystem::u8path(Nombre), Nombre, Nombre};
 }

@@ -1,0 +1,131 @@
+// The real boxes, on every build: what they show, wrapping included, and
+// the window they interrupt, which gets back its activation and its focused
+// control when each closes, so a lesson goes on from the keyboard alone.
+#include "Apoyo.h"
+#include "Conversion.h"
+#include "Unidad1.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CuadrosReales : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EstadoConversion = TEstadoConversion{};
+        v = CreaVentana();
+        ASSERT_TRUE(MuestraActiva(*v));
+    }
+
+    // Presses Tab until the control has the focus; false if it never gets it.
+    bool TabHasta(TControl* Control)
+    {
+        for (int i = 0; i < 6 && ConFoco(*v) != Control; ++i)
+            PulsaTecla(TTecla::Tab);
+        return ConFoco(*v) == Control;
+    }
+
+    // Enter on "Convierte a Binario" with the entry's text replaced by Texto,
+    // all from the keyboard.
+    void ConvierteDesdeElTeclado(const std::string& Texto)
+    {
+        ASSERT_TRUE(TabHasta(v->TeEntrada));
+        Teclea(v->TeEntrada, Texto);  // over the text Tab selected
+        ASSERT_EQ(v->TeEntrada->Text(), Texto);
+        ASSERT_TRUE(TabHasta(v->BtnConvierte));
+        PulsaTecla(TTecla::Enter);
+    }
+
+    CarpetaDeIconos Iconos;
+    std::unique_ptr<TForm1> v;
+};
+
+// Characters a font may draw as a box of its own where a text only wants a
+// break or a direction: none may reach a box.
+bool SinMarcasInvisibles(const std::string& t)
+{
+    for (const char* m : {"\u200B", "\u200C", "\u200D", "\u200E", "\u200F", "\u2060", "\uFEFF"})
+        if (t.find(m) != std::string::npos)
+            return false;
+    return true;
+}
+
+TEST_F(CuadrosReales, AKeyboardLessonGoesOnAfterEachKindOfBox)
+{
+    const std::vector<TCuadroVisto> Vistos = ConCuadrosReales([&] {
+        const auto Sigue = [&](const char* Paso, TControl* Foco) {
+            SCOPED_TRACE(Paso);
+            EXPECT_TRUE(LlegaASerActiva(*v));
+            EXPECT_EQ(ConFoco(*v), Foco);
+        };
+        ASSERT_EQ(ConFoco(*v), v->BtnConvierte);
+        ConvierteDesdeElTeclado("abc");  // the error box
+        Sigue("after the error box", v->BtnConvierte);
+        ConvierteDesdeElTeclado("65536");  // a refusal
+        Sigue("after the refusal", v->BtnConvierte);
+        ConvierteDesdeElTeclado("13");
+        Sigue("the lesson begun", v->BtnSiguiente);
+        Iconos.Quita("Num0_On.ico");  // the step on 6 needs it
+        PulsaTecla(TTecla::Enter);
+        Sigue("after the missing picture", v->BtnSiguiente);
+        Iconos.Restaura("Num0_On.ico");
+        for (int i = 0; i < 8 && v->BtnSiguiente->Caption() != "¡Se Terminó!"; ++i)
+            PulsaTecla(TTecla::Espacio);
+        ASSERT_EQ(v->BtnSiguiente->Caption(), "¡Se Terminó!");
+        ASSERT_TRUE(TabHasta(v->BtnHexadecimal));
+        PulsaTecla(TTecla::Enter);
+    });
+    const std::vector<std::string> Mostrados = ArchivosMostrados(*v);
+    EXPECT_EQ(std::vector<std::string>(Mostrados.begin() + 16, Mostrados.end()),
+              std::vector<std::string>({"D.ico", "0.ico", "0.ico", "0.ico"}));
+    ASSERT_EQ(Vistos.size(), 3u);
+    EXPECT_EQ(Vistos[0].Titulo, "conversor");
+    EXPECT_EQ(Vistos[1].Titulo, "Valor de Entrada");
+    EXPECT_EQ(Vistos[1].Texto, "Un número menor a 65536");
+    EXPECT_EQ(Vistos[2].Titulo, "conversor");
+}
+
+TEST_F(CuadrosReales, ALongTextWrapsTheSameOnEveryBuildWithNothingDrawnForTheBreaks)
+{
+    struct TCaso {
+        std::string Entrada, Mostrado;
+    };
+    const std::string Nueves(40, '9');
+    const std::vector<TCaso> Casos{
+        {"abc", "'abc' is not a valid integer value."},
+        // Lines of forty characters at the most.
+        {std::string(200, '9'), "'" + Nueves.substr(1) + "\n" + Nueves + "\n" + Nueves + "\n" + Nueves + "\n" +
+                                    Nueves + "\n9' is not a valid integer value."},
+        // After a "/" or a "-" in a line's second half.
+        {"12345678901234567890-1234567890/12345678901234567890",
+         "'12345678901234567890-1234567890/\n12345678901234567890' is not a valid integer value."},
+    };
+    for (const TCaso& c : Casos) {
+        SCOPED_TRACE(c.Entrada.substr(0, 60));
+        v->TeEntrada->SetText(c.Entrada);
+        const std::vector<TCuadroVisto> Vistos = ConCuadrosReales([&] { Pulsa(v->BtnConvierte); });
+        ASSERT_EQ(Vistos.size(), 1u);
+        EXPECT_EQ(Vistos[0].Texto, c.Mostrado);
+        EXPECT_TRUE(SinMarcasInvisibles(Vistos[0].Texto));
+    }
+
+    // A missing picture's path, as the system names the folder.
+    v->TeEntrada->SetText("1");
+    Iconos.Quita("Num1_On.ico");
+    const std::vector<TCuadroVisto> Vistos = ConCuadrosReales([&] { Pulsa(v->BtnConvierte); });
+    ASSERT_EQ(Vistos.size(), 1u);
+    std::string Unido;
+    std::size_t Linea = 0, MasLarga = 0;
+    for (const char c : Vistos[0].Texto) {
+        Linea = c == '\n' || c == ' ' ? 0 : Linea + 1;
+        MasLarga = std::max(MasLarga, Linea);
+        if (c != '\n')
+            Unido += c;
+    }
+    EXPECT_EQ(Unido, CuadroDeInexistente(Iconos.Ruta("Num1_On.ico")));
+    EXPECT_LE(MasLarga, 40u);
+    EXPECT_TRUE(SinMarcasInvisibles(Vistos[0].Texto));
+}
+
+} // namespace
