@@ -49,5 +49,5 @@ std::string DescripcionDe(const std::string& Archivo)
 void CargaImagen(TImage* Caja, const std::string& Archivo)
 {
     Caja->Picture->LoadFromFile(Archivo);
-    Caja->SetAccessibleDescription(DescripcionDe(Archivo));
+    Caja->SetAccessibleValue(DescripcionDe(Archivo));
 }

@@ -50,9 +50,14 @@ public:
     void SetVisible(bool Value);
 
     // What assistive technology (a screen reader) calls the control, and what
-    // it says the control shows; nothing without Capacidades().LectorDePantalla.
+    // it says the control shows (its value, "1, el nuevo"). The value is the
+    // control's accessible description, and its accessible name carries it
+    // too (NombreConValor), so that a reader that reads names only, as a
+    // review of a whole row does, hears it; both follow every change.
+    // Nothing without Capacidades().LectorDePantalla.
     void SetAccessibleName(const std::string& Value);
-    void SetAccessibleDescription(const std::string& Value);
+    void SetAccessibleValue(const std::string& Value);
+    const std::string& AccessibleValue() const { return ValorAccesible; }
 
     // The toolkit's side of the control, for the platform layer and tests.
     TNativo& Nativo() const { return *Control; }
@@ -67,8 +72,19 @@ protected:
     std::unique_ptr<TNativo> Control;
 
 private:
+    // Hand the accessible name and description to the toolkit.
+    void PoneNombreAccesible(const std::string& Value);
+    void PoneDescripcionAccesible(const std::string& Value);
+
     std::string Nombre;
+    std::string NombreAccesible;
+    std::string ValorAccesible;
 };
+
+// The accessible name of a control called Nombre that shows Valor:
+// "Posición 3: 1, el nuevo", "Dividendo: 13"; either alone when the other
+// is empty.
+std::string NombreConValor(const std::string& Nombre, const std::string& Valor);
 
 class TButton : public TControl {
 public:
@@ -114,17 +130,22 @@ public:
            const TAjustes& Ajustes);
 
     std::string Caption() const;
-    // Also what a screen reader reads, after the accessible name when there is one.
+    // Also the label's accessible value, unless the label names another control.
     void SetCaption(const std::string& Value);
 
     // The control whose name this label gives to a screen reader (the entry
-    // field for its prompt); nothing without Capacidades().LectorDePantalla.
+    // field for its prompt); such a label is read by its own name alone.
+    // Nothing without Capacidades().LectorDePantalla.
     void SetFocusControl(TControl* Control);
 
     const TAjustes& Ajustes() const { return Aspecto; }
 
 private:
+    void PoneCaption(const std::string& Value);
+    void PoneFocusControl(TControl* Control);
+
     TAjustes Aspecto;
+    TControl* Nombrado = nullptr;
 };
 
 class TImage : public TControl {

@@ -57,8 +57,38 @@ TEST_F(Accesibilidad, EveryControlHasAName)
     EXPECT_EQ(Controles, 40);
     EXPECT_EQ(Nombre(v->TeEntrada), "Número a convertir");
     EXPECT_EQ(Nombre(v->BtnSiguiente), "Siguiente Etapa");
-    EXPECT_EQ(Nombre(v->Image0), "Posición binaria 0");
-    EXPECT_EQ(Nombre(v->Image19), "Dígito hexadecimal 3");
+    EXPECT_EQ(Nombre(v->Image0), "Posición 0: en blanco");
+    EXPECT_EQ(Nombre(v->Image19), "Dígito hexadecimal 3: en blanco");
+}
+
+// A reader that reviews a whole row reads names only: each name carries what
+// its control shows, and follows it.
+TEST_F(Accesibilidad, TheNamesCarryWhatIsShown)
+{
+    const auto Nombres = [this](std::initializer_list<const TControl*> Controles) {
+        std::vector<std::string> n;
+        for (const TControl* c : Controles)
+            n.push_back(Nombre(c));
+        return n;
+    };
+    using Lista = std::vector<std::string>;
+    v->TeEntrada->SetText("13");
+    Pulsa(v->BtnConvierte);
+    EXPECT_EQ(Nombres({v->Lbl01, v->Label1, v->Lbl01C, v->Lbl01R, v->Image0, v->Image1}),
+              (Lista{"Dividendo: 13", "Divisor: 2", "Cociente: 6", "Residuo: 1", "Posición 0: 1, el nuevo",
+                     "Posición 1: en blanco"}));
+    Pulsa(v->BtnSiguiente);
+    EXPECT_EQ(Nombres({v->Lbl01, v->Lbl01C, v->Lbl01R, v->Image0, v->Image1}),
+              (Lista{"Dividendo: 6", "Cociente: 3", "Residuo: 0", "Posición 0: 1", "Posición 1: 0, el nuevo"}));
+    for (int i = 0; i < 3; ++i)
+        Pulsa(v->BtnSiguiente);
+    Pulsa(v->BtnHexadecimal);
+    EXPECT_EQ(Nombres({v->Image15, v->Image16, v->Image19}),
+              (Lista{"Posición 15: 0", "Dígito hexadecimal 0: D", "Dígito hexadecimal 3: 0"}));
+    Pulsa(v->BtnBorra);
+    EXPECT_EQ(Nombres({v->Lbl01, v->Lbl01C, v->Image0, v->Image16, v->LblEntrada, v->TeEntrada}),
+              (Lista{"Dividendo", "Cociente", "Posición 0: en blanco", "Dígito hexadecimal 0: en blanco",
+                     "Número a convertir", "Número a convertir"}));
 }
 
 TEST_F(Accesibilidad, TheLessonCanBeFollowedByEar)
@@ -66,7 +96,7 @@ TEST_F(Accesibilidad, TheLessonCanBeFollowedByEar)
     EXPECT_EQ(Dice(v->Image0), "en blanco");
     v->TeEntrada->SetText("13");
     Pulsa(v->BtnConvierte);
-    EXPECT_EQ(Nombre(v->Lbl01), "Dividendo");
+    EXPECT_EQ(Nombre(v->Lbl01), "Dividendo: 13");
     EXPECT_EQ(Dice(v->Lbl01), "13");
     EXPECT_EQ(Dice(v->Lbl01C), "6");
     EXPECT_EQ(Dice(v->Lbl01R), "1");
@@ -95,11 +125,11 @@ TEST_F(Accesibilidad, EachCommandTellsWhatItShowedThroughTheFocus)
     EXPECT_EQ(DiceElFoco(), "13 entre 2: cociente 6, residuo 1. Posición 0: 1.");
     for (int i = 0; i < 4; ++i)
         Pulsa(v->BtnSiguiente);
-    EXPECT_EQ(DiceElFoco(), "Terminado: 0000 0000 0000 1101.");
+    EXPECT_EQ(DiceElFoco(), "Terminado: 0, 0, 0, 0; 0, 0, 0, 0; 0, 0, 0, 0; 1, 1, 0, 1.");
 
     // Only the control that has the focus tells the last text.
     Pulsa(v->BtnHexadecimal);
-    EXPECT_EQ(DiceElFoco(), "Hexadecimal: 000D.");
+    EXPECT_EQ(DiceElFoco(), "Hexadecimal: 0, 0, 0, D.");
     EXPECT_EQ(Dice(v->BtnSiguiente), "");
     Pulsa(v->BtnBorra);
     EXPECT_EQ(DiceElFoco(), "Ventana borrada.");
@@ -117,7 +147,33 @@ TEST_F(Accesibilidad, TheFinishTellsTheBoxesNotTheStoredDigits)
     Pulsa(v->BtnConvierte);
     EXPECT_EQ(DiceElFoco(), "");
     Pulsa(v->BtnSiguiente);
-    EXPECT_EQ(DiceElFoco(), "Terminado: 0000 0000 0000 000_.");
+    EXPECT_EQ(DiceElFoco(), "Terminado: 0, 0, 0, 0; 0, 0, 0, 0; 0, 0, 0, 0; 0, 0, 0, en blanco.");
+}
+
+// A reader reads the entry's line from its text attribute runs: every run
+// must cover the text it is asked about, or the line comes out short
+// ("6553 selected" for "65535").
+TEST_F(Accesibilidad, TheEntryIsReadWhole)
+{
+    for (const char* Entrada : {"65535", "abc", "-5", "7"}) {
+        SCOPED_TRACE(Entrada);
+        v->TeEntrada->SetText(Entrada);
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(Widget(v->TeEntrada));
+        ASSERT_TRUE(i && i->textInterface());
+        QAccessibleTextInterface* t = i->textInterface();
+        const int n = t->characterCount();
+        EXPECT_EQ(n, int(std::string(Entrada).size()));
+        for (int k = 0; k < n; ++k) {
+            int Desde = -1, Hasta = -1;
+            t->attributes(k, &Desde, &Hasta);
+            EXPECT_LE(Desde, k);
+            EXPECT_GT(Hasta, k);
+        }
+        EXPECT_EQ(i->text(QAccessible::Value).toStdString(), Entrada);
+        EXPECT_EQ(i->text(QAccessible::Name).toStdString(), "Número a convertir");
+        EXPECT_EQ(i->role(), QAccessible::EditableText);
+        EXPECT_TRUE(i->state().editable);
+    }
 }
 
 TEST_F(Accesibilidad, AStepThatFailsTellsOnlyWhatItShowed)

@@ -15,8 +15,8 @@ TEST(Narracion, TellsTheFiguresShown)
     Bits[0] = "Blanco.ico";
     Bits[1] = "Num1_On.ico";
     Bits[15] = "Num1.ico";
-    EXPECT_EQ(DiceTerminado(Bits), "Terminado: 1000 0000 0000 001_.");
-    EXPECT_EQ(DiceHexadecimal({"D.ico", "0.ico", "F.ico", "Blanco.ico"}), "Hexadecimal: _F0D.");
+    EXPECT_EQ(DiceTerminado(Bits), "Terminado: 1, 0, 0, 0; 0, 0, 0, 0; 0, 0, 0, 0; 0, 0, 1, en blanco.");
+    EXPECT_EQ(DiceHexadecimal({"D.ico", "0.ico", "F.ico", "Blanco.ico"}), "Hexadecimal: en blanco, F, 0, D.");
     EXPECT_EQ(DiceBorrado(), "Ventana borrada.");
 }
 

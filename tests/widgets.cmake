@@ -46,6 +46,16 @@ if(CONVERSOR_PLATAFORMA STREQUAL "windows")
     add_test(NAME importaciones
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/importaciones.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:conversor>)
     set_tests_properties(importaciones PROPERTIES ${grupo_install})
+    # A screen reader's ear (MSAA) and the scenes of tests/lector/escenas.txt
+    # heard through it, with the program driven from outside by the keyboard.
+    add_executable(oyente windows/oyente.cpp)
+    target_link_libraries(oyente PRIVATE oleacc ole32 oleaut32 user32)
+    add_test(NAME lector_de_pantalla_windows
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/lector.sh $<TARGET_FILE:conversor> $<TARGET_FILE:oyente>
+            ${CONVERSOR_NATIVO}/icons)
+    # Alone on the display: the keys go to the window that has the keyboard.
+    set_tests_properties(lector_de_pantalla_windows PROPERTIES ${grupo_install} RUN_SERIAL TRUE)
+    set_property(TEST lector_de_pantalla_windows APPEND PROPERTY LABELS accesibilidad)
     if(CONVERSOR_ZIP)
         add_test(NAME leccion_bajo_wine
             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/leccion.sh ${CONVERSOR_ZIP} ${CONVERSOR_NATIVO})
@@ -59,6 +69,11 @@ endif()
 
 conversor_widget_test(test_qt window test_qt.cpp)
 conversor_widget_test(test_accesibilidad window test_accesibilidad.cpp)
+
+# What a speech voice makes of the window's texts (espeak-ng, which scripts/test installs).
+add_executable(test_voz test_voz.cpp)
+target_link_libraries(test_voz PRIVATE window GTest::gtest_main)
+conversor_discover_tests(test_voz PROPERTIES ${grupo_window})
 
 # The same window on a screen of double density, with the icons the build draws.
 conversor_widget_test(test_altadensidad window test_altadensidad.cpp

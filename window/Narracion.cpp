@@ -5,15 +5,19 @@
 
 namespace {
 
-// The figures the boxes show, last box first, in groups of four.
+// The figures the boxes show, last box first, each on its own between
+// commas and the groups of four between semicolons, so that a voice says
+// every digit by itself: run together, "1101" is read as a number ("mil
+// ciento uno") and a run of letters as an abbreviation, with some of them
+// lost. A box showing no figure reads "en blanco", as the box itself does.
 std::string Cifras(const std::vector<std::string>& Archivos)
 {
     std::string Texto;
     for (std::size_t i = Archivos.size(); i-- > 0;) {
         const char Cifra = CifraDe(Archivos[i]);
-        Texto += Cifra ? Cifra : '_';
-        if (i > 0 && i % 4 == 0)
-            Texto += ' ';
+        Texto += Cifra ? std::string(1, Cifra) : DescripcionDe(ArchivoBlanco);
+        if (i > 0)
+            Texto += i % 4 == 0 ? "; " : ", ";
     }
     return Texto;
 }

@@ -22,12 +22,13 @@ struct TEtapaMostrada {
 std::string DiceEtapa(const TEtapaMostrada& Etapa);
 
 // The sixteen binary positions as their image boxes show them (Archivos[k]
-// is the picture of position k), high to low by fours:
-// "Terminado: 0000 0000 0000 1101."; a box showing no digit reads "_".
+// is the picture of position k), high to low, one by one in groups of four:
+// "Terminado: 0, 0, 0, 0; 0, 0, 0, 0; 0, 0, 0, 0; 1, 1, 0, 1."; a box
+// showing no digit reads "en blanco".
 std::string DiceTerminado(const std::vector<std::string>& Archivos);
 
 // The four hexadecimal digits as their boxes show them (Archivos[g] for
-// digit g), high to low: "Hexadecimal: 000D.".
+// digit g), high to low, one by one: "Hexadecimal: 0, 0, 0, D.".
 std::string DiceHexadecimal(const std::vector<std::string>& Archivos);
 
 // "Ventana borrada."

@@ -74,7 +74,7 @@ void TForm1::NombraParaLectores()
         Imagen(NumeroDeDigitos + g)->SetAccessibleName("Dígito hexadecimal " + std::to_string(g));
     }
     for (int k = 0; k < NumeroDeDigitos; ++k)
-        Imagen(k)->SetAccessibleName("Posición binaria " + std::to_string(k));
+        Imagen(k)->SetAccessibleName("Posición " + std::to_string(k));
     Shape5->SetAccessibleName("Byte bajo (posiciones 0 a 7)");
     Shape6->SetAccessibleName("Byte alto (posiciones 8 a 15)");
     Shape1->SetAccessibleName("Galera de la división");

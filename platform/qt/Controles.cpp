@@ -1,5 +1,6 @@
 #include "Controles.h"
 
+#include "EntradaAccesible.h"
 #include "Formas.h"
 #include "LectorQt.h"
 #include "Nativo.h"
@@ -288,6 +289,12 @@ std::unique_ptr<TNativo> Nuevo(QWidget* W)
 
 QWidget* Padre(TForm* Owner) { return Widget(Owner); }
 
+EntradaQt* NuevaEntrada(QWidget* Padre)
+{
+    AccesibilidadDeEntradas();
+    return new EntradaQt(Padre);
+}
+
 } // namespace
 
 TControl::TControl(std::unique_ptr<TNativo> N, const std::string& Name, const TBounds& B)
@@ -309,8 +316,11 @@ void TControl::SetWidth(int Value) { Control->Widget->resize(std::max(Value, 0),
 int TControl::Height() const { return Control->Widget->height(); }
 bool TControl::Visible() const { return !Control->Widget->isHidden(); }
 void TControl::SetVisible(bool Value) { Control->Widget->setVisible(Value); }
-void TControl::SetAccessibleName(const std::string& Value) { Control->Widget->setAccessibleName(Qs(Value)); }
-void TControl::SetAccessibleDescription(const std::string& Value) { Control->Widget->setAccessibleDescription(Qs(Value)); }
+void TControl::PoneNombreAccesible(const std::string& Value) { Control->Widget->setAccessibleName(Qs(Value)); }
+void TControl::PoneDescripcionAccesible(const std::string& Value)
+{
+    Control->Widget->setAccessibleDescription(Qs(Value));
+}
 
 // ---- TButton
 
@@ -347,7 +357,7 @@ void TButton::SetFocus() { Control->Widget->setFocus(Qt::OtherFocusReason); }
 // ---- TEdit
 
 TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
-    : TControl(Nuevo(new EntradaQt(Padre(Owner))), Name, B)
+    : TControl(Nuevo(NuevaEntrada(Padre(Owner))), Name, B)
 {
     static_cast<QLineEdit*>(Control->Widget)->setMaxLength(LongitudMaximaEntrada);
     EntregaA(Owner);
@@ -381,13 +391,12 @@ TLabel::TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const st
 
 std::string TLabel::Caption() const { return static_cast<QLabel*>(Control->Widget)->text().toStdString(); }
 
-void TLabel::SetFocusControl(TControl* Destino) { static_cast<QLabel*>(Control->Widget)->setBuddy(Widget(Destino)); }
+void TLabel::PoneFocusControl(TControl* Destino) { static_cast<QLabel*>(Control->Widget)->setBuddy(Widget(Destino)); }
 
-void TLabel::SetCaption(const std::string& Value)
+void TLabel::PoneCaption(const std::string& Value)
 {
     auto* l = static_cast<EtiquetaQt*>(Control->Widget);
     l->setText(Qs(Value));
-    l->setAccessibleDescription(l->text());
     if (Aspecto.AutoSize)
         l->resize(l->fontMetrics().horizontalAdvance(l->text()), l->AltoDeLinea());
 }

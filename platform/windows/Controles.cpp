@@ -71,6 +71,7 @@ std::unique_ptr<TNativo> Hijo(TForm* Owner, const wchar_t* Clase, DWORD Estilo, 
     if (!n->Hwnd)
         throw Exception("No se puede crear la ventana: " + TextoDelSistema(GetLastError()));
     SendMessageW(n->Hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Owner->Nativa().Fuente.get()), FALSE);
+    HazAccesible(n->Hwnd, &n->Lector);
     return n;
 }
 
@@ -145,11 +146,18 @@ void TControl::SetVisible(bool Value)
     Control->Invalida();
 }
 
-// Without a screen reader of the program's own (Capacidades), what one says
-// comes from the system's own view of the controls: the buttons' captions
-// and the entry's text.
-void TControl::SetAccessibleName(const std::string&) {}
-void TControl::SetAccessibleDescription(const std::string&) {}
+// What a screen reader reads of a system control: the program's name for
+// it (or the system's own, its caption) and its description (Accesible.h).
+void TControl::PoneNombreAccesible(const std::string& Value)
+{
+    Control->Lector.Nombre = Utf16(Value);
+    AvisaAlLector(Control->Hwnd, EVENT_OBJECT_NAMECHANGE);
+}
+void TControl::PoneDescripcionAccesible(const std::string& Value)
+{
+    Control->Lector.Descripcion = Utf16(Value);
+    AvisaAlLector(Control->Hwnd, EVENT_OBJECT_DESCRIPTIONCHANGE);
+}
 
 // ---- TButton
 
@@ -160,7 +168,13 @@ TButton::TButton(TForm* Owner, const std::string& Name, const TBounds& B, const 
 }
 
 std::string TButton::Caption() const { return TextoDe(Control->Hwnd); }
-void TButton::SetCaption(const std::string& Value) { SetWindowTextW(Control->Hwnd, Utf16(Value).c_str()); }
+void TButton::SetCaption(const std::string& Value)
+{
+    if (Caption() == Value)
+        return;  // no change, nothing for a screen reader to hear
+    SetWindowTextW(Control->Hwnd, Utf16(Value).c_str());
+    AvisaAlLector(Control->Hwnd, EVENT_OBJECT_NAMECHANGE);
+}
 bool TButton::Enabled() const { return IsWindowEnabled(Control->Hwnd); }
 
 // Disabling the focused button, the system itself leaves the window with no
@@ -168,7 +182,12 @@ bool TButton::Enabled() const { return IsWindowEnabled(Control->Hwnd); }
 void TButton::SetEnabled(bool Value) { EnableWindow(Control->Hwnd, Value); }
 
 // Through the dialog manager, so that Enter then clicks this button.
-void TButton::SetFocus() { SendMessageW(Control->Padre, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control->Hwnd), TRUE); }
+void TButton::SetFocus()
+{
+    SendMessageW(Control->Padre, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control->Hwnd), TRUE);
+    if (GetFocus() == Control->Hwnd)
+        EnfocadoPorElPrograma(Control->Padre, Control->Hwnd);
+}
 
 // ---- TEdit
 
@@ -234,9 +253,9 @@ TLabel::TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const st
 
 std::string TLabel::Caption() const { return Utf8(EtiquetaDe(*Control).Texto); }
 
-void TLabel::SetFocusControl(TControl*) {}
+void TLabel::PoneFocusControl(TControl*) {}
 
-void TLabel::SetCaption(const std::string& Value)
+void TLabel::PoneCaption(const std::string& Value)
 {
     TEtiquetaNativa& e = EtiquetaDe(*Control);
     e.Invalida();

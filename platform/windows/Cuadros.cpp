@@ -7,6 +7,7 @@ void MuestraEnPantalla(const TCuadro& Cuadro)
     // Task-modal, so that the program's windows wait for it as they do for
     // the boxes on Linux.
     const UINT Tipo = MB_OK | MB_TASKMODAL | (Cuadro.Tipo == TTipoCuadro::Error ? MB_ICONERROR : 0);
+    AvisaDescripcionesPendientes();
     MessageBoxW(nullptr, Utf16(Cuadro.Texto).c_str(), Utf16(Cuadro.Titulo).c_str(), Tipo);
 }
 
@@ -39,5 +40,8 @@ std::function<void()> RecuerdaFoco()
             MSG m;
             PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE);
         }
+        // Wine tells the readers nothing of a focus the program gives.
+        if (ConFoco && GetFocus() == Foco)
+            AvisaAlLector(Foco, EVENT_OBJECT_FOCUS);
     };
 }

@@ -9,6 +9,14 @@ namespace {
 
 const wchar_t* const ClaseForma = L"ConversorForma";
 
+// Posted when the program moves the focus or changes a description: handled
+// once the event being handled is over.
+constexpr UINT FocoAtendido = WM_APP + 1;
+constexpr UINT DescripcionesCambiadas = WM_APP + 2;
+
+// The windows whose description changed in the event being handled.
+std::vector<HWND> Pendientes;
+
 constexpr DWORD EstiloForma = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
 TForm* FormaDe(HWND h) { return reinterpret_cast<TForm*>(GetWindowLongPtrW(h, GWLP_USERDATA)); }
@@ -62,6 +70,16 @@ LRESULT CALLBACK ProcedimientoForma(HWND h, UINT m, WPARAM w, LPARAM l)
     }
     case DM_GETDEFID:
         return 0;  // no default button
+    case FocoAtendido:
+        v.RecienEnfocado = nullptr;
+        return 0;
+    case DescripcionesCambiadas:
+        AvisaDescripcionesPendientes();
+        return 0;
+    case WM_GETOBJECT:
+        if (const LRESULT r = RespondeAlLector(h, w, l, v.Lector))
+            return r;
+        break;
     case WM_CLOSE:
         DestroyWindow(h);
         return 0;
@@ -211,16 +229,64 @@ void TForm::SetTabOrder(const std::vector<TControl*>& Order)
     }
 }
 
-// Screen readers on Windows read the system's own controls (the buttons'
-// captions, the entry's text); the painted ones are no windows they can
-// reach, and nothing tells them more yet.
+// Screen readers on Windows hear the program through Microsoft Active
+// Accessibility (Accesible.h): the buttons and the entry field with the
+// program's names and descriptions, and what TForm::Anuncia tells. The
+// painted labels and image boxes are no windows, and are not yet offered to
+// them as parts of the window's object.
 const TCapacidades& Capacidades()
 {
-    static const TCapacidades c{false};
+    static const TCapacidades c{true};
     return c;
 }
 
-void TForm::Anuncia(const std::string&) {}
+void EnfocadoPorElPrograma(HWND Forma, HWND Control)
+{
+    TForm* f = FormaDe(Forma);
+    if (!f)
+        return;
+    AvisaAlLector(Control, EVENT_OBJECT_FOCUS);
+    f->Nativa().RecienEnfocado = Control;
+    PostMessageW(Forma, FocoAtendido, 0, 0);
+}
+
+void AvisaDescripcionesPendientes()
+{
+    std::vector<HWND> Ahora;
+    Ahora.swap(Pendientes);
+    for (HWND h : Ahora)
+        if (IsWindow(h))
+            AvisaAlLector(h, EVENT_OBJECT_DESCRIPTIONCHANGE);
+}
+
+void TForm::Anuncia(const std::string& Text)
+{
+    const auto Dice = [this](HWND h, const std::string& t) {
+        TLeidoPorLector* l = h == Ventana->Hwnd ? &Ventana->Lector : LeidoDe(h);
+        if (!l)
+            return;
+        l->Descripcion = Utf16(t);
+        // A control the focus came to in this same event is read, name and
+        // description, as the reader handles the focus, after this.
+        if (h == Ventana->RecienEnfocado)
+            return;
+        // A reader reads the description as it handles the event, after the
+        // program is done with its own: one event per window at the end of
+        // the command, or a text withdrawn and told again in the same
+        // command (BORRA) would be read twice.
+        if (std::find(Pendientes.begin(), Pendientes.end(), h) == Pendientes.end()) {
+            if (Pendientes.empty())
+                PostMessageW(Ventana->Hwnd, DescripcionesCambiadas, 0, 0);
+            Pendientes.push_back(h);
+        }
+    };
+    const HWND Foco = GetFocus();
+    const HWND Nuevo = Foco && IsChild(Ventana->Hwnd, Foco) && LeidoDe(Foco) ? Foco : Ventana->Hwnd;
+    if (Ventana->Anunciante && Ventana->Anunciante != Nuevo && IsWindow(Ventana->Anunciante))
+        Dice(Ventana->Anunciante, "");
+    Ventana->Anunciante = Nuevo;
+    Dice(Nuevo, Text);
+}
 
 void TForm::Show()
 {

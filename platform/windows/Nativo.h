@@ -14,6 +14,8 @@
 #endif
 #include <windows.h>
 
+#include "Accesible.h"
+
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -96,6 +98,7 @@ struct TNativo {
     HWND Hwnd = nullptr;   // the control's own window, for buttons and the entry field
     TBounds Caja{};
     bool Visible = true;
+    TLeidoPorLector Lector;  // what a screen reader reads of the control
 
     // Painted controls draw themselves with the box's top-left corner at 0, 0.
     virtual void Pinta(HDC) const {}
@@ -124,10 +127,22 @@ struct TVentanaNativa {
     TColor Color = clWhite;
     TBrochaGdi Fondo;
     std::vector<const TNativo*> Pintados;  // in creation order
+    HWND Anunciante = nullptr;             // the window that tells it
+    HWND RecienEnfocado = nullptr;         // focused by the program in the event being handled
+    TLeidoPorLector Lector;                // what a screen reader reads of the window itself
 
     // Paints the window's own area (the painted controls over its colour).
     void Pinta(HDC Dc) const;
 };
+
+// The program moved the focus to Control, a child of the form Forma: tells
+// the readers (Wine raises no event for it) and remembers it until the
+// event being handled is over (see TForm::Anuncia).
+void EnfocadoPorElPrograma(HWND Forma, HWND Control);
+
+// Raises now the description changes TForm::Anuncia left for the end of the
+// event being handled (before a box opens, so that they are heard first).
+void AvisaDescripcionesPendientes();
 
 struct TGrafico {
     TIconoGdi Icono;

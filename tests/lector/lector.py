@@ -8,25 +8,37 @@
 # the change event carries (Orca speaks that text, so an event without it
 # is not heard, and an event with the text just heard is heard again); and
 # each dialog as it opens, its title and its text. Each scene starts the program afresh and checks the whole sequence
-# of what is heard.
+# of what is heard. The scenes and what is heard in them are in escenas.txt,
+# which the Windows listener reads too.
+#
+# With CONVERSOR_ORCA=FILE, Orca listens instead (lector.sh starts it, FILE
+# is its debug log): each step waits until Orca has spoken what the step
+# should make heard, and the scene fails when a line is missing, comes out
+# of order or is spoken twice in a row where it is heard once.
 #
 # lector.py PROGRAM ICON_FOLDER
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
-import pyatspi
-from gi.repository import GLib
+# With CONVERSOR_OYENTE=LISTENER, PROGRAM is a Windows program run under
+# Wine, heard by the Windows listener (tests/windows/oyente.cpp, run under
+# Wine too) over Microsoft Active Accessibility instead of AT-SPI.
+OYENTE = os.environ.get("CONVERSOR_OYENTE")
+if not OYENTE:
+    import pyatspi
+    from gi.repository import GLib
 
 PROGRAMA, ICONOS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 TITULO = "Conversión Decimal a Binaria"
 PLAZO = 15  # seconds allowed for anything awaited
-# Seconds left after each step, for a real screen reader listening too
-# (scripts/orca); none for the test.
-PAUSA = float(os.environ.get("CONVERSOR_PAUSA", "0"))
+ORCA = os.environ.get("CONVERSOR_ORCA")
+ESCENAS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "escenas.txt")
 
 
 class Lector:
@@ -65,7 +77,7 @@ class Lector:
         elif e.type == "window:activate":
             if Objeto.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
                 self.Dialogo = Objeto
-                self.Di("[%s] %s: %s" % (Objeto.getRoleName(), Objeto.name, " ".join(TextosDe(Objeto))))
+                self.Di("[cuadro] %s: %s" % (Objeto.name, " ".join(TextosDe(Objeto))))
         elif e.type.startswith("object:state-changed:focused"):
             if e.detail1 and Objeto != self.Foco:
                 self.Foco = Objeto
@@ -88,12 +100,52 @@ def TextosDe(Objeto):
 def Espera(Condicion, Que):
     """Runs the event loop until Condicion() holds; fails after PLAZO seconds."""
     Limite = time.monotonic() + PLAZO
-    Contexto = GLib.MainContext.default()
+    Contexto = None if OYENTE else GLib.MainContext.default()
     while not Condicion():
         if time.monotonic() > Limite:
             raise AssertionError("no llegó: " + Que)
-        GLib.timeout_add(20, lambda: False)
-        Contexto.iteration(True)
+        if Contexto:
+            GLib.timeout_add(20, lambda: False)
+            Contexto.iteration(True)
+        else:
+            time.sleep(0.02)
+
+
+class OyenteWindows:
+    """What the Windows listener heard, one line per utterance; it is started
+    afresh for each scene (Empieza), before the program."""
+
+    def __init__(self):
+        self.Dicho, self.Cerrados, self.Proceso = [], 0, None
+
+    def Empieza(self):
+        self.Termina()
+        self.Dicho, self.Cerrados = [], 0
+        Listo = threading.Event()
+        self.Proceso = subprocess.Popen(["wine", OYENTE], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+
+        def Lee(Salida):
+            for Linea in Salida:
+                Texto = Linea.decode("utf-8", "replace").rstrip("\r\n")
+                if Texto == "[listo]":
+                    Listo.set()
+                elif Texto == "[cerrado]":
+                    self.Cerrados += 1
+                else:
+                    self.Dicho.append(Texto)
+
+        threading.Thread(target=Lee, args=(self.Proceso.stdout,), daemon=True).start()
+        Espera(Listo.is_set, "el oyente de Windows")
+
+    def Termina(self):
+        if self.Proceso:
+            self.Proceso.stdin.close()
+            try:
+                self.Proceso.wait(PLAZO)
+            except subprocess.TimeoutExpired:
+                self.Proceso.kill()
+                self.Proceso.wait()
+            self.Proceso = None
 
 
 def Xdotool(*Argumentos):
@@ -113,18 +165,27 @@ class Escena:
         self.Nombre, self.Carpeta, self.Pasos = Nombre, Carpeta, Pasos
 
     def Corre(self, Oido):
-        Oido.Dicho.clear()
-        Oido.Cerrados = 0
-        Oido.Foco = None
-        Entorno = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        Programa = subprocess.Popen([PROGRAMA], cwd=self.Carpeta, env=Entorno)
         Esperado = []
+        Marcado = []  # the same, with the marks for Orca
+        Orca = Hablado(ORCA) if ORCA else None
+        if OYENTE:
+            Oido.Empieza()
+            Programa = subprocess.Popen(["wine", PROGRAMA], cwd=self.Carpeta)
+        else:
+            Oido.Dicho.clear()
+            Oido.Cerrados = 0
+            Oido.Foco = None
+            Entorno = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+            Programa = subprocess.Popen([PROGRAMA], cwd=self.Carpeta, env=Entorno)
         try:
-            Espera(lambda: Programa.poll() is not None or EnElEscritorio(Programa.pid),
-                   "el programa en el bus de accesibilidad")
-            assert Programa.poll() is None, "el programa terminó al empezar"
-            Ventana = Xdotool("search", "--sync", "--onlyvisible", "--pid", str(Programa.pid),
-                              "--name", "^" + TITULO + "$").split()[0]
+            if OYENTE:
+                Ventana = Xdotool("search", "--sync", "--onlyvisible", "--name", "^" + TITULO + "$").split()[0]
+            else:
+                Espera(lambda: Programa.poll() is not None or EnElEscritorio(Programa.pid),
+                       "el programa en el bus de accesibilidad")
+                assert Programa.poll() is None, "el programa terminó al empezar"
+                Ventana = Xdotool("search", "--sync", "--onlyvisible", "--pid", str(Programa.pid),
+                                  "--name", "^" + TITULO + "$").split()[0]
             DaElFoco(Ventana)
             for Teclas, Oye in self.Pasos:
                 for Tecla in Teclas:
@@ -132,26 +193,86 @@ class Escena:
                         # The dialog is closed: the window takes the keyboard back.
                         Espera(lambda: Oido.Cerrados >= Dialogos(Esperado), "el cierre del cuadro")
                         DaElFoco(Ventana)
-                    elif callable(Tecla):
-                        Tecla()
+                    elif Tecla.startswith("quita:"):
+                        shutil.move(os.path.join(self.Carpeta, Tecla[6:]), os.path.join(self.Carpeta, "..", Tecla[6:]))
+                    elif Tecla.startswith("repone:"):
+                        shutil.move(os.path.join(self.Carpeta, "..", Tecla[7:]), os.path.join(self.Carpeta, Tecla[7:]))
                     elif Tecla.startswith("'"):
                         if Tecla[1:]:
                             Xdotool("type", "--delay", "20", "--", Tecla[1:])
                     else:
                         Xdotool("key", Tecla)
-                Esperado += Oye
+                Esperado += [o.lstrip("?") for o in Oye]
+                Marcado += Oye
                 Espera(lambda: len(Oido.Dicho) >= len(Esperado), "%r tras %r" % (Oye, Teclas))
-                if PAUSA:
-                    Limite = time.monotonic() + PAUSA
-                    Espera(lambda: time.monotonic() > Limite, "la pausa")
+                if Orca:
+                    Espera(lambda: Orca.Dijo(Marcado) is None, "Orca: %r tras %r" % (Oye, Teclas))
             assert Oido.Dicho == Esperado, "distinto"
+            if Orca:
+                Falta = Orca.Dijo(Marcado, Final=True)
+                assert Falta is None, "Orca no dijo %r en su orden, o lo dijo dos veces:\n  %s" % (
+                    Falta, "\n  ".join(Orca.Lineas))
         except (AssertionError, subprocess.SubprocessError) as Error:
-            Todo = [Dicho for _, Oye in self.Pasos for Dicho in Oye]
+            Todo = [Dicho.lstrip("?") for _, Oye in self.Pasos for Dicho in Oye]
             raise AssertionError("%s\nse oyó:\n  %s\nen vez de:\n  %s" % (
                 Error, "\n  ".join(Oido.Dicho), "\n  ".join(Todo))) from None
         finally:
             Programa.terminate()
             Programa.wait(PLAZO)
+            if OYENTE:
+                # Until the window is gone, the next scene would find it.
+                Espera(lambda: not subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + TITULO + "$"],
+                                                  capture_output=True).stdout.strip(), "el cierre de la ventana")
+                Oido.Termina()
+
+
+class Hablado:
+    """What Orca speaks from now on, read from its debug log."""
+
+    LINEA = re.compile(r" - SPEECH OUTPUT: '(.*)'\{'established")
+    @staticmethod
+    def Limpia(Linea):
+        """Without what Orca adds (the role) and the periods at the end."""
+        return re.sub(r"^alert |( push button| text)\.?$", "", Linea).rstrip(".")
+
+    def __init__(self, Registro):
+        self.Registro = Registro
+        with open(Registro, "rb") as f:
+            self.Desde = f.seek(0, os.SEEK_END)
+        self.Lineas = []
+
+    def Lee(self):
+        with open(self.Registro, "rb") as f:
+            f.seek(self.Desde)
+            Texto = f.read().decode("utf-8", "replace")
+        self.Lineas = [m.group(1) for m in map(self.LINEA.search, Texto.splitlines()) if m]
+
+    @classmethod
+    def Dichas(cls, Oido):
+        """An utterance of the table as Orca speaks it: a box as its title and its text."""
+        m = re.match(r"\[cuadro\] (.*?): (.*)$", Oido)
+        return [cls.Limpia(t) for t in (m.groups() if m else [Oido.lstrip("?")])]
+
+    def Dijo(self, Esperado, Final=False):
+        """None when Orca spoke all of Esperado in order (and, Final, nothing of
+        it twice in a row where it is heard once); else the first missing line."""
+        self.Lee()
+        Oidas = [self.Limpia(l) for l in self.Lineas]
+        # Orca passes over a focus already gone when it gets to it.
+        Buscadas = [t for e in Esperado if not e.startswith("?") for t in self.Dichas(e)]
+        i = 0
+        for b in Buscadas:
+            while i < len(Oidas) and Oidas[i] != b:
+                i += 1
+            if i == len(Oidas):
+                return b
+            i += 1
+        if Final:
+            for Antes, Ahora in zip(Oidas, Oidas[1:]):
+                if Antes == Ahora and Antes in Buscadas and [Antes, Antes] not in [
+                        Buscadas[k:k + 2] for k in range(len(Buscadas))]:
+                    return Antes + " (dos veces)"
+        return None
 
 
 def Dialogos(Dicho):
@@ -169,62 +290,34 @@ def EnElEscritorio(Pid):
     return False
 
 
-def Leccion(Entrada, Pasos):
-    """From the first focus to the start of the conversion of Entrada."""
-    return [([], ["Convierte a Binario"]),
-            (["Tab"], ["Número a convertir"]),
-            (["'" + Entrada, "shift+Tab"], ["Convierte a Binario"])] + Pasos
-
-
-def Rechazo(Entrada, Titulo, Texto):
-    """Entrada refused: the box is heard, closed with Enter, and the focus comes back."""
-    return [(["Tab"], ["Número a convertir"]),
-            (["'" + Entrada, "shift+Tab"], ["Convierte a Binario"]),
-            (["Return"], ["[alert] %s: %s" % (Titulo, Texto), "OK"]),
-            (["Return", "ventana"], ["Convierte a Binario"])]
-
-
 def Escenas(Carpeta):
-    Falta = os.path.join(Carpeta, "Num0_On.ico")
-    Aparte = os.path.join(Carpeta, "..", "Num0_On.ico")
-    yield Escena("13, por teclado, y su hexadecimal", ICONOS, Leccion("13", [
-        (["Return"], ["Siguiente Etapa", "13 entre 2: cociente 6, residuo 1. Posición 0: 1."]),
-        (["Return"], ["Continúa...", "6 entre 2: cociente 3, residuo 0. Posición 1: 0."]),
-        (["space"], ["3 entre 2: cociente 1, residuo 1. Posición 2: 1."]),
-        (["Return"], ["1 entre 2: cociente 0, residuo 1. Posición 3: 1."]),
-        (["Return"], ["¡Se Terminó!", "Terminado: 0000 0000 0000 1101."]),
-        (["Tab"], ["BORRA"]),
-        (["Tab"], ["Convierte a Hexadecimal"]),
-        (["Return"], ["Hexadecimal: 000D."]),
-        (["Tab"], ["Convierte a Binario"]),
-    ]))
-    yield Escena("0, su hexadecimal y BORRA", ICONOS, Leccion("0", [
-        (["Return"], ["Siguiente Etapa", "0 entre 2: cociente 0, residuo 0. Posición 0: 0."]),
-        (["Return"], ["¡Se Terminó!", "Terminado: 0000 0000 0000 0000."]),
-        (["Tab", "Tab", "Return"], ["BORRA", "Convierte a Hexadecimal", "Hexadecimal: 0000."]),
-        (["shift+Tab", "Return"], ["BORRA", "Ventana borrada."]),
-        (["Tab"], ["Convierte a Hexadecimal"]),
-    ]))
-    yield Escena("entradas rechazadas", ICONOS, [([], ["Convierte a Binario"])]
-                 + Rechazo("", "Valor de Entrada", "Por favor introduzca un Número Decimal")
-                 + Rechazo("65536", "Valor de Entrada", "Un número menor a 65536")
-                 + Rechazo("-5", "Valor de Entrada", "Un número mayor o igual a 0")
-                 + Rechazo("abc", "conversor", "'abc' is not a valid integer value."))
-    yield Escena("un dibujo que falta a media lección", Carpeta, Leccion("13", [
-        (["Return"], ["Siguiente Etapa", "13 entre 2: cociente 6, residuo 1. Posición 0: 1."]),
-        # The step on 6 cannot show its digit: it tells its division only.
-        ([lambda: shutil.move(Falta, Aparte), "Return"],
-         ["Continúa...", "6 entre 2: cociente 3, residuo 0.",
-          '[alert] conversor: Cannot open file "%s". No such file or directory.' % Falta, "OK"]),
-        (["Return", "ventana"], ["Continúa...", "6 entre 2: cociente 3, residuo 0."]),
-        # With the picture back, the same step is done again, in full.
-        ([lambda: shutil.move(Aparte, Falta), "Return"], ["6 entre 2: cociente 3, residuo 0. Posición 1: 0."]),
-        (["Tab"], ["BORRA"]),
-    ]))
+    """The scenes of escenas.txt, run in Carpeta."""
+    if OYENTE:
+        # Wine shows the machine's folders on drive Z:.
+        Ruta = lambda m: "Z:" + os.path.join(Carpeta, m.group(1)).replace("/", "\\")
+        NoExiste = "File not found"
+    else:
+        Ruta = lambda m: os.path.join(Carpeta, m.group(1))
+        NoExiste = "No such file or directory"
+    Una = None
+    with open(ESCENAS, encoding="utf-8") as f:
+        for Linea in f.read().splitlines():
+            if not Linea.strip() or Linea.startswith("#"):
+                continue
+            if Linea.startswith("escena "):
+                if Una:
+                    yield Una
+                Una = Escena(Linea[7:], Carpeta, [])
+                continue
+            Teclas, *Oye = Linea.split("\t")
+            Una.Pasos.append((Teclas.split(), [re.sub(r"\{ruta:([^}]*)\}", Ruta, o).replace("{no_existe}", NoExiste)
+                                               for o in Oye]))
+    if Una:
+        yield Una
 
 
 def main():
-    Oido = Lector()
+    Oido = OyenteWindows() if OYENTE else Lector()
     Fallos = 0
     with tempfile.TemporaryDirectory() as Temporal:
         Carpeta = os.path.realpath(os.path.join(Temporal, "iconos"))
@@ -232,7 +325,7 @@ def main():
         for Archivo in os.listdir(ICONOS):
             if Archivo.endswith(".ico"):
                 shutil.copy(os.path.join(ICONOS, Archivo), Carpeta)
-        for Una in Escenas(Carpeta):
+        for Una in list(Escenas(Carpeta)):
             try:
                 Una.Corre(Oido)
                 print("bien:", Una.Nombre, flush=True)

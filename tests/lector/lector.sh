@@ -24,13 +24,58 @@ Lector=$(dirname "$0")/lector.py
 if [ -z "${CONVERSOR_ORCA:-}" ]; then
     dbus-run-session -- /usr/bin/python3 "$Lector" "$1" "$2"
 else
-    export Lector
+    # Orca speaks through a speech-dispatcher of its own here, with a private
+    # configuration: espeak-ng's voice into libao's null output, so that each
+    # utterance ends at once on any machine, with or without a sound card.
+    # speech-dispatcher and its voice module ignore SIGTERM: they run in a
+    # process group of their own, ended with SIGKILL; so does Orca, which is
+    # given five seconds to end by itself first.
+    Voz=$Temporal/voz
+    mkdir -p "$Voz/conf/modules" "$Voz/casa"
+    cat >"$Voz/conf/speechd.conf" <<'FIN'
+AudioOutputMethod "libao"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+DefaultLanguage "es"
+FIN
+    : >"$Voz/conf/modules/espeak-ng.conf"
+    echo "default_driver=null" >"$Voz/casa/.libao"
+    export HOME=$Voz/casa XDG_CONFIG_HOME=$Voz/casa/.config XDG_DATA_HOME=$Voz/casa/.local/share
+    # Orca writes its debug log through a buffer of its own, so that what it
+    # spoke may reach the file long after: here the file is opened line by
+    # line, so that lector.py can follow Orca as it speaks. No --replace:
+    # that would end every Orca of this user on the machine; when one is
+    # running already, Orca refuses to start and the scenes fail.
+    cat >"$Voz/lanza_orca.py" <<'FIN'
+import builtins, runpy, sys
+Registro = sys.argv[1]
+_open = builtins.open
+def open(file, mode="r", buffering=-1, *rest, **named):
+    if file == Registro:
+        buffering = 1
+    return _open(file, mode, buffering, *rest, **named)
+builtins.open = open
+sys.argv = ["orca", "--debug-file=" + Registro]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+FIN
+    export SPEECHD_ADDRESS=unix_socket:$Voz/sock Lector
     dbus-run-session -- bash -c '
-        orca --replace --debug-file="$CONVERSOR_ORCA" >/dev/null 2>&1 &
+        setsid speech-dispatcher -s -t 0 -C "$0/conf" -S "$0/sock" -L "$0" >"$0/speechd.log" 2>&1 &
+        Voz_pid=$!
+        setsid /usr/bin/python3 "$0/lanza_orca.py" "$CONVERSOR_ORCA" >"$0/orca.log" 2>&1 &
         Orca=$!
+        termina() {
+            kill "$Orca" 2>/dev/null
+            for _ in $(seq 50); do kill -0 "$Orca" 2>/dev/null || break; sleep 0.1; done
+            # The voice module first, so that speech-dispatcher reaps it.
+            kill -KILL -- -"$Orca" 2>/dev/null
+            pkill -KILL -P "$Voz_pid" 2>/dev/null
+            sleep 0.2
+            kill -KILL "$Voz_pid" 2>/dev/null
+            wait "$Orca" "$Voz_pid" 2>/dev/null || true
+        }
+        trap termina EXIT
         for _ in $(seq 300); do grep -qs "SPEECH OUTPUT" "$CONVERSOR_ORCA" && break; sleep 0.1; done
-        r=0
-        /usr/bin/python3 "$Lector" "$0" "$1" || r=$?
-        kill "$Orca"
-        exit $r' "$1" "$2"
+        grep -qs "SPEECH OUTPUT" "$CONVERSOR_ORCA" || { echo "Orca no habló:" >&2; cat "$0/orca.log" >&2; exit 1; }
+        /usr/bin/python3 "$Lector" "$1" "$2"' "$Voz" "$1" "$2"
 fi

@@ -10,7 +10,7 @@ objdump=$1
 exe=$2
 cabeceras=$("$objdump" -p "$exe")
 
-del_sistema='^(kernel32|user32|gdi32|msvcrt|advapi32|shell32|ole32|comctl32|comdlg32|ws2_32|bcrypt|ntdll)\.dll$'
+del_sistema='^(kernel32|user32|gdi32|msvcrt|advapi32|shell32|ole32|oleaut32|oleacc|comctl32|comdlg32|ws2_32|bcrypt|ntdll)\.dll$'
 fallos=0
 while read -r dll; do
     if ! grep -Eqi "$del_sistema" <<<"$dll"; then

@@ -1,0 +1,39 @@
+// What a screen reader is told of a control's name and value, the same for
+// every toolkit; the backend only hands the texts to its toolkit.
+#include "Controles.h"
+
+std::string NombreConValor(const std::string& Nombre, const std::string& Valor)
+{
+    if (Nombre.empty())
+        return Valor;
+    if (Valor.empty())
+        return Nombre;
+    return Nombre + ": " + Valor;
+}
+
+void TControl::SetAccessibleName(const std::string& Value)
+{
+    NombreAccesible = Value;
+    PoneNombreAccesible(NombreConValor(NombreAccesible, ValorAccesible));
+}
+
+void TControl::SetAccessibleValue(const std::string& Value)
+{
+    ValorAccesible = Value;
+    PoneDescripcionAccesible(ValorAccesible);
+    if (!NombreAccesible.empty())
+        PoneNombreAccesible(NombreConValor(NombreAccesible, ValorAccesible));
+}
+
+void TLabel::SetCaption(const std::string& Value)
+{
+    PoneCaption(Value);
+    SetAccessibleValue(Nombrado ? "" : Value);
+}
+
+void TLabel::SetFocusControl(TControl* Control)
+{
+    Nombrado = Control;
+    PoneFocusControl(Control);
+    SetAccessibleValue(Nombrado ? "" : Caption());
+}
