@@ -70,6 +70,11 @@ if(CONVERSOR_PLATAFORMA STREQUAL "windows")
             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/leccion.sh ${CONVERSOR_ZIP} ${CONVERSOR_NATIVO})
         # Alone on the display: the other tests' windows open at the same corner.
         set_tests_properties(leccion_bajo_wine PROPERTIES ${grupo_install} RUN_SERIAL TRUE)
+        # The same at 192 dots per inch, against the native window at device pixel ratio 2.
+        add_test(NAME leccion_bajo_wine_192
+            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/densidad.sh 192
+                bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/leccion.sh ${CONVERSOR_ZIP} ${CONVERSOR_NATIVO})
+        set_tests_properties(leccion_bajo_wine_192 PROPERTIES ${grupo_install} RUN_SERIAL TRUE)
     endif()
 endif()
 if(NOT CONVERSOR_PLATAFORMA STREQUAL "qt")
