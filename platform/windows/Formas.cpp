@@ -4,6 +4,7 @@
 #include "Nativo.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -236,9 +237,11 @@ void CambiaDpi(TForm& Forma, int Dpi, const RECT& Sugerido)
     if (Dpi <= 0 || Dpi == v.Dpi)
         return;
     v.Dpi = Dpi;
-    v.Fuente = FuenteGdi(v.Letra, Dpi);
+    // The controls leave the old font before it goes.
+    TFuenteGdi Nueva = FuenteGdi(v.Letra, Dpi);
     for (int i = 0; i < Forma.ControlCount(); ++i)
-        Forma.Controls(i)->Nativo().CambiaDpi(v.Fuente.get());
+        Forma.Controls(i)->Nativo().CambiaDpi(Nueva.get());
+    v.Fuente = std::move(Nueva);
     const POINT Esquina{Sugerido.left, Sugerido.top};
     PonTamano(v, &Esquina);
     InvalidateRect(v.Hwnd, nullptr, FALSE);
