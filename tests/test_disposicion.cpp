@@ -229,6 +229,37 @@ TEST_F(Disposicion, EveryControlHasItsKindPlaceSizeAndSettings)
     EXPECT_EQ(v.TabOrder().size(), 5u);
 }
 
+// On a screen of any density (the tests run at 96, 144 and 192 dots per
+// inch) the window is the design scaled: the client area and each control's
+// place and size, in device pixels. A label sized to its text takes the
+// text as the font measures it at that density.
+TEST_F(Disposicion, OnTheScreenTheWindowIsTheDesignScaled)
+{
+    const TCaptura Area = Captura(v);
+    EXPECT_EQ(Area.Ancho(), Escalado(788));
+    EXPECT_EQ(Area.Alto(), Escalado(296));
+    ASSERT_EQ(v.ControlCount(), int(std::size(Tabla)));
+    for (const Fila& f : Tabla) {
+        SCOPED_TRACE(f.Nombre);
+        const TBounds& d = f.Caja;
+        const TCajaEnPixeles p = CajaEnPantalla(f.Miembro(v));
+        const std::string Visto = std::to_string(p.Left) + ", " + std::to_string(p.Top) + " " + std::to_string(p.Width)
+                                  + " × " + std::to_string(p.Height);
+        EXPECT_EQ(p.Left, Escalado(d.Left)) << Visto;
+        EXPECT_EQ(p.Top, Escalado(d.Top)) << Visto;
+        const bool TextoMedido = std::holds_alternative<Etiqueta>(f.Aspecto) && std::get<Etiqueta>(f.Aspecto).Ajustes.AutoSize;
+        if (!Pendiente(f, Medida::Ancho)) {
+            EXPECT_NEAR(p.Width, Escalado(d.Left + d.Width) - p.Left, TextoMedido ? Escalado(HolguraDeAnchoDeTexto) + 1 : 0)
+                << Visto;
+        }
+        if (!Pendiente(f, Medida::Alto)) {
+            // The system rounds a font's rows at each size its own way (Tahoma
+            // at 32 pixels is 40 rows tall, not twice its 19 at 16).
+            EXPECT_NEAR(p.Height, Escalado(d.Top + d.Height) - p.Top, TextoMedido ? Escalado(1) : 0) << Visto;
+        }
+    }
+}
+
 // The sizes still pending, expected to fail (see tests/widgets.cmake): a
 // check here that passes is news, and its size can join the others above.
 TEST_F(Disposicion, DISABLED_LabelsSizedToTheirTextTakeTheWidthOfTheirText)

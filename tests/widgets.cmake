@@ -17,7 +17,25 @@ function(conversor_widget_test name grupo)
     conversor_discover_tests(${name} SHARDS ${arg_SHARDS} PROPERTIES ${grupo_${grupo}} ${propias} ${arg_PROPERTIES})
 endfunction()
 
-conversor_widget_test(test_ventana window test_ventana.cpp test_disposicion.cpp test_dibujo.cpp test_narracion.cpp)
+conversor_widget_test(test_ventana window test_ventana.cpp test_disposicion.cpp test_dibujo.cpp test_narracion.cpp
+    test_dibujos_densos.cpp)
+# The window's layout and pictures on denser screens: the same tests at 144
+# and 192 dots per inch (at 96 they run with the others). Wine takes the
+# density from its prefix's registry, which every program started meanwhile
+# would read: those run alone.
+foreach(dpi 144 192)
+    if(CMAKE_CROSSCOMPILING_EMULATOR)
+        add_test(NAME densidad_${dpi}
+            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/densidad.sh ${dpi} ${CMAKE_CROSSCOMPILING_EMULATOR}
+                $<TARGET_FILE:test_ventana> --gtest_filter=Disposicion.OnTheScreen*:Densidad.*)
+        set_tests_properties(densidad_${dpi} PROPERTIES ${grupo_window} RUN_SERIAL TRUE)
+    elseif(NOT WIN32)
+        math(EXPR escala_por_mil "${dpi} * 1000 / 96")
+        add_test(NAME densidad_${dpi} COMMAND test_ventana --gtest_filter=Disposicion.OnTheScreen*:Densidad.*)
+        set_tests_properties(densidad_${dpi} PROPERTIES ${grupo_window} ENVIRONMENT
+            "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${escala_por_mil}e-3;CONVERSOR_DPI=${dpi}")
+    endif()
+endforeach()
 conversor_widget_test(test_imagenes window test_imagenes.cpp)
 # The icon set the build draws, read as the program reads it (under Wine, the
 # native build's folder on Wine's drive Z:).
@@ -35,6 +53,7 @@ conversor_widget_test(test_modelo model test_modelo.cpp SHARDS 2)
 # The backends' own tests.
 if(CONVERSOR_PLATAFORMA STREQUAL "windows")
     conversor_widget_test(test_cuadros_windows window test_cuadros_windows.cpp)
+    conversor_widget_test(test_densidad_windows window test_densidad_windows.cpp)
     # The program's icon, read from conversor.exe itself (on Wine's drive Z:).
     conversor_widget_test(test_recursos_windows window test_recursos_windows.cpp)
     target_compile_definitions(test_recursos_windows PRIVATE CONVERSOR_PROGRAMA=L"Z:$<TARGET_FILE:conversor>")
@@ -61,6 +80,11 @@ if(CONVERSOR_PLATAFORMA STREQUAL "windows")
             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/leccion.sh ${CONVERSOR_ZIP} ${CONVERSOR_NATIVO})
         # Alone on the display: the other tests' windows open at the same corner.
         set_tests_properties(leccion_bajo_wine PROPERTIES ${grupo_install} RUN_SERIAL TRUE)
+        # The same at 192 dots per inch, against the native window at device pixel ratio 2.
+        add_test(NAME leccion_bajo_wine_192
+            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/densidad.sh 192
+                bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/leccion.sh ${CONVERSOR_ZIP} ${CONVERSOR_NATIVO})
+        set_tests_properties(leccion_bajo_wine_192 PROPERTIES ${grupo_install} RUN_SERIAL TRUE)
     endif()
 endif()
 if(NOT CONVERSOR_PLATAFORMA STREQUAL "qt")

@@ -30,11 +30,17 @@ struct TFiguraNativa : TNativo {
         TSeleccion b(Dc, Brocha.get());
         // The hatch leaves the background between its lines see-through.
         SetBkMode(Dc, TRANSPARENT);
+        // The outline runs through the design's first and last pixels, where
+        // the screen puts them; the pen is one device pixel on any screen,
+        // and the hatch keeps its device pixels too.
+        const int d = Dpi();
+        const int Derecha = EnPixeles(w - 1, d) + 1;
+        const int Abajo = EnPixeles(h - 1, d) + 1;
         if (Redondeada) {
-            const int Diametro = std::min(w, h) / 4;
-            RoundRect(Dc, 0, 0, w, h, Diametro, Diametro);
+            const int Diametro = EnPixeles(std::min(w, h) / 4, d);
+            RoundRect(Dc, 0, 0, Derecha, Abajo, Diametro, Diametro);
         } else {
-            Rectangle(Dc, 0, 0, w, h);
+            Rectangle(Dc, 0, 0, Derecha, Abajo);
         }
     }
 
@@ -52,7 +58,9 @@ struct TImagenNativa : TNativo {
         if (Foto.Empty())
             return;
         const TTamano t = TamanoEnLaCaja({Foto.Width(), Foto.Height()}, {Caja.Width, Caja.Height}, Imagen->Stretch());
-        DrawIconEx(Dc, 0, 0, Foto.Grafico().Icono.get(), t.Ancho, t.Alto, 0, nullptr, DI_NORMAL);
+        // The image the load chose for this density, over the pixels it takes.
+        DrawIconEx(Dc, 0, 0, Foto.Grafico().Icono.get(), EnPixeles(t.Ancho, Dpi()), EnPixeles(t.Alto, Dpi()), 0,
+                   nullptr, DI_NORMAL);
     }
 
     const TImage* Imagen;
@@ -65,9 +73,10 @@ std::unique_ptr<TNativo> Hijo(TForm* Owner, const wchar_t* Clase, DWORD Estilo, 
                               const TBounds& B)
 {
     auto n = std::make_unique<TNativo>(VentanaDe(Owner));
+    const TCajaEnPixeles p = EnPixeles(B.Left, B.Top, B.Width, B.Height, Owner->Nativa().Dpi);
     n->Hwnd = CreateWindowExW(EstiloEx, Clase, Utf16(Texto).c_str(),
-                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | Estilo, B.Left, B.Top, B.Width,
-                              B.Height, VentanaDe(Owner), nullptr, GetModuleHandleW(nullptr), nullptr);
+                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | Estilo, p.Left, p.Top, p.Width,
+                              p.Height, VentanaDe(Owner), nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!n->Hwnd)
         throw Exception("No se puede crear la ventana: " + TextoDelSistema(GetLastError()));
     SendMessageW(n->Hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Owner->Nativa().Fuente.get()), FALSE);
@@ -95,8 +104,33 @@ void TNativo::Invalida() const
 {
     if (Hwnd)
         return;
-    RECT r{Caja.Left, Caja.Top, Caja.Left + std::max(Caja.Width, 0), Caja.Top + std::max(Caja.Height, 0)};
+    const TCajaEnPixeles p = EnPantalla();
+    RECT r{p.Left, p.Top, p.Left + std::max(p.Width, 0), p.Top + std::max(p.Height, 0)};
     InvalidateRect(Padre, &r, FALSE);
+}
+
+int TNativo::Dpi() const
+{
+    const TVentanaNativa* v = VentanaNativaDe(Padre);
+    return v ? v->Dpi : DpiDelDiseno;
+}
+
+namespace {
+
+void ColocaVentana(const TNativo& n)
+{
+    const TCajaEnPixeles p = n.EnPantalla();
+    SetWindowPos(n.Hwnd, nullptr, p.Left, p.Top, p.Width, p.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+} // namespace
+
+void TNativo::CambiaDpi(HFONT FuenteDeLaForma)
+{
+    if (!Hwnd)
+        return;
+    ColocaVentana(*this);
+    SendMessageW(Hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FuenteDeLaForma), TRUE);
 }
 
 // ---- TControl
@@ -124,7 +158,7 @@ void TControl::SetLeft(int Value)
     Control->Invalida();
     Control->Caja.Left = Value;
     if (Control->Hwnd)
-        SetWindowPos(Control->Hwnd, nullptr, Value, Control->Caja.Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ColocaVentana(*Control);
     Control->Invalida();
 }
 
@@ -133,8 +167,7 @@ void TControl::SetWidth(int Value)
     Control->Invalida();
     Control->Caja.Width = std::max(Value, 0);
     if (Control->Hwnd)
-        SetWindowPos(Control->Hwnd, nullptr, 0, 0, Control->Caja.Width, Control->Caja.Height,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ColocaVentana(*Control);
     Control->Invalida();
 }
 
@@ -217,7 +250,8 @@ void TEdit::SetText(const std::string& Value)
 
 void TEtiquetaNativa::Pinta(HDC Dc) const
 {
-    RECT r{0, 0, Caja.Width, Caja.Height};
+    const TCajaEnPixeles p = EnPantalla();
+    RECT r{0, 0, p.Width, p.Height};
     const TBrochaGdi Relleno(CreateSolidBrush(ColorGdi(Fondo)));
     FillRect(Dc, &r, Relleno.get());
     TSeleccion f(Dc, Letra.get());
@@ -232,7 +266,9 @@ namespace {
 std::unique_ptr<TNativo> Etiqueta(TForm* Owner, const TLabel::TAjustes& A)
 {
     auto e = std::make_unique<TEtiquetaNativa>(VentanaDe(Owner));
-    e->Letra = FuenteGdi(A.Font);
+    e->Diseno = A.Font;
+    e->AutoTamano = A.AutoSize;
+    e->Letra = FuenteGdi(A.Font, Owner->Nativa().Dpi);
     e->ColorTexto = A.Font.Color;
     e->Fondo = A.Color;
     e->Derecha = A.RightAlign;
@@ -260,18 +296,32 @@ void TLabel::PoneCaption(const std::string& Value)
     TEtiquetaNativa& e = EtiquetaDe(*Control);
     e.Invalida();
     e.Texto = Utf16(Value);
-    if (Aspecto.AutoSize) {
-        // The box follows the text, as the font measures it.
-        const TDcPantalla Dc;
-        TSeleccion f(Dc.get(), e.Letra.get());
-        SIZE t{};
-        GetTextExtentPoint32W(Dc.get(), e.Texto.c_str(), int(e.Texto.size()), &t);
-        TEXTMETRICW m{};
-        GetTextMetricsW(Dc.get(), &m);
-        e.Caja.Width = t.cx;
-        e.Caja.Height = m.tmHeight;
-    }
+    e.Mide();
     e.Invalida();
+}
+
+void TEtiquetaNativa::Mide()
+{
+    if (!AutoTamano)
+        return;
+    // The box follows the text, as the font measures it on the form's
+    // screen, in the design's pixels that hold it.
+    const TDcPantalla Dc;
+    TSeleccion f(Dc.get(), Letra.get());
+    SIZE t{};
+    GetTextExtentPoint32W(Dc.get(), Texto.c_str(), int(Texto.size()), &t);
+    TEXTMETRICW m{};
+    GetTextMetricsW(Dc.get(), &m);
+    Caja.Width = EnDiseno(t.cx, Dpi());
+    Caja.Height = EnDiseno(m.tmHeight, Dpi());
+}
+
+void TEtiquetaNativa::CambiaDpi(HFONT)
+{
+    Invalida();
+    Letra = FuenteGdi(Diseno, Dpi());
+    Mide();
+    Invalida();
 }
 
 // ---- TImage
@@ -285,9 +335,8 @@ TImage::TImage(TForm* Owner, const std::string& Name, const TBounds& B, bool Str
 
 TImage::~TImage() = default;
 
-// The program is not marked as aware of dense screens: Windows scales the
-// whole window for them.
-double TImage::DevicePixelRatio() const { return 1.0; }
+// The density of the form's screen, which the picture load chooses the image by.
+double TImage::DevicePixelRatio() const { return EscalaDeDpi(Control->Dpi()); }
 
 void TImage::PictureChanged() { Control->Invalida(); }
 

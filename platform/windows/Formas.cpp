@@ -4,6 +4,7 @@
 #include "Nativo.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -21,6 +22,8 @@ constexpr DWORD EstiloForma = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
 TForm* FormaDe(HWND h) { return reinterpret_cast<TForm*>(GetWindowLongPtrW(h, GWLP_USERDATA)); }
 
+void CambiaDpi(TForm& Forma, int Dpi, const RECT& Sugerido);
+
 LRESULT CALLBACK ProcedimientoForma(HWND h, UINT m, WPARAM w, LPARAM l)
 {
     if (m == WM_NCCREATE) {
@@ -34,6 +37,9 @@ LRESULT CALLBACK ProcedimientoForma(HWND h, UINT m, WPARAM w, LPARAM l)
     switch (m) {
     case WM_ERASEBKGND:
         return 1;  // WM_PAINT paints the whole area
+    case WM_DPICHANGED:
+        CambiaDpi(*Forma, HIWORD(w), *reinterpret_cast<const RECT*>(l));
+        return 0;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC Dc = BeginPaint(h, &ps);
@@ -104,6 +110,8 @@ constexpr WORD IconoDelPrograma = 1;
 void RegistraClase()
 {
     static const DWORD Fallo = [] {
+        // Before the first window: a window keeps the awareness it was made with.
+        DeclaraConscienteDeLaDensidad();
         WNDCLASSEXW c{};
         c.cbSize = sizeof c;
         c.lpfnWndProc = ProcedimientoForma;
@@ -132,12 +140,22 @@ void TVentanaNativa::Pinta(HDC Dc) const
     for (const TNativo* n : Pintados) {
         if (!n->Visible || n->Caja.Width <= 0 || n->Caja.Height <= 0)
             continue;
+        const TCajaEnPixeles p = n->EnPantalla();
         const int Guardado = SaveDC(Dc);
-        SetViewportOrgEx(Dc, n->Caja.Left, n->Caja.Top, nullptr);
-        IntersectClipRect(Dc, 0, 0, n->Caja.Width, n->Caja.Height);
+        SetViewportOrgEx(Dc, p.Left, p.Top, nullptr);
+        IntersectClipRect(Dc, 0, 0, p.Width, p.Height);
         n->Pinta(Dc);
         RestoreDC(Dc, Guardado);
     }
+}
+
+TVentanaNativa* VentanaNativaDe(HWND Ventana)
+{
+    wchar_t Clase[32] = {};
+    if (!Ventana || !GetClassNameW(Ventana, Clase, 32) || std::wstring(Clase) != ClaseForma)
+        return nullptr;
+    TForm* Forma = FormaDe(Ventana);
+    return Forma ? &Forma->Nativa() : nullptr;
 }
 
 void ProcesaMensaje(MSG& Mensaje)
@@ -161,6 +179,8 @@ TForm::TForm() : Ventana(std::make_unique<TVentanaNativa>())
                                     CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (!Ventana->Hwnd)
         throw Exception("No se puede crear la ventana: " + TextoDelSistema(GetLastError()));
+    Ventana->Dpi = DpiDeLaVentana(Ventana->Hwnd);
+    Ventana->Fuente = FuenteGdi(Ventana->Letra, Ventana->Dpi);
 }
 
 TForm::~TForm()
@@ -191,16 +211,61 @@ void TForm::SetCaption(const std::string& Value) { SetWindowTextW(Ventana->Hwnd,
 
 void TForm::SetPosition(int Left, int Top)
 {
-    SetWindowPos(Ventana->Hwnd, nullptr, Left, Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Ventana->Hwnd, nullptr, EnPixeles(Left, Ventana->Dpi), EnPixeles(Top, Ventana->Dpi), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+namespace {
+
+// Gives the window its client area as designed, at its density, from the
+// frame the system gives that density; then, should the frame it draws be
+// another (the system's density, on a system that does not tell a window
+// its own), by what the client area came out short or long.
+void PonTamano(const TVentanaNativa& v, const POINT* Esquina)
+{
+    const int Ancho = EnPixeles(v.AnchoCliente, v.Dpi), Alto = EnPixeles(v.AltoCliente, v.Dpi);
+    RECT r{0, 0, Ancho, Alto};
+    AjustaAlMarco(r, EstiloForma, WS_EX_CONTROLPARENT, v.Dpi);
+    const UINT Como = SWP_NOZORDER | SWP_NOACTIVATE | (Esquina ? 0 : SWP_NOMOVE);
+    const int x = Esquina ? Esquina->x : 0, y = Esquina ? Esquina->y : 0;
+    SetWindowPos(v.Hwnd, nullptr, x, y, r.right - r.left, r.bottom - r.top, Como);
+    RECT c{};
+    GetClientRect(v.Hwnd, &c);
+    if (c.right != Ancho || c.bottom != Alto)
+        SetWindowPos(v.Hwnd, nullptr, 0, 0, r.right - r.left + Ancho - c.right, r.bottom - r.top + Alto - c.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+} // namespace
 
 void TForm::SetClientSize(int Width, int Height)
 {
-    RECT r{0, 0, Width, Height};
-    AdjustWindowRectEx(&r, EstiloForma, FALSE, WS_EX_CONTROLPARENT);
-    SetWindowPos(Ventana->Hwnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Ventana->AnchoCliente = Width;
+    Ventana->AltoCliente = Height;
+    PonTamano(*Ventana, nullptr);
 }
+
+namespace {
+
+// The window is now on a screen of Dpi dots per inch: fonts, places and
+// sizes again, from the design, and the window where the system suggests.
+void CambiaDpi(TForm& Forma, int Dpi, const RECT& Sugerido)
+{
+    TVentanaNativa& v = Forma.Nativa();
+    if (Dpi <= 0 || Dpi == v.Dpi)
+        return;
+    v.Dpi = Dpi;
+    // The controls leave the old font before it goes.
+    TFuenteGdi Nueva = FuenteGdi(v.Letra, Dpi);
+    for (int i = 0; i < Forma.ControlCount(); ++i)
+        Forma.Controls(i)->Nativo().CambiaDpi(Nueva.get());
+    v.Fuente = std::move(Nueva);
+    const POINT Esquina{Sugerido.left, Sugerido.top};
+    PonTamano(v, &Esquina);
+    InvalidateRect(v.Hwnd, nullptr, FALSE);
+}
+
+} // namespace
 
 void TForm::SetColor(TColor Value)
 {
@@ -212,7 +277,8 @@ void TForm::SetColor(TColor Value)
 
 void TForm::SetFont(const TFont& Value)
 {
-    Ventana->Fuente = FuenteGdi(Value);
+    Ventana->Letra = Value;
+    Ventana->Fuente = FuenteGdi(Value, Ventana->Dpi);
     for (const auto& c : Controles)
         if (c->Nativo().Hwnd)
             SendMessageW(c->Nativo().Hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Ventana->Fuente.get()), TRUE);

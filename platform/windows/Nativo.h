@@ -7,6 +7,7 @@
 // then copied to the screen, so nothing flickers).
 #pragma once
 
+#include "Densidad.h"
 #include "Formas.h"
 
 #ifndef NOMINMAX
@@ -84,7 +85,20 @@ private:
 };
 
 COLORREF ColorGdi(TColor Color);
-TFuenteGdi FuenteGdi(const TFont& Font);
+// The font at its height on a screen of Dpi dots per inch.
+TFuenteGdi FuenteGdi(const TFont& Font, int Dpi);
+
+// ---- Dense screens
+
+// Tells the system that the program lays itself out for each screen's
+// density (per monitor where the system knows that, else for the system's),
+// so that the system does not stretch a 96-DPI picture of the window. Only
+// the awareness: the controls keep the classic look.
+void DeclaraConscienteDeLaDensidad();
+// The dots per inch of the screen the window is on.
+int DpiDeLaVentana(HWND Ventana);
+// The window's outer rectangle for a client area of r, at that density.
+void AjustaAlMarco(RECT& r, DWORD Estilo, DWORD EstiloEx, int Dpi);
 
 // ---- Controls, windows, pictures
 
@@ -100,20 +114,32 @@ struct TNativo {
     bool Visible = true;
     TLeidoPorLector Lector;  // what a screen reader reads of the control
 
-    // Painted controls draw themselves with the box's top-left corner at 0, 0.
+    // Painted controls draw themselves with the box's top-left corner at 0, 0,
+    // in device pixels (EnPantalla).
     virtual void Pinta(HDC) const {}
     // The font the control's text is drawn in.
     virtual HFONT Fuente() const;
     // Asks the form to paint the control's box again.
     void Invalida() const;
+    // The density of the form's screen, and the box on it in device pixels.
+    int Dpi() const;
+    TCajaEnPixeles EnPantalla() const { return EnPixeles(Caja.Left, Caja.Top, Caja.Width, Caja.Height, Dpi()); }
+    // The form moved to a screen of another density (its Dpi is the new
+    // one): a system control takes its new place and the form's new font.
+    virtual void CambiaDpi(HFONT FuenteDeLaForma);
 };
 
 struct TEtiquetaNativa : TNativo {
     using TNativo::TNativo;
     void Pinta(HDC Dc) const override;
     HFONT Fuente() const override { return Letra.get(); }
+    void CambiaDpi(HFONT) override;
+    // A label sized to its text takes the text's size, as the font measures it.
+    void Mide();
 
     std::wstring Texto;
+    TFont Diseno;  // as designed; Letra is it on the form's screen
+    bool AutoTamano = false;
     TFuenteGdi Letra;
     TColor ColorTexto = clWindowText;
     TColor Fondo = clWhite;
@@ -123,7 +149,10 @@ struct TEtiquetaNativa : TNativo {
 struct TVentanaNativa {
     HWND Hwnd = nullptr;
     bool Principal = false;  // closing it ends the program
-    TFuenteGdi Fuente;       // of the buttons and the entry field
+    int Dpi = DpiDelDiseno;  // of the screen the window is on
+    TFont Letra;             // the form's font as designed
+    TFuenteGdi Fuente;       // of the buttons and the entry field, at Dpi
+    int AnchoCliente = 0, AltoCliente = 0;  // the client area as designed
     TColor Color = clWhite;
     TBrochaGdi Fondo;
     std::vector<const TNativo*> Pintados;  // in creation order
@@ -148,6 +177,9 @@ struct TGrafico {
     TIconoGdi Icono;
     int Ancho = 0, Alto = 0;  // of the image loaded
 };
+
+// The form's side of a form's window; null for any other window.
+TVentanaNativa* VentanaNativaDe(HWND Ventana);
 
 // Handles one message as the program's loop does: the dialog keys (Tab,
 // Shift+Tab, Enter and Space on buttons) first, then the usual dispatch.

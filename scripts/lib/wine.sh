@@ -13,7 +13,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 # it, and con_wine fails.
 con_wine() {
     local escritor guardia rc=0
-    arranca_xvfb -screen 0 1280x1024x24 || return 1
+    arranca_xvfb -screen 0 1920x1080x24 || return 1
     export WINEPREFIX="$WINDOWS/wine" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     rm -rf "$WINEPREFIX"
     # Wine finds its fonts through fontconfig, and with the machine's own

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -148,6 +149,14 @@ std::string ArchivoMostrado(const TCaptura& Imagen, const TImage* Caja)
             return n;
     return "";
 }
+
+int DpiEsperado()
+{
+    const char* d = std::getenv("CONVERSOR_DPI");
+    return d && *d ? std::atoi(d) : 96;
+}
+
+int Escalado(int Diseno) { return (2 * Diseno * DpiEsperado() + 96) / 192; }
 
 std::vector<std::string> ArchivosMostrados(const TForm1& Ventana)
 {

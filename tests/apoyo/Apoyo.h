@@ -6,6 +6,7 @@
 // plain C++; the second has one implementation per backend (qt/, windows/).
 #pragma once
 
+#include "Densidad.h"
 #include "Dialogos.h"
 #include "EscritorIco.h"
 #include "Graficos.h"
@@ -140,6 +141,12 @@ std::string ArchivoMostrado(const TCaptura& Captura, const TImage* Caja);
 // What the twenty image boxes show, Image0 first.
 std::vector<std::string> ArchivosMostrados(const TForm1& Ventana);
 
+// The screen's dots per inch the test was started for (CONVERSOR_DPI; 96
+// when unset), and a design length at that density, as the test expects it:
+// the nearest device pixel, halves up.
+int DpiEsperado();
+int Escalado(int Diseno);
+
 // ---- One implementation per backend
 
 // What the toolkit needs before the tests start (on Qt, a platform that
@@ -166,6 +173,9 @@ extern const unsigned BloquesDelModelo;
 // on Windows the painted ones (labels, shapes, image boxes) over the
 // window's colour, without the system's own buttons and entry field.
 TCaptura Captura(const TForm& Ventana);
+
+// Where a control stands in the window's client area, in device pixels.
+TCajaEnPixeles CajaEnPantalla(const TControl* Control);
 
 // Clicks a button as the mouse does (nothing happens when it is disabled).
 void Pulsa(TControl* Boton);

@@ -8,10 +8,16 @@
 # and each box is found by its title.
 #
 #   leccion.sh ZIP NATIVE_BUILD
-# Needs DISPLAY and WINEPREFIX (scripts/lib/wine.sh sets them up).
+# Needs DISPLAY and WINEPREFIX (scripts/lib/wine.sh sets them up). With
+# CONVERSOR_DPI=192 (densidad.sh sets it, with Wine's screen at that
+# density) the window is compared with the native one at device pixel
+# ratio 2, and driven at its places there.
 set -euo pipefail
 zip=$1
 nativo=$2
+dpi=${CONVERSOR_DPI:-96}
+[ "$((dpi % 96))" -eq 0 ] || { echo "the native window is compared at whole scales only, not at $dpi DPI"; exit 2; }
+s=$((dpi / 96))
 trabajo=$(mktemp -d)
 programa=
 # The labels' weight is compared with the native window's (pantalla.cpp),
@@ -49,7 +55,7 @@ carpeta=$(ls -d "$trabajo"/conversor-*-windows)
 [ "$(ls "$carpeta"/*.ico | wc -l)" -eq 21 ] || { echo "the zip does not hold the 21 pictures"; exit 1; }
 # The native window's pictures of the same lessons.
 for n in 13 65535; do
-    QT_QPA_PLATFORM=offscreen "$nativo/tests/capturas" "$nativo/icons" "$trabajo/linux/$n" $n >/dev/null
+    QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$s "$nativo/tests/capturas" "$nativo/icons" "$trabajo/linux/$n" $n >/dev/null
 done
 
 cd "$carpeta"
@@ -58,9 +64,9 @@ programa=$!
 ventana=$(timeout 60 xdotool search --sync --name '^Conversión Decimal a Binaria$' | head -1)
 eval "$(xdotool getwindowgeometry --shell "$ventana")"
 # Wine draws the frame itself: the same border left, right and below, the caption above.
-borde=$(((WIDTH - 788) / 2))
+borde=$(((WIDTH - 788 * s) / 2))
 ox=$((X + borde))
-oy=$((Y + HEIGHT - 296 - borde))
+oy=$((Y + HEIGHT - 296 * s - borde))
 [ "$X,$Y" = "0,0" ] || { echo "the window is at $X,$Y, not at the screen's top-left"; exit 1; }
 
 captura() { import -window root "$trabajo/pantalla.png"; }
@@ -68,7 +74,7 @@ captura() { import -window root "$trabajo/pantalla.png"; }
 # did then, in the lesson for that number.
 espera() {
     local fin=$((SECONDS + 30))
-    until captura && "$nativo/tests/pantalla" "$trabajo/pantalla.png" "$ox" "$oy" "$trabajo/linux/${2:-13}/$1.png" \
+    until captura && "$nativo/tests/pantalla" "$trabajo/pantalla.png" "$ox" "$oy" "$trabajo/linux/${2:-13}/$1.png" "$s" \
             >"$trabajo/diferencias" 2>&1; do
         if [ "$SECONDS" -ge "$fin" ]; then
             echo "the window never looked as the native one at $1:"
@@ -78,7 +84,7 @@ espera() {
     done
     echo "${2:-13} $1: as on Linux"
 }
-clic() { xdotool mousemove $((ox + $1)) $((oy + $2)) click 1; }
+clic() { xdotool mousemove $((ox + $1 * s)) $((oy + $2 * s)) click 1; }
 # caja TITLE: waits for a box with that title, and gives its window.
 caja() { timeout 30 xdotool search --sync --name "^$1\$" | head -1; }
 # cierra WINDOW: clicks the box's OK button, bottom centre, until it is gone.
@@ -87,7 +93,7 @@ cierra() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
     while xdotool getwindowname "$1" >/dev/null 2>&1; do
         [ "$SECONDS" -lt "$fin" ] || { echo "the box does not close"; return 1; }
-        xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - borde - 16)) click 1
+        xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - borde - 16 * s)) click 1
         sleep 0.2
     done
 }

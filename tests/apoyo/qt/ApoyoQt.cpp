@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+
 #include <sys/stat.h>
 
 const int HolguraDeFilasDeTexto = 0;
@@ -33,6 +35,15 @@ void PreparaLasPruebas()
     // hand without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+}
+
+TCajaEnPixeles CajaEnPantalla(const TControl* Control)
+{
+    const QWidget* w = Widget(Control);
+    const QRect g = w->geometry();
+    const double r = w->devicePixelRatioF();
+    const auto p = [r](int v) { return int(std::lround(v * r)); };
+    return {p(g.left()), p(g.top()), p(g.left() + g.width()) - p(g.left()), p(g.top() + g.height()) - p(g.top())};
 }
 
 TCaptura Captura(const TForm& Ventana)

@@ -46,6 +46,17 @@ const std::size_t RutaActualMasLarga = 800;
 
 void PreparaLasPruebas() {}
 
+TCajaEnPixeles CajaEnPantalla(const TControl* Control)
+{
+    const TNativo& n = Control->Nativo();
+    if (!n.Hwnd)
+        return n.EnPantalla();  // painted by the form, there
+    RECT r{};
+    GetWindowRect(n.Hwnd, &r);
+    MapWindowPoints(nullptr, n.Padre, reinterpret_cast<POINT*>(&r), 2);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
 TCaptura Captura(const TForm& Forma)
 {
     const TVentanaNativa& v = Forma.Nativa();

@@ -1,0 +1,55 @@
+// Design pixels to device pixels: the window's 788 × 296 and its boxes at
+// 100 %, 125 %, 150 % and 200 %.
+#include "Densidad.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Densidad, PlacesAndLengthsScaleToTheNearestPixel)
+{
+    const struct {
+        int Diseno, Dpi, Pixeles;
+    } Casos[] = {
+        {788, 96, 788}, {788, 144, 1182}, {788, 192, 1576}, {296, 144, 444}, {296, 192, 592},
+        {1, 144, 2},     // 1.5: halves go up
+        {3, 144, 5},     // 4.5
+        {-3, 144, -5},   // and, below zero, down
+        {49, 120, 61},   // 61.25
+        {57, 120, 71},   // 71.25
+        {19, 120, 24},   // 23.75
+        {0, 192, 0},
+    };
+    for (const auto& c : Casos)
+        EXPECT_EQ(EnPixeles(c.Diseno, c.Dpi), c.Pixeles) << c.Diseno << " at " << c.Dpi;
+    EXPECT_DOUBLE_EQ(EscalaDeDpi(144), 1.5);
+}
+
+TEST(Densidad, BoxesThatTouchStillTouch)
+{
+    // Two boxes 49 and 48 wide side by side (the first two bit boxes from
+    // the left), at 150 %: the second starts where the first ends.
+    const TCajaEnPixeles a = EnPixeles(8, 144, 49, 48, 144);
+    const TCajaEnPixeles b = EnPixeles(57, 144, 48, 48, 144);
+    EXPECT_EQ(a.Left, 12);
+    EXPECT_EQ(a.Width, 74);   // 12 to 86 (85.5)
+    EXPECT_EQ(b.Left, a.Left + a.Width);
+    EXPECT_EQ(b.Width, 72);
+    // A box of odd place and width: both edges rounded, not the width.
+    const TCajaEnPixeles c = EnPixeles(1, 3, 1, 3, 144);
+    EXPECT_EQ(c.Left, 2);
+    EXPECT_EQ(c.Width, 1);    // 1.5 to 3: 2 to 3
+    EXPECT_EQ(c.Top, 5);
+    EXPECT_EQ(c.Height, 4);   // 4.5 to 9: 5 to 9
+}
+
+TEST(Densidad, DesignLengthThatHoldsAMeasuredText)
+{
+    EXPECT_EQ(EnDiseno(250, 144), 167);  // 166.7
+    EXPECT_EQ(EnDiseno(249, 144), 166);
+    EXPECT_EQ(EnDiseno(166, 96), 166);
+    EXPECT_EQ(EnDiseno(332, 192), 166);
+    EXPECT_EQ(EnDiseno(0, 144), 0);
+}
+
+} // namespace

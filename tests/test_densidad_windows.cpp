@@ -1,0 +1,73 @@
+// A move to a screen of another density: Windows tells the window so
+// (WM_DPICHANGED, with the new density and where it suggests the window
+// goes), and the window lays itself out again from the design, fonts too.
+#include "ApoyoWindows.h"
+#include "Nativo.h"
+#include "Unidad1.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Sends the window to a screen of Dpi dots per inch, at the screen's corner.
+void PasaAPantalla(TForm& v, int Dpi)
+{
+    RECT Sugerido{0, 0, 100, 100};
+    SendMessageW(v.Nativa().Hwnd, WM_DPICHANGED, MAKEWPARAM(Dpi, Dpi), reinterpret_cast<LPARAM>(&Sugerido));
+}
+
+int AltoDeLetra(HFONT f)
+{
+    LOGFONTW l{};
+    GetObjectW(f, sizeof l, &l);
+    return -l.lfHeight;
+}
+
+TEST(DensidadWindows, AMoveToADenserScreenLaysTheWindowOutAgain)
+{
+    CarpetaDeIconos Iconos;
+    RegistroDeCuadros Cuadros;
+    auto v = CreaVentana();
+    const int Antes = DpiDeLaVentana(v->Nativa().Hwnd);
+    const struct {
+        int Dpi;
+        TCajaEnPixeles Area, Boton, Entrada, Casilla, Figura;
+        int Letra;
+    } Casos[] = {
+        {192, {0, 0, 1576, 592}, {480, 32, 242, 50}, {368, 32, 98, 42}, {1168, 288, 96, 96}, {544, 144, 130, 4}, 32},
+        {144, {0, 0, 1182, 444}, {360, 24, 182, 38}, {276, 24, 74, 32}, {876, 216, 72, 72}, {408, 108, 98, 3}, 24},
+        {96, {0, 0, 788, 296}, {240, 16, 121, 25}, {184, 16, 49, 21}, {584, 144, 48, 48}, {272, 72, 65, 2}, 16},
+    };
+    for (const auto& c : Casos) {
+        SCOPED_TRACE(c.Dpi);
+        PasaAPantalla(*v, c.Dpi);
+        RECT r{};
+        GetClientRect(v->Nativa().Hwnd, &r);
+        EXPECT_EQ(r.right, c.Area.Width);
+        EXPECT_EQ(r.bottom, c.Area.Height);
+        const auto Igual = [](const TCajaEnPixeles& a, const TCajaEnPixeles& b) {
+            return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
+        };
+        EXPECT_TRUE(Igual(CajaEnPantalla(v->BtnConvierte), c.Boton));
+        EXPECT_TRUE(Igual(CajaEnPantalla(v->TeEntrada), c.Entrada));
+        EXPECT_TRUE(Igual(CajaEnPantalla(v->Image3), c.Casilla));
+        EXPECT_TRUE(Igual(CajaEnPantalla(v->Shape1), c.Figura));
+        // The design's places, as the window's code knows them, stay.
+        EXPECT_EQ(v->Image3->Left(), 584);
+        EXPECT_EQ(v->BtnConvierte->Width(), 121);
+        // The system's controls and the labels, in the fonts at that density.
+        EXPECT_EQ(AltoDeLetra(v->Nativa().Fuente.get()), EnPixeles(11, c.Dpi));
+        EXPECT_EQ(AltoDeLetra(v->Label1->Nativo().Fuente()), c.Letra);
+        EXPECT_EQ(AltoDeLetra(reinterpret_cast<HFONT>(SendMessageW(v->BtnConvierte->Nativo().Hwnd, WM_GETFONT, 0, 0))),
+                  EnPixeles(11, c.Dpi));
+        // The pictures loaded from now on come from the image for that density.
+        EXPECT_DOUBLE_EQ(v->Image3->DevicePixelRatio(), c.Dpi / 96.0);
+        // The label sized to its text is measured again.
+        EXPECT_NEAR(CajaEnPantalla(v->Label1).Height, EnPixeles(19, c.Dpi), EnPixeles(1, c.Dpi));
+    }
+    PasaAPantalla(*v, Antes);
+    for (const TCuadro& c : Cuadros.Cuadros)
+        ADD_FAILURE() << c.Titulo << ": " << c.Texto;
+}
+
+} // namespace
