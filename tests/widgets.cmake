@@ -17,7 +17,8 @@ function(conversor_widget_test name grupo)
     conversor_discover_tests(${name} SHARDS ${arg_SHARDS} PROPERTIES ${grupo_${grupo}} ${propias} ${arg_PROPERTIES})
 endfunction()
 
-conversor_widget_test(test_ventana window test_ventana.cpp test_disposicion.cpp test_dibujo.cpp test_narracion.cpp)
+conversor_widget_test(test_ventana window test_ventana.cpp test_disposicion.cpp test_dibujo.cpp test_narracion.cpp
+    test_partes.cpp)
 conversor_widget_test(test_imagenes window test_imagenes.cpp)
 # The icon set the build draws, read as the program reads it (under Wine, the
 # native build's folder on Wine's drive Z:).
