@@ -36,6 +36,8 @@ conversor_widget_test(test_modelo model test_modelo.cpp SHARDS 2)
 # The backends' own tests.
 if(CONVERSOR_PLATAFORMA STREQUAL "windows")
     conversor_widget_test(test_cuadros_windows window test_cuadros_windows.cpp)
+    # The painted controls as MSAA gives them to a screen reader.
+    conversor_widget_test(test_accesible_windows window test_accesible_windows.cpp)
     # The program's icon, read from conversor.exe itself (on Wine's drive Z:).
     conversor_widget_test(test_recursos_windows window test_recursos_windows.cpp)
     target_compile_definitions(test_recursos_windows PRIVATE CONVERSOR_PROGRAMA=L"Z:$<TARGET_FILE:conversor>")
