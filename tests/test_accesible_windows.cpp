@@ -129,6 +129,14 @@ TEST_F(AccesibleWindows, ReadersReachThePaintedControlsByNavigationAndEnumeratio
     ASSERT_EQ(a->accNavigate(NAVDIR_PREVIOUS, Id(r.lVal), &r), S_OK);
     EXPECT_EQ(r.lVal, Cero);
     EXPECT_EQ(a->accNavigate(NAVDIR_NEXT, Id(Hijos), &r), S_FALSE);
+    // Before the first painted control, the last of the window's own: the
+    // four buttons and the entry field (its own object where the system's
+    // gives it, as Windows does; Wine 8 gives none, only its child id).
+    ASSERT_EQ(a->accNavigate(NAVDIR_PREVIOUS, Id(6), &r), S_OK);
+    EXPECT_TRUE(r.vt == VT_DISPATCH || (r.vt == VT_I4 && r.lVal == 5)) << r.vt;
+    VariantClear(&r);
+    ASSERT_EQ(a->accNavigate(NAVDIR_NEXT, Id(5), &r), S_OK);
+    EXPECT_EQ(r.lVal, 6);
 
     std::vector<VARIANT> Todos(static_cast<std::size_t>(Hijos));
     long Dados = 0;

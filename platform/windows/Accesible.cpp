@@ -136,38 +136,36 @@ public:
     }
     HRESULT STDMETHODCALLTYPE accNavigate(long d, VARIANT v, VARIANT* r) override
     {
+        if (!r)
+            return E_POINTER;
         const long Suyas = Propias(), k = Cuantas();
-        if (!r || k == 0)
-            return r ? Propio->accNavigate(d, v, r) : E_POINTER;
-        VariantInit(r);
+        const bool DesdeParte = Parte(v);
         long Id = 0;
-        if (Parte(v) && d == NAVDIR_NEXT)
+        if (DesdeParte && d == NAVDIR_NEXT)
             Id = v.lVal < Suyas + k ? v.lVal + 1 : 0;
-        else if (Parte(v) && d == NAVDIR_PREVIOUS && v.lVal > Suyas + 1)
-            Id = v.lVal - 1;
-        else if (Parte(v) && d == NAVDIR_PREVIOUS && Suyas > 0) {
-            VARIANT Ultima;
-            Ultima.vt = VT_I4, Ultima.lVal = Suyas;
-            IDispatch* Ventana = nullptr;
-            if (Propio->get_accChild(Ultima, &Ventana) == S_OK && Ventana) {
-                r->vt = VT_DISPATCH, r->pdispVal = Ventana;
-                return S_OK;
-            }
-            r->vt = VT_I4, r->lVal = Suyas;
-            return S_OK;
-        } else if (Parte(v))
-            Id = 0;  // the painted controls have no order on screen but this one
-        else if (EsElMismo(v) && d == NAVDIR_LASTCHILD)
+        else if (DesdeParte && d == NAVDIR_PREVIOUS)
+            Id = v.lVal - 1;  // from the first, the system's last child, if any
+        else if (DesdeParte)
+            Id = 0;  // the painted controls go one after the other only
+        else if (k > 0 && EsElMismo(v) && d == NAVDIR_LASTCHILD)
             Id = Suyas + k;
-        else if (EsElMismo(v) && d == NAVDIR_FIRSTCHILD && Suyas == 0)
+        else if (k > 0 && EsElMismo(v) && d == NAVDIR_FIRSTCHILD && Suyas == 0)
             Id = 1;
-        else if (v.vt == VT_I4 && v.lVal == Suyas && Suyas > 0 && d == NAVDIR_NEXT)
+        else if (k > 0 && Suyas > 0 && d == NAVDIR_NEXT && v.vt == VT_I4 && v.lVal == Suyas)
             Id = Suyas + 1;
         else
             return Propio->accNavigate(d, v, r);
+        VariantInit(r);
         if (!Id)
             return S_FALSE;
-        r->vt = VT_I4, r->lVal = Id;
+        // A child window is an object of its own.
+        VARIANT Hijo;
+        Hijo.vt = VT_I4, Hijo.lVal = Id;
+        IDispatch* Ventana = nullptr;
+        if (Id <= Suyas && Propio->get_accChild(Hijo, &Ventana) == S_OK && Ventana)
+            r->vt = VT_DISPATCH, r->pdispVal = Ventana;
+        else
+            *r = Hijo;
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* r) override
