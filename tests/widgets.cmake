@@ -18,7 +18,7 @@ function(conversor_widget_test name grupo)
 endfunction()
 
 conversor_widget_test(test_ventana window test_ventana.cpp test_disposicion.cpp test_dibujo.cpp test_narracion.cpp
-    test_dibujos_densos.cpp)
+    test_dibujos_densos.cpp test_partes.cpp)
 # The window's layout and pictures on denser screens: the same tests at 144
 # and 192 dots per inch (at 96 they run with the others). Wine takes the
 # density from its prefix's registry, which every program started meanwhile
@@ -54,6 +54,8 @@ conversor_widget_test(test_modelo model test_modelo.cpp SHARDS 2)
 if(CONVERSOR_PLATAFORMA STREQUAL "windows")
     conversor_widget_test(test_cuadros_windows window test_cuadros_windows.cpp)
     conversor_widget_test(test_densidad_windows window test_densidad_windows.cpp)
+    # The painted controls as MSAA gives them to a screen reader.
+    conversor_widget_test(test_accesible_windows window test_accesible_windows.cpp)
     # The program's icon, read from conversor.exe itself (on Wine's drive Z:).
     conversor_widget_test(test_recursos_windows window test_recursos_windows.cpp)
     target_compile_definitions(test_recursos_windows PRIVATE CONVERSOR_PROGRAMA=L"Z:$<TARGET_FILE:conversor>")

@@ -7,18 +7,30 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
-// What a reader reads of one window: its accessible name (empty: the
-// system's own, the control's text) and its description.
+struct TNativo;
+
+// What a reader reads of one window or painted control: its accessible name
+// (empty: the system's own, the control's text; for a painted control, its
+// description) and its description, which is also a painted control's value.
 struct TLeidoPorLector {
     std::wstring Nombre;
     std::wstring Descripcion;
+    bool EsTexto = false;  // a painted control that is text (a label), not a picture
 };
 
 // The answer to WM_GETOBJECT for Hwnd: the system's own object for it, with
 // the name and the description of Textos, read each time they are asked.
-// Returns 0 for any other object asked (the caller passes it on).
-LRESULT RespondeAlLector(HWND Hwnd, WPARAM w, LPARAM l, const TLeidoPorLector& Textos);
+// For a form (Pintados), the controls it paints are its children too, after
+// the system's own (its child windows), read each time from
+// PartesPintadas(Hwnd). Returns 0 for any other object asked (the caller
+// passes it on).
+LRESULT RespondeAlLector(HWND Hwnd, WPARAM w, LPARAM l, const TLeidoPorLector& Textos, bool Pintados = false);
+
+// The controls the form Forma paints, in the order it paints them; null once
+// the form is gone.
+const std::vector<const TNativo*>* PartesPintadas(HWND Forma);
 
 // Makes a system control (a button, the entry field) answer WM_GETOBJECT so,
 // with Textos, which must outlive the control's window.

@@ -272,6 +272,7 @@ std::unique_ptr<TNativo> Etiqueta(TForm* Owner, const TLabel::TAjustes& A)
     e->ColorTexto = A.Font.Color;
     e->Fondo = A.Color;
     e->Derecha = A.RightAlign;
+    e->Lector.EsTexto = true;
     return e;
 }
 

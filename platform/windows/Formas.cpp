@@ -83,7 +83,7 @@ LRESULT CALLBACK ProcedimientoForma(HWND h, UINT m, WPARAM w, LPARAM l)
         AvisaDescripcionesPendientes();
         return 0;
     case WM_GETOBJECT:
-        if (const LRESULT r = RespondeAlLector(h, w, l, v.Lector))
+        if (const LRESULT r = RespondeAlLector(h, w, l, v.Lector, true))
             return r;
         break;
     case WM_CLOSE:
@@ -297,13 +297,18 @@ void TForm::SetTabOrder(const std::vector<TControl*>& Order)
 
 // Screen readers on Windows hear the program through Microsoft Active
 // Accessibility (Accesible.h): the buttons and the entry field with the
-// program's names and descriptions, and what TForm::Anuncia tells. The
-// painted labels and image boxes are no windows, and are not yet offered to
-// them as parts of the window's object.
+// program's names and descriptions, and what TForm::Anuncia tells; the
+// painted labels, shapes and image boxes are children of the window's object.
 const TCapacidades& Capacidades()
 {
     static const TCapacidades c{true};
     return c;
+}
+
+const std::vector<const TNativo*>* PartesPintadas(HWND Forma)
+{
+    const TForm* f = FormaDe(Forma);
+    return f ? &f->Nativa().Pintados : nullptr;
 }
 
 void EnfocadoPorElPrograma(HWND Forma, HWND Control)

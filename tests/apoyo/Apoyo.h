@@ -213,6 +213,21 @@ void PulsaTecla(TTecla Tecla);
 // The window's control that has the keyboard focus, or nullptr.
 TControl* ConFoco(const TForm1& Ventana);
 
+// What a screen reader finds among the window's children, in its order:
+// each one's name, its value (what it shows, the description a reader reads
+// after the name) and whether it shows. On Qt the window's accessible
+// children; on Windows the children of the object the window answers
+// WM_GETOBJECT with, the system's windows and the painted controls.
+struct TParteLeida {
+    std::string Nombre, Valor;
+    bool Visible;
+    bool operator==(const TParteLeida& o) const
+    {
+        return Nombre == o.Nombre && Valor == o.Valor && Visible == o.Visible;
+    }
+};
+std::vector<TParteLeida> PartesLeidas(const TForm& Ventana);
+
 // Where the window's frame has its top-left corner on the screen.
 struct TPunto {
     int x, y;

@@ -97,9 +97,9 @@ def TextosDe(Objeto):
         yield from TextosDe(Hijo)
 
 
-def Espera(Condicion, Que):
-    """Runs the event loop until Condicion() holds; fails after PLAZO seconds."""
-    Limite = time.monotonic() + PLAZO
+def Espera(Condicion, Que, Plazo=PLAZO):
+    """Runs the event loop until Condicion() holds; fails after Plazo seconds."""
+    Limite = time.monotonic() + Plazo
     Contexto = None if OYENTE else GLib.MainContext.default()
     while not Condicion():
         if time.monotonic() > Limite:
@@ -135,7 +135,8 @@ class OyenteWindows:
                     self.Dicho.append(Texto)
 
         threading.Thread(target=Lee, args=(self.Proceso.stdout,), daemon=True).start()
-        Espera(Listo.is_set, "el oyente de Windows")
+        # A Wine program's start is slow on a busy machine: a longer bound.
+        Espera(Listo.is_set, "el oyente de Windows", 4 * PLAZO)
 
     def Termina(self):
         if self.Proceso:

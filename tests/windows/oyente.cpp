@@ -20,6 +20,12 @@ namespace {
 
 HWND FocoHwnd = nullptr;
 LONG FocoObjeto = 0, FocoHijo = 0;
+// What was last read of the focused object. An MSAA event carries no text:
+// the text is read when the event is handled, and when the focus event of a
+// quick Tab is handled after the command that the next key ran, it already
+// reads that command's description; its change event then reads the same
+// again. A reader speaks a text once, not each time it reads it.
+std::string FocoNombre, FocoDescripcion;
 HWND Cuadro = nullptr;  // the box open, if any
 
 std::string Utf8(const wchar_t* t, int n = -1)
@@ -109,10 +115,17 @@ void Atiende(DWORD Evento, HWND h, LONG Objeto, LONG Hijo)
             VariantClear(&v);
             return;
         }
-        Di(Lee(a, v, true));
-        Di(Lee(a, v, false));
+        FocoNombre = Lee(a, v, true);
+        FocoDescripcion = Lee(a, v, false);
+        Di(FocoNombre);
+        Di(FocoDescripcion);
     } else {
-        Di(Lee(a, v, Evento == EVENT_OBJECT_NAMECHANGE));
+        std::string& Leido = Evento == EVENT_OBJECT_NAMECHANGE ? FocoNombre : FocoDescripcion;
+        const std::string Nuevo = Lee(a, v, Evento == EVENT_OBJECT_NAMECHANGE);
+        if (Nuevo != Leido) {
+            Leido = Nuevo;
+            Di(Nuevo);
+        }
     }
     a->Release();
     VariantClear(&v);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -164,3 +165,14 @@ std::vector<TNoEsArchivo> LoQueNoEsArchivo()
 }
 
 TNombreRaro NombreQueNoEsUtf8() { return {std::filesystem::path("lat\xe1n"), "lat\xe1n", "lat\\xE1n"}; }
+
+std::vector<TParteLeida> PartesLeidas(const TForm& Forma)
+{
+    std::vector<TParteLeida> Partes;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Widget(&Forma));
+    for (int i = 0, n = a ? a->childCount() : 0; i < n; ++i)
+        if (QAccessibleInterface* h = a->child(i))
+            Partes.push_back({h->text(QAccessible::Name).toStdString(), h->text(QAccessible::Description).toStdString(),
+                              !h->state().invisible});
+    return Partes;
+}

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <oleacc.h>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -258,4 +260,59 @@ TNombreRaro NombreQueNoEsUtf8()
 {
     const std::string Nombre = "lat\xc3\xadn \xce\xa9\xe2\x82\xac\xe6\xbc\xa2";  // "latín Ω€漢"
     return {std::filesystem::u8path(Nombre), Nombre, Nombre};
+}
+
+namespace {
+
+std::string Leido(HRESULT r, BSTR b)
+{
+    std::string s = SUCCEEDED(r) && b ? Utf8(std::wstring(b, SysStringLen(b))) : std::string();
+    SysFreeString(b);
+    return s;
+}
+
+TParteLeida LeeParte(IAccessible* a, LONG Id)
+{
+    VARIANT v;
+    v.vt = VT_I4, v.lVal = Id;
+    BSTR n = nullptr, d = nullptr;
+    const HRESULT rn = a->get_accName(v, &n);
+    const HRESULT rd = a->get_accDescription(v, &d);
+    VARIANT e;
+    VariantInit(&e);
+    const bool Visible = SUCCEEDED(a->get_accState(v, &e)) && e.vt == VT_I4 && !(e.lVal & STATE_SYSTEM_INVISIBLE);
+    return {Leido(rn, n), Leido(rd, d), Visible};
+}
+
+} // namespace
+
+std::vector<TParteLeida> PartesLeidas(const TForm& Forma)
+{
+    std::vector<TParteLeida> Partes;
+    IAccessible* a = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(Ventana(Forma), DWORD(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&a))) ||
+        !a) {
+        ADD_FAILURE() << "la ventana no da su objeto accesible";
+        return Partes;
+    }
+    long n = 0;
+    a->get_accChildCount(&n);
+    for (LONG i = 1; i <= n; ++i) {
+        VARIANT v;
+        v.vt = VT_I4, v.lVal = i;
+        IDispatch* d = nullptr;
+        IAccessible* Hijo = nullptr;
+        // A window of its own answers for itself; a simple element through its parent.
+        if (a->get_accChild(v, &d) == S_OK && d &&
+            SUCCEEDED(d->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&Hijo))) && Hijo) {
+            Partes.push_back(LeeParte(Hijo, CHILDID_SELF));
+            Hijo->Release();
+        } else
+            Partes.push_back(LeeParte(a, i));
+        if (d)
+            d->Release();
+    }
+    a->Release();
+    return Partes;
 }

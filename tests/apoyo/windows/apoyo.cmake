@@ -13,3 +13,5 @@ function(apoyo_propiedades var grupo)
         set(${var} RESOURCE_LOCK ventana_activa PARENT_SCOPE)
     endif()
 endfunction()
+# What a screen reader finds in the window (PartesLeidas): oleacc, with COM.
+target_link_libraries(apoyo PUBLIC oleacc ole32 oleaut32)

@@ -1,0 +1,102 @@
+// What a screen reader finds in the window as the lesson goes, on every
+// build: each image box and each number of the division is a child of the
+// window's accessible object, named with what it shows, so that a student
+// can move from one to the next (on Linux over AT-SPI, on Windows over MSAA,
+// where the form paints them itself).
+#include "Apoyo.h"
+#include "Conversion.h"
+#include "Unidad1.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// A control as a reader should find it: its name carries what it shows.
+TParteLeida Parte(const std::string& Nombre, const std::string& Valor, bool Visible = true)
+{
+    return {NombreConValor(Nombre, Valor), Valor, Visible};
+}
+
+// One moment of the lesson: what the sixteen positions show (position 0
+// first), the four hexadecimal digits, the dividend, quotient and remainder,
+// and whether the division and the hexadecimal groups show.
+struct TMomento {
+    std::vector<std::string> Posiciones, Hexadecimal;
+    std::string Dividendo, Cociente, Residuo;
+    bool Division, Grupos;
+};
+
+std::vector<TParteLeida> Esperadas(const TMomento& m)
+{
+    std::vector<TParteLeida> e;
+    for (std::size_t k = 0; k < 16; ++k)
+        e.push_back(Parte("Posición " + std::to_string(k), k < m.Posiciones.size() ? m.Posiciones[k] : "en blanco"));
+    for (std::size_t g = 0; g < 4; ++g)
+        e.push_back(Parte("Dígito hexadecimal " + std::to_string(g), m.Hexadecimal.empty() ? "en blanco" : m.Hexadecimal[g]));
+    e.push_back(Parte("Dividendo", m.Dividendo));
+    e.push_back(Parte("Divisor", "2", m.Division));
+    e.push_back(Parte("Cociente", m.Cociente));
+    e.push_back(Parte("Residuo", m.Residuo));
+    e.push_back(Parte("Grupo del dígito hexadecimal 0 (posiciones 0 a 3)", "", m.Grupos));
+    e.push_back(Parte("Grupo del dígito hexadecimal 3 (posiciones 12 a 15)", "", m.Grupos));
+    return e;
+}
+
+std::string Lista(const std::vector<TParteLeida>& Partes)
+{
+    std::string s;
+    for (const TParteLeida& p : Partes)
+        s += "\n  «" + p.Nombre + "» «" + p.Valor + "»" + (p.Visible ? "" : " (oculto)");
+    return s;
+}
+
+// Each expected control is there once, with its name, value and visibility.
+void FaltanEn(const TForm& Ventana, const TMomento& m)
+{
+    const std::vector<TParteLeida> Partes = PartesLeidas(Ventana);
+    for (const TParteLeida& e : Esperadas(m))
+        EXPECT_EQ(std::count(Partes.begin(), Partes.end(), e), 1)
+            << "«" << e.Nombre << "» «" << e.Valor << "»" << (e.Visible ? "" : " (oculto)")
+            << "\nen la ventana:" << Lista(Partes);
+}
+
+TEST(Partes, EachBoxAndNumberIsAChildOfTheWindowWithWhatItShows)
+{
+    EstadoConversion = TEstadoConversion{};
+    CarpetaDeIconos Iconos;
+    RegistroDeCuadros Cuadros;
+    const auto v = CreaVentana();
+    ASSERT_TRUE(MuestraActiva(*v));
+    // Every control, the system's and the painted ones.
+    EXPECT_EQ(PartesLeidas(*v).size(), 40u);
+    {
+        SCOPED_TRACE("al abrir");
+        FaltanEn(*v, {{}, {}, "", "", "", false, false});
+    }
+    v->TeEntrada->SetText("13");
+    Pulsa(v->BtnConvierte);
+    {
+        SCOPED_TRACE("13 entre 2");
+        FaltanEn(*v, {{"1, el nuevo"}, {}, "13", "6", "1", true, false});
+    }
+    Pulsa(v->BtnSiguiente);
+    {
+        SCOPED_TRACE("6 entre 2");
+        FaltanEn(*v, {{"1", "0, el nuevo"}, {}, "6", "3", "0", true, false});
+    }
+    for (int i = 0; i < 3; ++i)
+        Pulsa(v->BtnSiguiente);
+    Pulsa(v->BtnHexadecimal);
+    {
+        SCOPED_TRACE("en hexadecimal");
+        std::vector<std::string> Bits(16, "0");
+        Bits[0] = Bits[2] = "1";
+        Bits[3] = "1, el nuevo";  // the last digit the division gave
+        FaltanEn(*v, {Bits, {"D", "0", "0", "0"}, "1", "0", "1", true, true});
+    }
+    EXPECT_TRUE(Cuadros.Cuadros.empty());
+}
+
+} // namespace
