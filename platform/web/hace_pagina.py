@@ -1,0 +1,43 @@
+#!/usr/bin/env python3
+"""Makes the one-file page: the template with the page's script, the
+program's script (wasm inside) and the Tahoma faces written into it.
+
+hace_pagina.py PAGE PROGRAM.js TEMPLATE.html PAGE.js TAHOMA.ttf TAHOMA-BOLD.ttf
+"""
+import base64
+import sys
+
+
+def main():
+    pagina, programa, plantilla, script, normal, negrita = sys.argv[1:7]
+
+    def fuente(ruta):
+        with open(ruta, "rb") as f:
+            return "data:font/ttf;base64," + base64.b64encode(f.read()).decode("ascii")
+
+    def texto(ruta):
+        with open(ruta, encoding="utf-8") as f:
+            return f.read()
+
+    # Nothing of the scripts may end the script element early.
+    def en_script(t):
+        return t.replace("</script", "<\\/script")
+
+    html = texto(plantilla)
+    for marca, valor in (
+        ("@TAHOMA@", fuente(normal)),
+        ("@TAHOMA_NEGRITA@", fuente(negrita)),
+        ("@PAGINA_JS@", en_script(texto(script))),
+        ("@PROGRAMA_JS@", en_script(texto(programa))),
+    ):
+        if marca not in html:
+            sys.exit(f"hace_pagina.py: {plantilla} has no {marca}")
+        html = html.replace(marca, valor, 1)
+    with open(pagina + ".tmp", "w", encoding="utf-8") as f:
+        f.write(html)
+    import os
+    os.replace(pagina + ".tmp", pagina)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,150 @@
+"""Headless Chromium driven from outside over the DevTools protocol, on a
+pipe (--remote-debugging-pipe), with Python's standard library alone: it
+opens a page, waits for it, clicks, types and reads back what it shows."""
+import base64
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+
+def chromium():
+    for n in ("chromium", "chromium-browser", "google-chrome"):
+        r = shutil.which(n)
+        if r:
+            return r
+    raise SystemExit("No hay chromium en el PATH")
+
+
+class Navegador:
+    def __init__(self, ancho=788, alto=296, densidad=1):
+        self.perfil = tempfile.mkdtemp(prefix="conversor-chromium-")
+        a_chromium, de_nosotros = os.pipe()
+        a_nosotros, de_chromium = os.pipe()
+        args = [chromium(), "--headless=new", "--remote-debugging-pipe", "--disable-gpu", "--disable-quic",
+                "--no-first-run", "--disable-background-networking", "--disable-component-update",
+                "--disable-sync", "--user-data-dir=" + self.perfil, "--font-render-hinting=none",
+                "about:blank"]
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            args.insert(1, "--no-sandbox")
+
+        def tuberias():
+            os.dup2(a_chromium, 3)
+            os.dup2(de_chromium, 4)
+
+        self.proceso = subprocess.Popen(args, preexec_fn=tuberias, pass_fds=(3, 4), stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(a_chromium)
+        os.close(de_chromium)
+        self.escribe = os.fdopen(de_nosotros, "wb", buffering=0)
+        self.lee = os.fdopen(a_nosotros, "rb", buffering=0)
+        self.resto = b""
+        self.numero = 0
+        self.sesion = None
+        self.consola = []
+        objetivos = self.orden("Target.getTargets")["targetInfos"]
+        pagina = next(t for t in objetivos if t["type"] == "page")
+        self.sesion = self.orden("Target.attachToTarget", targetId=pagina["targetId"], flatten=True)["sessionId"]
+        self.orden("Page.enable")
+        self.orden("Runtime.enable")
+        self.orden("Emulation.setDeviceMetricsOverride", width=ancho, height=alto, deviceScaleFactor=densidad,
+                   mobile=False)
+
+    def cierra(self):
+        try:
+            self.sesion = None
+            self.orden("Browser.close")
+        except Exception:
+            pass
+        try:
+            self.proceso.wait(10)
+        except subprocess.TimeoutExpired:
+            self.proceso.kill()
+            self.proceso.wait()
+        shutil.rmtree(self.perfil, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *a):
+        self.cierra()
+
+    def _mensaje(self):
+        while b"\0" not in self.resto:
+            trozo = self.lee.read(1 << 16)
+            if not trozo:
+                raise RuntimeError("chromium terminó")
+            self.resto += trozo
+        m, self.resto = self.resto.split(b"\0", 1)
+        return json.loads(m)
+
+    def orden(self, metodo, **parametros):
+        self.numero += 1
+        m = {"id": self.numero, "method": metodo, "params": parametros}
+        if self.sesion:
+            m["sessionId"] = self.sesion
+        self.escribe.write(json.dumps(m).encode() + b"\0")
+        while True:
+            r = self._mensaje()
+            if r.get("method") == "Runtime.consoleAPICalled":
+                self.consola.append(" ".join(str(a.get("value", a.get("description", ""))) for a in r["params"]["args"]))
+            elif r.get("method") == "Runtime.exceptionThrown":
+                self.consola.append("EXCEPCIÓN: " + json.dumps(r["params"]["exceptionDetails"])[:2000])
+            if r.get("id") == self.numero:
+                if "error" in r:
+                    raise RuntimeError(f"{metodo}: {r['error']}")
+                return r.get("result", {})
+
+    def evalua(self, expresion):
+        r = self.orden("Runtime.evaluate", expression=expresion, returnByValue=True, awaitPromise=True)
+        if "exceptionDetails" in r:
+            raise RuntimeError(f"{expresion}: {r['exceptionDetails']}")
+        return r["result"].get("value")
+
+    def espera(self, expresion, segundos=20):
+        fin = time.monotonic() + segundos
+        while time.monotonic() < fin:
+            if self.evalua(expresion):
+                return
+            time.sleep(0.02)
+        raise TimeoutError(f"no llegó: {expresion}\n" + "\n".join(self.consola[-20:]))
+
+    def abre(self, ruta):
+        self.orden("Page.navigate", url="file://" + os.path.abspath(ruta))
+        self.espera("document.body && document.body.dataset.listo === '1' && document.body.dataset.estado === 'espera'")
+
+    # The program has taken every click and waits for the next one, or a box is open.
+    def quieto(self):
+        self.espera("document.body.dataset.estado === 'espera' || document.body.dataset.estado === 'cuadro'")
+        # The live region is written a moment after the click's end.
+        time.sleep(0.08)
+
+    def centro(self, selector):
+        c = self.evalua(f"(() => {{ const r = document.querySelector({json.dumps(selector)}).getBoundingClientRect();"
+                        " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+        return c
+
+    def clic(self, selector):
+        x, y = self.centro(selector)
+        for tipo in ("mousePressed", "mouseReleased"):
+            self.orden("Input.dispatchMouseEvent", type=tipo, x=x, y=y, button="left", clickCount=1)
+        self.quieto()
+
+    def tecla(self, nombre, codigo):
+        for tipo in ("rawKeyDown", "keyUp"):
+            extra = {}
+            if nombre == "Enter" and tipo == "rawKeyDown":
+                pass
+            self.orden("Input.dispatchKeyEvent", type=tipo, key=nombre, code=nombre if len(nombre) > 1 else "Key" + nombre.upper(),
+                       windowsVirtualKeyCode=codigo, **extra)
+            if nombre == "Enter" and tipo == "rawKeyDown":
+                self.orden("Input.dispatchKeyEvent", type="char", text="\r", key="Enter", windowsVirtualKeyCode=13)
+        self.quieto()
+
+    def escribe_texto(self, texto):
+        self.orden("Input.insertText", text=texto)
+
+    def captura(self):
+        return base64.b64decode(self.orden("Page.captureScreenshot", format="png")["data"])
