@@ -132,15 +132,18 @@ class Navegador:
             self.orden("Input.dispatchMouseEvent", type=tipo, x=x, y=y, button="left", clickCount=1)
         self.quieto()
 
-    def tecla(self, nombre, codigo):
-        for tipo in ("rawKeyDown", "keyUp"):
-            extra = {}
-            if nombre == "Enter" and tipo == "rawKeyDown":
-                pass
-            self.orden("Input.dispatchKeyEvent", type=tipo, key=nombre, code=nombre if len(nombre) > 1 else "Key" + nombre.upper(),
-                       windowsVirtualKeyCode=codigo, **extra)
-            if nombre == "Enter" and tipo == "rawKeyDown":
-                self.orden("Input.dispatchKeyEvent", type="char", text="\r", key="Enter", windowsVirtualKeyCode=13)
+    # A key pressed and let go, as a keyboard sends it: Enter, Space, Tab
+    # (with Shift, backwards).
+    TECLAS = {"Enter": ("Enter", 13, "\r"), " ": ("Space", 32, " "), "Tab": ("Tab", 9, None)}
+
+    def tecla(self, nombre, mayusculas=False):
+        codigo, virtual, texto = self.TECLAS[nombre]
+        comun = dict(key=nombre, code=codigo, windowsVirtualKeyCode=virtual, modifiers=8 if mayusculas else 0)
+        if texto:
+            self.orden("Input.dispatchKeyEvent", type="keyDown", text=texto, **comun)
+        else:
+            self.orden("Input.dispatchKeyEvent", type="rawKeyDown", **comun)
+        self.orden("Input.dispatchKeyEvent", type="keyUp", **comun)
         self.quieto()
 
     def escribe_texto(self, texto):
