@@ -5,15 +5,23 @@ program's script (wasm inside) and the Tahoma faces written into it.
 hace_pagina.py PAGE PROGRAM.js TEMPLATE.html PAGE.js TAHOMA.ttf TAHOMA-BOLD.ttf
 """
 import base64
+import io
+import os
 import sys
+
+from fontTools.ttLib import TTFont  # Debian: python3-fonttools, python3-brotli
 
 
 def main():
     pagina, programa, plantilla, script, normal, negrita = sys.argv[1:7]
 
+    # Each face as WOFF2, which holds the same font in half the bytes.
     def fuente(ruta):
-        with open(ruta, "rb") as f:
-            return "data:font/ttf;base64," + base64.b64encode(f.read()).decode("ascii")
+        cara = TTFont(ruta)
+        cara.flavor = "woff2"
+        datos = io.BytesIO()
+        cara.save(datos)
+        return "data:font/woff2;base64," + base64.b64encode(datos.getvalue()).decode("ascii")
 
     def texto(ruta):
         with open(ruta, encoding="utf-8") as f:
@@ -35,7 +43,6 @@ def main():
         html = html.replace(marca, valor, 1)
     with open(pagina + ".tmp", "w", encoding="utf-8") as f:
         f.write(html)
-    import os
     os.replace(pagina + ".tmp", pagina)
 
 

@@ -23,7 +23,7 @@ PAQUETES_BASE=("${PAQUETES_PROGRAMA[@]}" libgtest-dev libbenchmark-dev)
 # and what runs it: Wine on a virtual X server, driven and watched from outside.
 PAQUETES_WINDOWS=(g++-mingw-w64-x86-64-posix googletest)
 # The browser build, and the browser its tests run in.
-PAQUETES_WEB=(emscripten python3)
+PAQUETES_WEB=(emscripten python3 python3-fonttools python3-brotli)
 PAQUETES_NAVEGADOR=(chromium)
 PAQUETES_WINE=(wine wine64 xvfb xdotool imagemagick)
 
@@ -118,9 +118,10 @@ compila_windows() {
 # the native build's generator. Two faults of Debian's emscripten 3.1.6 are
 # worked round: its optimiser finds its JavaScript modules only on
 # NODE_PATH, and its HTML output fails when optimised, so the page is made
-# by platform/web/hace_pagina.py.
+# by platform/web/hace_pagina.py, with Debian's Python and its modules.
 compila_web() {
     compila "$BUILD" iconos
     NODE_PATH=/usr/share/nodejs compila "$WEB" -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCONVERSOR_NATIVO="$BUILD"
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCONVERSOR_NATIVO="$BUILD" \
+        -DPython3_EXECUTABLE=/usr/bin/python3
 }
