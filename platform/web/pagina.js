@@ -27,7 +27,8 @@ var CV = (function () {
   }
 
   function estado() {
-    document.body.dataset.estado = cuadros ? "cuadro" : esperando && !eventos.length ? "espera" : "ocupado";
+    // "espera": every click taken and told, the program waiting for the next.
+    document.body.dataset.estado = cuadros ? "cuadro" : esperando && !eventos.length && !anuncio ? "espera" : "ocupado";
   }
 
   function clic(n) {
@@ -196,8 +197,9 @@ var CV = (function () {
     anuncia: function (t) {
       var r = document.getElementById("anuncios");
       clearTimeout(anuncio);
+      anuncio = null;
       r.textContent = "";
-      if (t) anuncio = setTimeout(function () { r.textContent = t; }, 50);
+      if (t) anuncio = setTimeout(function () { r.textContent = t; anuncio = null; estado(); }, 50);
     },
     ancho_texto: function (css, t) {
       var x = document.createElement("canvas").getContext("2d");

@@ -118,8 +118,6 @@ class Navegador:
     # The program has taken every click and waits for the next one, or a box is open.
     def quieto(self):
         self.espera("document.body.dataset.estado === 'espera' || document.body.dataset.estado === 'cuadro'")
-        # The live region is written a moment after the click's end.
-        time.sleep(0.08)
 
     def centro(self, selector):
         c = self.evalua(f"(() => {{ const r = document.querySelector({json.dumps(selector)}).getBoundingClientRect();"
