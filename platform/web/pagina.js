@@ -31,7 +31,10 @@ var CV = (function () {
     document.body.dataset.estado = cuadros ? "cuadro" : esperando && !eventos.length && !anuncio ? "espera" : "ocupado";
   }
 
+  // The page counts the clicks it passes on, so that whoever drives it from
+  // outside knows when one has arrived.
   function clic(n) {
+    document.body.dataset.clics = String(Number(document.body.dataset.clics || 0) + 1);
     eventos.push(n);
     if (esperando) {
       var e = esperando;
@@ -56,6 +59,8 @@ var CV = (function () {
     }
     return ctx.createPattern(tramas.get(color), "repeat");
   }
+
+  var ANCHO_DE_NEGRITA = 1.1 / 16, PASOS_DE_NEGRITA = 3;
 
   // The pen's pattern of pixels on and off: dots, or dash and dot.
   var TRAZOS = [null, [1, 2], [4, 2, 1, 2]];
@@ -239,8 +244,19 @@ var CV = (function () {
       ctx.fillStyle = color;
       ctx.textBaseline = "alphabetic";
       ctx.textAlign = derecha ? "right" : "left";
-      var m = ctx.measureText("Hg");
-      ctx.fillText(texto, derecha ? l + w : l, t + Math.round(m.fontBoundingBoxAscent));
+      var m = ctx.measureText("Hg"), x = derecha ? l + w : l, y = t + Math.round(m.fontBoundingBoxAscent);
+      ctx.fillText(texto, x, y);
+      // The embedded bold Tahoma (Wine's) has the regular outlines on wider
+      // advances: its strokes are widened sideways, by 1.1 pixels at 16, to
+      // carry a true bold's ink. Advances and widths stay the font's.
+      if (/\bbold\b/.test(css)) {
+        var ensanche = ANCHO_DE_NEGRITA * parseFloat(css.match(/([0-9.]+)px/)[1]);
+        for (var i = 1; i <= PASOS_DE_NEGRITA; i++) {
+          var d = ensanche * i / (2 * PASOS_DE_NEGRITA);
+          ctx.fillText(texto, x - d, y);
+          ctx.fillText(texto, x + d, y);
+        }
+      }
       ctx.restore();
     },
     figura: function (l, t, w, h, redonda, pluma, trazo, brocha, rayada) {

@@ -7,9 +7,18 @@ hears it: the numbers of the division, the digit each image box shows, the
 buttons' captions and which can be clicked, where the focus is, and what
 the live region says.
 
-leccion.py PAGE.html"""
+With a native build's folder, each moment of the lessons is also screenshot
+and compared with the Linux window's own picture of it (tests/capturas), by
+tests/windows/pantalla.cpp as for the Windows program: pixel for pixel below
+the buttons, but for text and dotted outlines, and the labels' ink.
+
+leccion.py PAGE.html [NATIVE_BUILD]"""
 import json
+import os
+import subprocess
 import sys
+import tempfile
+import time
 
 import navegador
 
@@ -61,13 +70,44 @@ BOTON = {B: "button:nth-of-type(1)", S: "button:nth-of-type(2)", X: "button:nth-
          H: "button:nth-of-type(4)"}
 SIN_DIGITOS = "_" * 16
 
+NATIVO = sys.argv[2] if len(sys.argv) > 2 else None
+TRABAJO = tempfile.mkdtemp(prefix="conversor-web-")
+
+
+def referencias():
+    entorno = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    for numero in ("13", "65535"):
+        subprocess.run([os.path.join(NATIVO, "tests", "capturas"), os.path.join(NATIVO, "icons"),
+                        os.path.join(TRABAJO, numero), numero], check=True, env=entorno,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def como_en_linux(n, etapa, numero="13"):
+    """Screenshots until the page looks as the Linux window did at that moment."""
+    if not NATIVO:
+        return
+    fin = time.monotonic() + 10
+    while True:
+        captura = os.path.join(TRABAJO, "pagina.png")
+        with open(captura, "wb") as f:
+            f.write(n.captura())
+        r = subprocess.run([os.path.join(NATIVO, "tests", "pantalla"), captura, "0", "0",
+                            os.path.join(TRABAJO, numero, etapa + ".png")], capture_output=True, text=True)
+        if r.returncode == 0:
+            return
+        if time.monotonic() > fin:
+            fallos.append(f"{numero} {etapa}: la página no se ve como la ventana de Linux:\n{r.stdout}{r.stderr}")
+            return
+        time.sleep(0.1)
+
 
 def leccion_de_13(n):
     n.abre(sys.argv[1])
     comprueba("al abrir", n.evalua(LEE), {
         "foco": B, "binario": SIN_DIGITOS, "hexa": "____", "anuncio": "",
         "botones": {B: True, S: False, X: True, H: True}})
-    n.clic("input")
+    como_en_linux(n, "0-inicio")
+    n.clic("input", boton=False)
     n.escribe_texto("13")
     # Each step: the button, then what the window shows after it.
     pasos = [
@@ -86,10 +126,13 @@ def leccion_de_13(n):
         (H, {"anuncio": "Hexadecimal: 000D.", "binario": "0000000000001101", "hexa": "000D"}),
         (X, {"anuncio": "Ventana borrada.", "binario": SIN_DIGITOS, "hexa": "____"}),
     ]
-    for boton, esperado in pasos:
+    momentos = {0: "1-convierte", 2: "2-etapa", 4: "3-terminado", 5: "4-hexadecimal", 6: "0-inicio"}
+    for i, (boton, esperado) in enumerate(pasos):
         selector = BOTON.get(boton) or BOTON[S]
         n.clic(selector)
         comprueba(f"tras {boton}", n.evalua(LEE), esperado)
+        if i in momentos:
+            como_en_linux(n, momentos[i])
 
 
 def cuadros(n):
@@ -100,19 +143,19 @@ def cuadros(n):
     visto = n.evalua(LEE)
     comprueba("entrada vacía", visto, {"cuadro": ["Valor de Entrada", "Por favor introduzca un Número Decimal", False],
                                        "foco": "OK"})
-    n.tecla("Enter")
+    n.tecla("Enter", que="cuadro")
     comprueba("tras OK", n.evalua(LEE), {"cuadro": None, "foco": B})
     # A picture missing from the page's folder: the error box, titled with
     # the program's title, and the step is not done.
     n.evalua("FS.unlink('/Num1_On.ico')")
-    n.clic("input")
+    n.clic("input", boton=False)
     n.escribe_texto("13")
     n.clic(BOTON[B])
     visto = n.evalua(LEE)
     if not visto["cuadro"] or visto["cuadro"][0] != "conversor" or not visto["cuadro"][2] or \
             "Num1_On.ico" not in visto["cuadro"][1]:
         fallos.append(f"imagen que falta: {visto['cuadro']!r}")
-    n.tecla("Enter")
+    n.tecla("Enter", que="cuadro")
     comprueba("tras el error", n.evalua(LEE), {"cuadro": None, "binario": SIN_DIGITOS, "foco": "Siguiente Etapa"})
 
 
@@ -124,21 +167,29 @@ def con_el_teclado(n):
     n.escribe_texto("65535")
     n.tecla("Tab", mayusculas=True)
     comprueba("Mayúsculas+Tab", n.evalua(LEE), {"foco": B})
-    n.tecla(" ")
+    n.tecla(" ", que="clic")
     comprueba("Espacio", n.evalua(LEE), {"division": ["65535", "32767", "1"], "foco": S})
-    for k in range(1, 16):
-        n.tecla("Enter")
+    como_en_linux(n, "1-convierte", "65535")
+    n.tecla("Enter", que="clic")
+    n.tecla("Enter", que="clic")
+    como_en_linux(n, "2-etapa", "65535")
+    for k in range(3, 16):
+        n.tecla("Enter", que="clic")
     comprueba("Intro 15 veces", n.evalua(LEE), {"anuncio": "1 entre 2: cociente 0, residuo 1. Posición 15: 1.",
                                                "binario": "1" * 16, "foco": "Continúa..."})
-    n.tecla("Enter")
+    n.tecla("Enter", que="clic")
     comprueba("terminado", n.evalua(LEE), {"anuncio": "Terminado: 1111 1111 1111 1111."})
+    como_en_linux(n, "3-terminado", "65535")
     n.tecla("Tab")
     n.tecla("Tab")
     comprueba("Tab Tab", n.evalua(LEE), {"foco": H})
-    n.tecla("Enter")
+    n.tecla("Enter", que="clic")
     comprueba("hexadecimal", n.evalua(LEE), {"anuncio": "Hexadecimal: FFFF.", "hexa": "FFFF"})
+    como_en_linux(n, "4-hexadecimal", "65535")
 
 
+if NATIVO:
+    referencias()
 with navegador.Navegador() as nav:
     for prueba in (leccion_de_13, cuadros, con_el_teclado):
         try:
@@ -147,6 +198,7 @@ with navegador.Navegador() as nav:
             fallos.append(f"{prueba.__name__}: {e}")
     if any("EXCEPCIÓN" in c for c in nav.consola):
         fallos.append("errores en la página: " + "\n".join(nav.consola))
+subprocess.run(["rm", "-rf", TRABAJO])
 for f in fallos:
     print(f)
 print("bien" if not fallos else f"{len(fallos)} fallos")

@@ -115,34 +115,49 @@ class Navegador:
         self.orden("Page.navigate", url="file://" + os.path.abspath(ruta))
         self.espera("document.body && document.body.dataset.listo === '1' && document.body.dataset.estado === 'espera'")
 
-    # The program has taken every click and waits for the next one, or a box is open.
-    def quieto(self):
-        self.espera("document.body.dataset.estado === 'espera' || document.body.dataset.estado === 'cuadro'")
+    def clics(self):
+        return int(self.evalua("document.body.dataset.clics || '0'"))
+
+    # The program has taken every click and waits for the next one, or a box
+    # is open. Antes: the clicks the page had passed on before the step, when
+    # the step clicks one of its buttons; cuadro: the step closes a box.
+    def quieto(self, antes=None, cuadro=False):
+        condicion = "(document.body.dataset.estado === 'espera' || document.body.dataset.estado === 'cuadro')"
+        if antes is not None:
+            condicion += f" && Number(document.body.dataset.clics || 0) > {antes}"
+        if cuadro:
+            condicion = "document.body.dataset.estado === 'espera'"
+        self.espera(condicion)
 
     def centro(self, selector):
         c = self.evalua(f"(() => {{ const r = document.querySelector({json.dumps(selector)}).getBoundingClientRect();"
                         " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
         return c
 
-    def clic(self, selector):
+    # A click on the element; boton: it is one of the window's buttons.
+    def clic(self, selector, boton=True):
         x, y = self.centro(selector)
+        antes = self.clics() if boton else None
         for tipo in ("mousePressed", "mouseReleased"):
             self.orden("Input.dispatchMouseEvent", type=tipo, x=x, y=y, button="left", clickCount=1)
-        self.quieto()
+        self.quieto(antes)
 
     # A key pressed and let go, as a keyboard sends it: Enter, Space, Tab
     # (with Shift, backwards).
     TECLAS = {"Enter": ("Enter", 13, "\r"), " ": ("Space", 32, " "), "Tab": ("Tab", 9, None)}
 
-    def tecla(self, nombre, mayusculas=False):
+    # que: "clic" when the key presses one of the window's buttons, "cuadro"
+    # when it closes a box.
+    def tecla(self, nombre, mayusculas=False, que=None):
         codigo, virtual, texto = self.TECLAS[nombre]
+        antes = self.clics() if que == "clic" else None
         comun = dict(key=nombre, code=codigo, windowsVirtualKeyCode=virtual, modifiers=8 if mayusculas else 0)
         if texto:
             self.orden("Input.dispatchKeyEvent", type="keyDown", text=texto, **comun)
         else:
             self.orden("Input.dispatchKeyEvent", type="rawKeyDown", **comun)
         self.orden("Input.dispatchKeyEvent", type="keyUp", **comun)
-        self.quieto()
+        self.quieto(antes, que == "cuadro")
 
     def escribe_texto(self, texto):
         self.orden("Input.insertText", text=texto)
