@@ -6,6 +6,7 @@ hace_pagina.py PAGE PROGRAM.js TEMPLATE.html PAGE.js TAHOMA.ttf TAHOMA-BOLD.ttf
 """
 import base64
 import io
+import json
 import os
 import sys
 
@@ -14,6 +15,12 @@ from fontTools.ttLib import TTFont  # Debian: python3-fonttools, python3-brotli
 
 def main():
     pagina, programa, plantilla, script, normal, negrita = sys.argv[1:7]
+
+    # Where the system of the desktop builds puts a line's baseline and how
+    # tall it makes it: the face's own figures for Windows (usWinAscent and
+    # usWinDescent), in units of its em. Browsers take others.
+    cara = TTFont(normal)
+    metricas = {"Tahoma": [cara["head"].unitsPerEm, cara["OS/2"].usWinAscent, cara["OS/2"].usWinDescent]}
 
     # Each face as WOFF2, which holds the same font in half the bytes.
     def fuente(ruta):
@@ -37,6 +44,7 @@ def main():
         ("@TAHOMA_NEGRITA@", fuente(negrita)),
         ("@PAGINA_JS@", en_script(texto(script))),
         ("@PROGRAMA_JS@", en_script(texto(programa))),
+        ("@METRICAS@", json.dumps(metricas)),
     ):
         if marca not in html:
             sys.exit(f"hace_pagina.py: {plantilla} has no {marca}")

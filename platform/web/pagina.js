@@ -60,7 +60,26 @@ var CV = (function () {
     return ctx.createPattern(tramas.get(color), "repeat");
   }
 
-  var ANCHO_DE_NEGRITA = 1.1 / 16, PASOS_DE_NEGRITA = 3;
+  var ANCHO_DE_NEGRITA = 1.1 / 16, PASOS_DE_NEGRITA = 1;
+
+  // A line of text in the font: from its top to the baseline, and its
+  // height, where the desktop's system puts them (the embedded faces' own
+  // figures, written in by the page's maker), or else as the browser does.
+  var METRICAS = @METRICAS@;
+  function celda(css) {
+    var px = parseFloat(css.match(/([0-9.]+)px/)[1]);
+    var familia = css.match(/"([^"]*)"/);
+    var m = familia && METRICAS[familia[1]];
+    if (m) {
+      var base = Math.round(m[1] * px / m[0]);
+      return { base: base, alto: base + Math.round(m[2] * px / m[0]) };
+    }
+    var x = document.createElement("canvas").getContext("2d");
+    x.font = css;
+    var t = x.measureText("Hg");
+    return { base: Math.round(t.fontBoundingBoxAscent),
+             alto: Math.round(t.fontBoundingBoxAscent) + Math.round(t.fontBoundingBoxDescent) };
+  }
 
   // The pen's pattern of pixels on and off: dots, or dash and dot.
   var TRAZOS = [null, [1, 2], [4, 2, 1, 2]];
@@ -211,12 +230,7 @@ var CV = (function () {
       x.font = css;
       return Math.ceil(x.measureText(t).width);
     },
-    alto_texto: function (css) {
-      var x = document.createElement("canvas").getContext("2d");
-      x.font = css;
-      var m = x.measureText("Hg");
-      return Math.round(m.fontBoundingBoxAscent) + Math.round(m.fontBoundingBoxDescent);
-    },
+    alto_texto: function (css) { return celda(css).alto; },
     densidad: densidad,
     pagina: function () { return decodeURIComponent(location.pathname); },
 
@@ -244,7 +258,7 @@ var CV = (function () {
       ctx.fillStyle = color;
       ctx.textBaseline = "alphabetic";
       ctx.textAlign = derecha ? "right" : "left";
-      var m = ctx.measureText("Hg"), x = derecha ? l + w : l, y = t + Math.round(m.fontBoundingBoxAscent);
+      var x = derecha ? l + w : l, y = t + celda(css).base;
       ctx.fillText(texto, x, y);
       // The embedded bold Tahoma (Wine's) has the regular outlines on wider
       // advances: its strokes are widened sideways, by 1.1 pixels at 16, to
