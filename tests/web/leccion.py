@@ -138,6 +138,51 @@ def leccion_de_13(n):
             como_en_linux(n, momentos[i])
 
 
+def arbol(n):
+    """What the page tells a screen reader (Chromium's accessibility tree):
+    (role, name) of each control, with its description or, for a live
+    region and a group, the text inside; and which regions are live."""
+    nodos = {x["nodeId"]: x for x in n.orden("Accessibility.getFullAXTree")["nodes"]}
+
+    def texto(x):
+        if x.get("role", {}).get("value") == "StaticText":
+            return x.get("name", {}).get("value", "")
+        return "".join(texto(nodos[h]) for h in x.get("childIds", []) if h in nodos)
+
+    r = {}
+    for x in nodos.values():
+        if x.get("ignored"):
+            continue
+        rol = x.get("role", {}).get("value")
+        if rol in ("button", "textbox", "image", "group", "status"):
+            vivo = {p["name"]: p["value"].get("value") for p in x.get("properties", [])}.get("live")
+            r[(rol, x.get("name", {}).get("value", ""))] = (x.get("description", {}).get("value") or texto(x), vivo)
+    return r
+
+
+def lector(n):
+    """The lesson's first step as a screen reader hears it."""
+    n.abre(sys.argv[1])
+    n.orden("Accessibility.enable")
+    n.clic("input", boton=False)
+    n.escribe_texto("13")
+    n.clic(BOTON[B])
+    a = arbol(n)
+    esperado = {
+        ("status", ""): ("13 entre 2: cociente 6, residuo 1. Posición 0: 1.", "polite"),
+        ("textbox", "Número a convertir"): ("13", None),
+        ("image", "Posición binaria 0"): ("1, el nuevo", None),
+        ("image", "Posición binaria 1"): ("en blanco", None),
+        ("group", "Dividendo"): ("13", None),
+        ("group", "Cociente"): ("6", None),
+        ("group", "Residuo"): ("1", None),
+        ("button", "Siguiente Etapa"): ("Siguiente Etapa", None),
+    }
+    for clave, valor in esperado.items():
+        if a.get(clave) != valor:
+            fallos.append(f"lector: {clave} dice {a.get(clave)!r}, se esperaba {valor!r}")
+
+
 def cuadros(n):
     """The refusal box: modal, in the page, with the keyboard; closed with
     Enter on its OK, it gives the focus back."""
@@ -193,7 +238,7 @@ def con_el_teclado(n):
 if NATIVO:
     referencias()
 with navegador.Navegador() as nav:
-    for prueba in (leccion_de_13, cuadros, con_el_teclado):
+    for prueba in (leccion_de_13, lector, cuadros, con_el_teclado):
         try:
             prueba(nav)
         except Exception as e:
