@@ -19,7 +19,7 @@ def chromium():
 
 
 class Navegador:
-    def __init__(self, ancho=788, alto=296, densidad=1):
+    def __init__(self, ancho=800, alto=340, densidad=1):
         self.perfil = tempfile.mkdtemp(prefix="conversor-chromium-")
         a_chromium, de_nosotros = os.pipe()
         a_nosotros, de_chromium = os.pipe()
