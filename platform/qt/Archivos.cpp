@@ -1,5 +1,6 @@
 // Files on the Qt backend, which runs on Linux: the POSIX calls, by the
-// bytes of each name.
+// bytes of each name. The web backend builds this file too, for emscripten's
+// own file system, where the page's pictures are.
 #include "Interno.h"
 
 #include <cerrno>

@@ -11,6 +11,7 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 ORDEN="$(basename "$(dirname "$0")")/$(basename "$0")"
 
 WINDOWS=${CONVERSOR_BUILD_WINDOWS:-$ROOT/build-windows}
+WEB=${CONVERSOR_BUILD_WEB:-$ROOT/build-web}
 
 # What building the program and its pictures needs on Debian 12 (the icon
 # generator draws the digits in Tahoma, or DejaVu where Tahoma is missing;
@@ -21,6 +22,9 @@ PAQUETES_BASE=("${PAQUETES_PROGRAMA[@]}" libgtest-dev libbenchmark-dev)
 # The Windows build, cross-compiled (GoogleTest is built from its sources),
 # and what runs it: Wine on a virtual X server, driven and watched from outside.
 PAQUETES_WINDOWS=(g++-mingw-w64-x86-64-posix googletest)
+# The browser build, and the browser its tests run in.
+PAQUETES_WEB=(emscripten python3 python3-fonttools python3-brotli)
+PAQUETES_NAVEGADOR=(chromium)
 PAQUETES_WINE=(wine wine64 xvfb xdotool imagemagick)
 
 # ayuda TEXT "$@": with -h or --help among the arguments, prints the usage
@@ -108,4 +112,16 @@ compila_windows() {
     compila "$BUILD" iconos
     compila "$WINDOWS" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
         -DCONVERSOR_NATIVO="$BUILD"
+}
+
+# compila_web: the browser build in build-web/, with the pictures drawn by
+# the native build's generator. Two faults of Debian's emscripten 3.1.6 are
+# worked round: its optimiser finds its JavaScript modules only on
+# NODE_PATH, and its HTML output fails when optimised, so the page is made
+# by platform/web/hace_pagina.py, with Debian's Python and its modules.
+compila_web() {
+    compila "$BUILD" iconos
+    NODE_PATH=/usr/share/nodejs compila "$WEB" -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCONVERSOR_NATIVO="$BUILD" \
+        -DPython3_EXECUTABLE=/usr/bin/python3
 }

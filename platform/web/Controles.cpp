@@ -1,0 +1,220 @@
+#include "Controles.h"
+
+#include "Formas.h"
+#include "Iconos.h"
+#include "Interno.h"
+#include "Nativo.h"
+#include "Puente.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+std::map<int, TControl*>& PorElemento()
+{
+    static std::map<int, TControl*> m;
+    return m;
+}
+
+struct TFiguraNativa : TNativo {
+    TFiguraNativa(TVentanaNativa& v, const TShape::TAjustes& A)
+        : TNativo(v, cv_pintado(v.Elemento, "figura")), Ajustes(A)
+    {
+        Pintado = true;
+    }
+
+    void Pinta() const override
+    {
+        const int Trazo = Ajustes.PenStyle == TPenStyle::psDot ? 1 : Ajustes.PenStyle == TPenStyle::psDashDot ? 2 : 0;
+        cv_figura(Caja.Left, Caja.Top, Caja.Width, Caja.Height, Ajustes.Shape == TShapeType::stRoundRect,
+                  ColorCss(Ajustes.PenColor).c_str(), Trazo, ColorCss(Ajustes.BrushColor).c_str(),
+                  Ajustes.BrushStyle == TBrushStyle::bsDiagCross);
+    }
+
+    TShape::TAjustes Ajustes;
+};
+
+struct TImagenNativa : TNativo {
+    TImagenNativa(TVentanaNativa& v, const TImage* I) : TNativo(v, cv_pintado(v.Elemento, "imagen")), Imagen(I)
+    {
+        Pintado = true;
+    }
+
+    void Pinta() const override
+    {
+        const TPicture& Foto = *Imagen->Picture;
+        if (Foto.Empty())
+            return;
+        const TTamano t = TamanoEnLaCaja({Foto.Width(), Foto.Height()}, {Caja.Width, Caja.Height}, Imagen->Stretch());
+        cv_dibujo(Caja.Left, Caja.Top, t.Ancho, t.Alto, Foto.Grafico().Imagen);
+    }
+
+    const TImage* Imagen;
+};
+
+struct TEtiquetaNativa : TNativo {
+    TEtiquetaNativa(TVentanaNativa& v, const TLabel::TAjustes& A)
+        : TNativo(v, cv_pintado(v.Elemento, "etiqueta")), Letra(FuenteCss(A.Font)), ColorTexto(ColorCss(A.Font.Color)),
+          Fondo(ColorCss(A.Color)), Derecha(A.RightAlign)
+    {
+        Pintado = true;
+    }
+
+    void Pinta() const override
+    {
+        cv_letrero(Caja.Left, Caja.Top, Caja.Width, Caja.Height, Fondo.c_str(), Letra.c_str(), ColorTexto.c_str(),
+                   Derecha, Texto.c_str());
+    }
+
+    std::string Texto;
+    std::string Letra, ColorTexto, Fondo;
+    bool Derecha;
+};
+
+TEtiquetaNativa& EtiquetaDe(TNativo& n) { return static_cast<TEtiquetaNativa&>(n); }
+
+} // namespace
+
+TControl* ControlDelElemento(int Elemento)
+{
+    const auto i = PorElemento().find(Elemento);
+    return i == PorElemento().end() ? nullptr : i->second;
+}
+
+// ---- TNativo
+
+TNativo::~TNativo() { cv_quita(Elemento); }
+
+void TNativo::Actualiza() const
+{
+    cv_caja(Elemento, Caja.Left, Caja.Top, Caja.Width, Caja.Height, Visible);
+    if (Pintado)
+        MarcaParaPintar(Ventana);
+}
+
+// ---- TControl
+
+TControl::TControl(std::unique_ptr<TNativo> N, const std::string& Name, const TBounds& B)
+    : Control(std::move(N)), Nombre(Name)
+{
+    Control->Caja = B;
+    Control->Actualiza();
+    PorElemento()[Control->Elemento] = this;
+}
+
+TControl::~TControl()
+{
+    PorElemento().erase(Control->Elemento);
+    MarcaParaPintar(Control->Ventana);
+}
+
+int TControl::Left() const { return Control->Caja.Left; }
+int TControl::Top() const { return Control->Caja.Top; }
+int TControl::Width() const { return Control->Caja.Width; }
+int TControl::Height() const { return Control->Caja.Height; }
+bool TControl::Visible() const { return Control->Visible; }
+
+void TControl::SetLeft(int Value)
+{
+    Control->Caja.Left = Value;
+    Control->Actualiza();
+}
+
+void TControl::SetWidth(int Value)
+{
+    Control->Caja.Width = std::max(Value, 0);
+    Control->Actualiza();
+}
+
+void TControl::SetVisible(bool Value)
+{
+    Control->Visible = Value;
+    Control->Actualiza();
+}
+
+void TControl::SetAccessibleName(const std::string& Value) { cv_nombre(Control->Elemento, Value.c_str()); }
+void TControl::SetAccessibleDescription(const std::string& Value) { cv_descripcion(Control->Elemento, Value.c_str()); }
+
+// ---- TButton
+
+TButton::TButton(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption)
+    : TControl(std::make_unique<TNativo>(Owner->Nativa(), cv_boton(Owner->Nativa().Elemento, Caption.c_str())), Name, B)
+{
+    EntregaA(Owner);
+}
+
+std::string TButton::Caption() const { return Texto(cv_texto(Control->Elemento)); }
+void TButton::SetCaption(const std::string& Value) { cv_pon_texto(Control->Elemento, Value.c_str()); }
+bool TButton::Enabled() const { return cv_habilitado(Control->Elemento); }
+
+// A page's control that is disabled loses the focus, and none has it then.
+void TButton::SetEnabled(bool Value) { cv_habilita(Control->Elemento, Value); }
+
+void TButton::SetFocus() { cv_enfoca(Control->Elemento); }
+
+// ---- TEdit
+
+TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
+    : TControl(std::make_unique<TNativo>(Owner->Nativa(), cv_entrada(Owner->Nativa().Elemento, LongitudMaximaEntrada)),
+               Name, B)
+{
+    EntregaA(Owner);
+}
+
+std::string TEdit::Text() const { return Texto(cv_texto(Control->Elemento)); }
+
+// The page cuts a text longer than the bound between characters.
+void TEdit::SetText(const std::string& Value) { cv_pon_texto(Control->Elemento, Value.c_str()); }
+
+// ---- TLabel
+
+TLabel::TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption,
+               const TAjustes& Ajustes)
+    : TControl(std::make_unique<TEtiquetaNativa>(Owner->Nativa(), Ajustes), Name, B), Aspecto(Ajustes)
+{
+    SetCaption(Caption);
+    EntregaA(Owner);
+}
+
+std::string TLabel::Caption() const { return EtiquetaDe(*Control).Texto; }
+
+void TLabel::SetFocusControl(TControl* Control) { cv_nombrado_por(Control->Nativo().Elemento, this->Control->Elemento); }
+
+void TLabel::SetCaption(const std::string& Value)
+{
+    TEtiquetaNativa& e = EtiquetaDe(*Control);
+    e.Texto = Value;
+    cv_pon_texto(e.Elemento, Value.c_str());
+    if (Aspecto.AutoSize) {
+        // The box follows the text, as the font measures it.
+        e.Caja.Width = cv_ancho_texto(e.Letra.c_str(), Value.c_str());
+        e.Caja.Height = cv_alto_texto(e.Letra.c_str());
+    }
+    e.Actualiza();
+}
+
+// ---- TImage
+
+TImage::TImage(TForm* Owner, const std::string& Name, const TBounds& B, bool Stretch)
+    : TControl(std::make_unique<TImagenNativa>(Owner->Nativa(), this), Name, B),
+      Picture(std::make_unique<TPicture>(this)), Estirada(Stretch)
+{
+    EntregaA(Owner);
+}
+
+TImage::~TImage() = default;
+
+// The page's pixels per CSS pixel: 2 on a dense screen, where the icons'
+// larger images are drawn.
+double TImage::DevicePixelRatio() const { return cv_densidad(); }
+
+void TImage::PictureChanged() { Control->Actualiza(); }
+
+// ---- TShape
+
+TShape::TShape(TForm* Owner, const std::string& Name, const TBounds& B, const TAjustes& Ajustes)
+    : TControl(std::make_unique<TFiguraNativa>(Owner->Nativa(), Ajustes), Name, B), Aspecto(Ajustes)
+{
+    EntregaA(Owner);
+}

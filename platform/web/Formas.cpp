@@ -1,0 +1,186 @@
+#include "Formas.h"
+
+#include "Interno.h"
+#include "Nativo.h"
+#include "Puente.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+namespace {
+
+std::set<const TVentanaNativa*>& PorPintar()
+{
+    static std::set<const TVentanaNativa*> v;
+    return v;
+}
+
+} // namespace
+
+// ---- Colours and fonts as the page takes them
+
+std::string ColorCss(TColor Color)
+{
+    // The system's text colours are black, as in the classic palette.
+    if (Color == clWindowText || Color == clMenuText)
+        Color = clBlack;
+    char t[8];
+    std::snprintf(t, sizeof t, "#%06X", unsigned(Color & 0xFFFFFF));
+    return t;
+}
+
+std::string FuenteCss(const TFont& Font)
+{
+    // The height is the characters' own, as a CSS size is.
+    return std::string(Font.Italic ? "italic " : "") + (Font.Bold ? "bold " : "") + std::to_string(Font.Height) +
+           "px \"" + Font.Name + "\"";
+}
+
+// ---- TVentanaNativa
+
+TVentanaNativa::TVentanaNativa() : Elemento(cv_ventana()) {}
+
+TVentanaNativa::~TVentanaNativa()
+{
+    PorPintar().erase(this);
+    cv_quita(Elemento);
+}
+
+void TVentanaNativa::Pinta() const
+{
+    cv_empieza(Elemento, ColorCss(Color).c_str());
+    for (const TNativo* n : Pintados)
+        if (n->Visible && n->Caja.Width > 0 && n->Caja.Height > 0)
+            n->Pinta();
+    cv_termina();
+}
+
+void MarcaParaPintar(const TVentanaNativa& Ventana) { PorPintar().insert(&Ventana); }
+
+void PintaLoPendiente()
+{
+    for (const TVentanaNativa* v : PorPintar())
+        v->Pinta();
+    PorPintar().clear();
+}
+
+// ---- TForm
+
+TForm::TForm() : Ventana(std::make_unique<TVentanaNativa>())
+{
+    SetColor(clWhite);
+    SetFont(TFont{});
+}
+
+TForm::~TForm()
+{
+    Controles.clear();
+}
+
+void TForm::Adopt(TControl* Control)
+{
+    // The form paints what is not a control of the page's, in this order.
+    if (Control->Nativo().Pintado)
+        Ventana->Pintados.push_back(&Control->Nativo());
+    Controles.emplace_back(Control);
+}
+
+std::string TForm::Caption() const { return Ventana->Titulo; }
+
+void TForm::SetCaption(const std::string& Value)
+{
+    Ventana->Titulo = Value;
+    cv_titulo(Value.c_str());
+}
+
+// The window stands at the top left of the page.
+void TForm::SetPosition(int, int) {}
+
+void TForm::SetClientSize(int Width, int Height)
+{
+    cv_tamano(Ventana->Elemento, Width, Height);
+    MarcaParaPintar(*Ventana);
+}
+
+void TForm::SetColor(TColor Value)
+{
+    Ventana->Color = Value;
+    MarcaParaPintar(*Ventana);
+}
+
+void TForm::SetFont(const TFont& Value)
+{
+    Ventana->Fuente = FuenteCss(Value);
+    cv_fuente(Ventana->Elemento, Ventana->Fuente.c_str());
+}
+
+void TForm::SetTabOrder(const std::vector<TControl*>& Order)
+{
+    OrdenTab = Order;
+    int Lugar = 0;
+    for (TControl* c : Order)
+        cv_orden(c->Nativo().Elemento, ++Lugar);
+}
+
+// The page's controls are read by screen readers as they are; the painted
+// ones carry their names and values, and what is told goes to a live region.
+const TCapacidades& Capacidades()
+{
+    static const TCapacidades c{true};
+    return c;
+}
+
+void TForm::Anuncia(const std::string& Text) { cv_anuncia(Text.c_str()); }
+
+void TForm::Show()
+{
+    if (!Mostrada && !OrdenTab.empty() && cv_habilitado(OrdenTab.front()->Nativo().Elemento))
+        cv_enfoca(OrdenTab.front()->Nativo().Elemento);
+    Mostrada = true;
+    MarcaParaPintar(*Ventana);
+    PintaLoPendiente();
+}
+
+// ---- TApplication
+
+struct TApplication::Toolkit {
+};
+
+const char* const SeparadoresDeRuta = "/";
+
+// The page's own address: its file's name gives the title.
+std::string RutaDelPrograma() { return Texto(cv_pagina()); }
+
+TApplication::TApplication() = default;
+TApplication::~TApplication() = default;
+
+void TApplication::Finalize()
+{
+    Formas.clear();
+    Principal = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    if (Kit)
+        return;
+    Kit = std::make_unique<Toolkit>();
+    if (Title.empty())
+        Title = TituloPorOmision();
+}
+
+// The page stays open: the loop waits for the next click for as long as it
+// is shown. Clicks made while a handler runs wait their turn.
+void TApplication::Run()
+{
+    if (!Principal)
+        return;
+    Principal->Show();
+    for (;;) {
+        PintaLoPendiente();
+        auto* Boton = dynamic_cast<TButton*>(ControlDelElemento(cv_espera_evento()));
+        if (Boton && Boton->Enabled() && Boton->OnClick)
+            Application->Protect(Boton, [Boton] { Boton->OnClick(Boton); });
+    }
+}

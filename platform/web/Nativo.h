@@ -1,0 +1,71 @@
+// The browser side of controls, windows and pictures: for the web backend
+// and for the test support built on it, nothing else.
+//
+// The page (conversor.html, its script in pagina.js) holds each window as a
+// block of the page: a canvas the form paints its labels, shapes and image
+// boxes on, in the order they were created, and over it the buttons and the
+// entry field as the page's own controls. Each control has a page element
+// of its own, found by its number: a painted control's is a see-through
+// block over its box that tells a screen reader its name and what it shows.
+#pragma once
+
+#include "Formas.h"
+
+#include <string>
+#include <vector>
+
+// What the page draws with: the colour as CSS, the font as CSS.
+std::string ColorCss(TColor Color);
+std::string FuenteCss(const TFont& Font);
+
+struct TNativo {
+    TNativo(TVentanaNativa& Ventana, int Elemento) : Ventana(Ventana), Elemento(Elemento) {}
+    virtual ~TNativo();
+    TNativo(const TNativo&) = delete;
+    TNativo& operator=(const TNativo&) = delete;
+
+    TVentanaNativa& Ventana;
+    int Elemento;  // the page element's number
+    TBounds Caja{};
+    bool Visible = true;
+    bool Pintado = false;  // drawn on the canvas, not a control of the page's
+
+    // Painted controls draw themselves in their box, in window coordinates.
+    virtual void Pinta() const {}
+    // The page element follows the box and the visibility; the window is
+    // painted again before the program next waits.
+    void Actualiza() const;
+};
+
+struct TVentanaNativa {
+    TVentanaNativa();
+    ~TVentanaNativa();
+    TVentanaNativa(const TVentanaNativa&) = delete;
+    TVentanaNativa& operator=(const TVentanaNativa&) = delete;
+
+    int Elemento;  // the window's block in the page
+    std::string Titulo;
+    TColor Color = clWhite;
+    std::string Fuente;  // CSS, of the buttons and the entry field
+    std::vector<const TNativo*> Pintados;  // in creation order
+
+    // Paints the canvas again: the window's colour, then the painted controls.
+    void Pinta() const;
+};
+
+// Paints every window that changed since it was last painted: before the
+// program waits for the user, a box or the browser.
+void PintaLoPendiente();
+void MarcaParaPintar(const TVentanaNativa& Ventana);
+
+struct TGrafico {
+    TGrafico() = default;
+    ~TGrafico();
+    TGrafico(const TGrafico&) = delete;
+    TGrafico& operator=(const TGrafico&) = delete;
+    int Imagen = 0;  // the page's decoded picture, 0 for none
+    int Ancho = 0, Alto = 0;  // of the image loaded
+};
+
+// The control whose page element has this number; null when it is none.
+TControl* ControlDelElemento(int Elemento);

@@ -1,0 +1,54 @@
+// The calls into the page's script, one line each: the page's CV object does
+// the work. Those that wait for the browser suspend the program meanwhile
+// (Asyncify), and are reached through a function of their own, as other
+// files cannot name an import's own symbol.
+#include "Puente.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+std::string Texto(char* DelScript)
+{
+    std::string t = DelScript ? DelScript : "";
+    std::free(DelScript);
+    return t;
+}
+
+EM_JS(int, cv_ventana, (), { return CV.ventana(); })
+EM_JS(void, cv_quita, (int Elemento), { CV.quita(Elemento); })
+EM_JS(void, cv_titulo, (const char* Texto), { CV.titulo(UTF8ToString(Texto)); })
+EM_JS(void, cv_tamano, (int Ventana, int Ancho, int Alto), { CV.tamano(Ventana, Ancho, Alto); })
+EM_JS(void, cv_fuente, (int Ventana, const char* Css), { CV.fuente(Ventana, UTF8ToString(Css)); })
+EM_JS(int, cv_boton, (int Ventana, const char* Texto), { return CV.boton(Ventana, UTF8ToString(Texto)); })
+EM_JS(int, cv_entrada, (int Ventana, int Maximo), { return CV.entrada(Ventana, Maximo); })
+EM_JS(int, cv_pintado, (int Ventana, const char* Papel), { return CV.pintado(Ventana, UTF8ToString(Papel)); })
+EM_JS(void, cv_caja, (int Elemento, int Left, int Top, int Width, int Height, int Visible), { CV.caja(Elemento, Left, Top, Width, Height, Visible); })
+EM_JS(char*, cv_texto, (int Elemento), { return allocateUTF8(CV.texto(Elemento)); })
+EM_JS(void, cv_pon_texto, (int Elemento, const char* Texto), { CV.pon_texto(Elemento, UTF8ToString(Texto)); })
+EM_JS(int, cv_habilitado, (int Elemento), { return CV.habilitado(Elemento); })
+EM_JS(void, cv_habilita, (int Elemento, int Si), { CV.habilita(Elemento, Si); })
+EM_JS(void, cv_enfoca, (int Elemento), { CV.enfoca(Elemento); })
+EM_JS(int, cv_enfocado, (), { return CV.enfocado(); })
+EM_JS(void, cv_orden, (int Elemento, int Lugar), { CV.orden(Elemento, Lugar); })
+EM_JS(void, cv_nombre, (int Elemento, const char* Texto), { CV.nombre(Elemento, UTF8ToString(Texto)); })
+EM_JS(void, cv_descripcion, (int Elemento, const char* Texto), { CV.descripcion(Elemento, UTF8ToString(Texto)); })
+EM_JS(void, cv_nombrado_por, (int Control, int Etiqueta), { CV.nombrado_por(Control, Etiqueta); })
+EM_JS(void, cv_anuncia, (const char* Texto), { CV.anuncia(UTF8ToString(Texto)); })
+EM_JS(int, cv_ancho_texto, (const char* Css, const char* Texto), { return CV.ancho_texto(UTF8ToString(Css), UTF8ToString(Texto)); })
+EM_JS(int, cv_alto_texto, (const char* Css), { return CV.alto_texto(UTF8ToString(Css)); })
+EM_JS(double, cv_densidad, (), { return CV.densidad(); })
+EM_JS(char*, cv_pagina, (), { return allocateUTF8(CV.pagina()); })
+EM_JS(void, cv_empieza, (int Ventana, const char* Fondo), { CV.empieza(Ventana, UTF8ToString(Fondo)); })
+EM_JS(void, cv_rectangulo, (int Left, int Top, int Width, int Height, const char* Color), { CV.rectangulo(Left, Top, Width, Height, UTF8ToString(Color)); })
+EM_JS(void, cv_letrero, (int Left, int Top, int Width, int Height, const char* Fondo, const char* Css, const char* Color, int Derecha, const char* Texto), { CV.letrero(Left, Top, Width, Height, UTF8ToString(Fondo), UTF8ToString(Css), UTF8ToString(Color), Derecha, UTF8ToString(Texto)); })
+EM_JS(void, cv_figura, (int Left, int Top, int Width, int Height, int Redondeada, const char* Pluma, int Trazo, const char* Brocha, int Rayada), { CV.figura(Left, Top, Width, Height, Redondeada, UTF8ToString(Pluma), Trazo, UTF8ToString(Brocha), Rayada); })
+EM_JS(void, cv_dibujo, (int Left, int Top, int Width, int Height, int Imagen), { CV.dibujo(Left, Top, Width, Height, Imagen); })
+EM_JS(void, cv_termina, (), { CV.termina(); })
+EM_ASYNC_JS(int, cv_decodifica_js, (const void* Datos, int Bytes, int Ancho, int Alto), { return await CV.decodifica(HEAPU8.slice(Datos, Datos + Bytes), Ancho, Alto); })
+int cv_decodifica(const void* Datos, int Bytes, int Ancho, int Alto) { return cv_decodifica_js(Datos, Bytes, Ancho, Alto); }
+EM_JS(void, cv_suelta_imagen, (int Imagen), { CV.suelta_imagen(Imagen); })
+EM_ASYNC_JS(int, cv_espera_evento_js, (), { return await CV.espera_evento(); })
+int cv_espera_evento() { return cv_espera_evento_js(); }
+EM_ASYNC_JS(void, cv_muestra_cuadro_js, (int Error, const char* Titulo, const char* Texto), { await CV.muestra_cuadro(Error, UTF8ToString(Titulo), UTF8ToString(Texto)); })
+void cv_muestra_cuadro(int Error, const char* Titulo, const char* Texto) { cv_muestra_cuadro_js(Error, Titulo, Texto); }

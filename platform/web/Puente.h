@@ -1,0 +1,50 @@
+// The calls into the page's script (pagina.js, the object CV): each one
+// translates a step of the platform layer to the page. Texts go as UTF-8;
+// a text that comes back is malloc'ed and freed by Texto().
+#pragma once
+
+#include <string>
+
+extern "C" {
+int cv_ventana();
+void cv_quita(int Elemento);
+void cv_titulo(const char* Texto);
+void cv_tamano(int Ventana, int Ancho, int Alto);
+void cv_fuente(int Ventana, const char* Css);
+int cv_boton(int Ventana, const char* Texto);
+int cv_entrada(int Ventana, int Maximo);
+int cv_pintado(int Ventana, const char* Papel);
+void cv_caja(int Elemento, int Left, int Top, int Width, int Height, int Visible);
+char* cv_texto(int Elemento);
+void cv_pon_texto(int Elemento, const char* Texto);
+int cv_habilitado(int Elemento);
+void cv_habilita(int Elemento, int Si);
+void cv_enfoca(int Elemento);
+int cv_enfocado();
+void cv_orden(int Elemento, int Lugar);
+void cv_nombre(int Elemento, const char* Texto);
+void cv_descripcion(int Elemento, const char* Texto);
+void cv_nombrado_por(int Control, int Etiqueta);
+void cv_anuncia(const char* Texto);
+int cv_ancho_texto(const char* Css, const char* Texto);
+int cv_alto_texto(const char* Css);
+double cv_densidad();
+char* cv_pagina();
+
+void cv_empieza(int Ventana, const char* Fondo);
+void cv_rectangulo(int Left, int Top, int Width, int Height, const char* Color);
+void cv_letrero(int Left, int Top, int Width, int Height, const char* Fondo, const char* Css, const char* Color,
+                int Derecha, const char* Texto);
+void cv_figura(int Left, int Top, int Width, int Height, int Redondeada, const char* Pluma, int Trazo,
+               const char* Brocha, int Rayada);
+void cv_dibujo(int Left, int Top, int Width, int Height, int Imagen);
+void cv_termina();
+
+int cv_decodifica(const void* Datos, int Bytes, int Ancho, int Alto);
+void cv_suelta_imagen(int Imagen);
+int cv_espera_evento();
+void cv_muestra_cuadro(int Error, const char* Titulo, const char* Texto);
+}
+
+// A text from the page, freed.
+std::string Texto(char* DelScript);

@@ -1,0 +1,46 @@
+# The browser backend, compiled with emscripten (./scripts/web): the
+# browser is the toolkit. The program throws C++ exceptions, and a box
+# waits for its OK as on the desktop, which the page can only do by
+# suspending the program while the browser runs (Asyncify).
+set(CONVERSOR_VENTANA ON)
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions -sASYNCIFY -sALLOW_MEMORY_GROWTH=1)
+
+set(CONVERSOR_NATIVO "" CACHE PATH "A native build's folder (build/), whose generator drew the icons")
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+# conversor_programa(NAME SOURCES…): NAME.html, one page holding the
+# program, the 21 pictures it reads from its folder (the page's own files,
+# drawn by the generator of a native build, CONVERSOR_NATIVO) and the Tahoma
+# faces it draws its text in.
+function(conversor_programa nombre)
+    add_executable(${nombre} ${ARGN})
+    target_link_libraries(${nombre} PRIVATE window)
+    set(iconos "")
+    set(embebidos "")
+    foreach(n ${CONVERSOR_ICONOS})
+        list(APPEND iconos ${CONVERSOR_NATIVO}/icons/${n}.ico)
+        list(APPEND embebidos "SHELL:--embed-file ${CONVERSOR_NATIVO}/icons/${n}.ico@/${n}.ico")
+    endforeach()
+    conversor_pagina(${nombre} ${CMAKE_BINARY_DIR} ${embebidos})
+    set_property(TARGET ${nombre} APPEND PROPERTY LINK_DEPENDS ${iconos})
+endfunction()
+
+# conversor_pagina(TARGET FOLDER LINK-OPTIONS…): the target, built to
+# TARGET.js, and its page FOLDER/TARGET.html, with everything inside.
+set(CONVERSOR_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(CONVERSOR_FUENTES /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf)
+function(conversor_pagina nombre carpeta)
+    set_target_properties(${nombre} PROPERTIES SUFFIX .js)
+    target_link_options(${nombre} PRIVATE -sSINGLE_FILE=1 -sINVOKE_RUN=0 -sENVIRONMENT=web
+        "SHELL:-s EXPORTED_RUNTIME_METHODS=[callMain,FS]" ${ARGN})
+    set(pagina ${carpeta}/${nombre}.html)
+    add_custom_command(OUTPUT ${pagina}
+        COMMAND ${Python3_EXECUTABLE} ${CONVERSOR_WEB_DIR}/hace_pagina.py ${pagina}
+                $<TARGET_FILE:${nombre}> ${CONVERSOR_WEB_DIR}/pagina.html ${CONVERSOR_WEB_DIR}/pagina.js
+                ${CONVERSOR_FUENTES}
+        DEPENDS ${nombre} ${CONVERSOR_WEB_DIR}/hace_pagina.py ${CONVERSOR_WEB_DIR}/pagina.html
+                ${CONVERSOR_WEB_DIR}/pagina.js ${CONVERSOR_FUENTES}
+        COMMENT "Making ${nombre}.html")
+    add_custom_target(${nombre}_pagina ALL DEPENDS ${pagina})
+endfunction()

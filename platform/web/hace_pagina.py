@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""Makes the one-file page: the template with the page's script, the
+program's script (wasm inside) and the Tahoma faces written into it.
+
+hace_pagina.py PAGE PROGRAM.js TEMPLATE.html PAGE.js TAHOMA.ttf TAHOMA-BOLD.ttf
+"""
+import base64
+import io
+import json
+import os
+import sys
+
+from fontTools.ttLib import TTFont  # Debian: python3-fonttools, python3-brotli
+
+
+def main():
+    pagina, programa, plantilla, script, normal, negrita = sys.argv[1:7]
+
+    # Where the system of the desktop builds puts a line's baseline and how
+    # tall it makes it: the face's own figures for Windows (usWinAscent and
+    # usWinDescent), in units of its em. Browsers take others.
+    cara = TTFont(normal)
+    metricas = {"Tahoma": [cara["head"].unitsPerEm, cara["OS/2"].usWinAscent, cara["OS/2"].usWinDescent]}
+
+    # Each face as WOFF2, which holds the same font in half the bytes.
+    def fuente(ruta):
+        cara = TTFont(ruta)
+        cara.flavor = "woff2"
+        datos = io.BytesIO()
+        cara.save(datos)
+        return "data:font/woff2;base64," + base64.b64encode(datos.getvalue()).decode("ascii")
+
+    def texto(ruta):
+        with open(ruta, encoding="utf-8") as f:
+            return f.read()
+
+    # Nothing of the scripts may end the script element early.
+    def en_script(t):
+        return t.replace("</script", "<\\/script")
+
+    html = texto(plantilla)
+    for marca, valor in (
+        ("@TAHOMA@", fuente(normal)),
+        ("@TAHOMA_NEGRITA@", fuente(negrita)),
+        ("@PAGINA_JS@", en_script(texto(script))),
+        ("@PROGRAMA_JS@", en_script(texto(programa))),
+        ("@METRICAS@", json.dumps(metricas)),
+    ):
+        if marca not in html:
+            sys.exit(f"hace_pagina.py: {plantilla} has no {marca}")
+        html = html.replace(marca, valor, 1)
+    with open(pagina + ".tmp", "w", encoding="utf-8") as f:
+        f.write(html)
+    os.replace(pagina + ".tmp", pagina)
+
+
+if __name__ == "__main__":
+    main()

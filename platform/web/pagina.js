@@ -1,0 +1,400 @@
+// The page's side of the program: the windows, their controls, the canvas
+// they are painted on, the boxes and the live region, each step as the
+// program's platform layer asks for it (platform/web/Puente.cpp). Nothing
+// here decides what the user sees: texts, pictures and places come from the
+// program.
+"use strict";
+
+var CV = (function () {
+  var elementos = new Map();  // number → element
+  var siguiente = 1;
+  var lienzo = null;          // the canvas being painted, and its context
+  var ctx = null;
+  var tramas = new Map();     // colour → the hatch pattern's canvas
+  var imagenes = new Map();
+  var eventos = [];           // clicks not yet taken by the program
+  var esperando = null;       // the program's wait for the next click
+  var cuadros = 0;
+  var anuncio = null;
+
+  function densidad() { return window.devicePixelRatio || 1; }
+
+  function registra(el) {
+    var n = siguiente++;
+    el.dataset.cv = String(n);
+    elementos.set(n, el);
+    return n;
+  }
+
+  function estado() {
+    // "espera": every click taken and told, the program waiting for the next.
+    document.body.dataset.estado = cuadros ? "cuadro" : esperando && !eventos.length && !anuncio ? "espera" : "ocupado";
+  }
+
+  // The page counts the clicks it passes on, so that whoever drives it from
+  // outside knows when one has arrived.
+  function clic(n) {
+    document.body.dataset.clics = String(Number(document.body.dataset.clics || 0) + 1);
+    eventos.push(n);
+    if (esperando) {
+      var e = esperando;
+      esperando = null;
+      e(eventos.shift());
+    }
+    estado();
+  }
+
+  // The hatch of a diagonal cross, a pixel wide every 8 pixels.
+  function trama(color) {
+    if (!tramas.has(color)) {
+      var c = document.createElement("canvas");
+      c.width = c.height = 8;
+      var x = c.getContext("2d");
+      x.fillStyle = color;
+      for (var i = 0; i < 8; i++) {
+        x.fillRect(i, i, 1, 1);
+        x.fillRect(7 - i, i, 1, 1);
+      }
+      tramas.set(color, c);
+    }
+    return ctx.createPattern(tramas.get(color), "repeat");
+  }
+
+  var ANCHO_DE_NEGRITA = 1.1 / 16, PASOS_DE_NEGRITA = 1;
+
+  // A line of text in the font: from its top to the baseline, and its
+  // height, where the desktop's system puts them (the embedded faces' own
+  // figures, written in by the page's maker), or else as the browser does.
+  var METRICAS = @METRICAS@;
+  function celda(css) {
+    var px = parseFloat(css.match(/([0-9.]+)px/)[1]);
+    var familia = css.match(/"([^"]*)"/);
+    var m = familia && METRICAS[familia[1]];
+    if (m) {
+      var base = Math.round(m[1] * px / m[0]);
+      return { base: base, alto: base + Math.round(m[2] * px / m[0]) };
+    }
+    var x = document.createElement("canvas").getContext("2d");
+    x.font = css;
+    var t = x.measureText("Hg");
+    return { base: Math.round(t.fontBoundingBoxAscent),
+             alto: Math.round(t.fontBoundingBoxAscent) + Math.round(t.fontBoundingBoxDescent) };
+  }
+
+  // The pen's pattern of pixels on and off: dots, or dash and dot.
+  var TRAZOS = [null, [1, 2], [4, 2, 1, 2]];
+
+  // The outline of a rectangle pixel by pixel, going round from the top
+  // left corner, each side from whole pixels so that each dot is sharp.
+  function borde(l, t, w, h, patron) {
+    var paso = 0, largo = 0, encendido = true;
+    if (patron) largo = patron[0];
+    function punto(x, y) {
+      if (!patron || encendido) ctx.fillRect(l + x, t + y, 1, 1);
+      if (patron && ++paso >= largo) {
+        paso = 0;
+        patron.push(patron.shift());
+        largo = patron[0];
+        encendido = !encendido;
+      }
+    }
+    patron = patron && patron.slice();
+    var x, y;
+    for (x = 0; x < w; x++) punto(x, 0);
+    for (y = 1; y < h; y++) punto(w - 1, y);
+    for (x = w - 2; x >= 0 && h > 1; x--) punto(x, h - 1);
+    for (y = h - 2; y > 0 && w > 1; y--) punto(0, y);
+  }
+
+  function redondeado(l, t, w, h) {
+    var r = Math.min(w, h) / 8;
+    ctx.beginPath();
+    ctx.roundRect(l + 0.5, t + 0.5, w - 1, h - 1, r);
+  }
+
+  var api = {
+    ventana: function () {
+      var v = document.createElement("div");
+      v.className = "ventana";
+      v.appendChild(document.createElement("canvas"));
+      document.body.appendChild(v);
+      return registra(v);
+    },
+    quita: function (n) {
+      var el = elementos.get(n);
+      if (el) el.remove();
+      elementos.delete(n);
+    },
+    titulo: function (t) { document.title = t; },
+    tamano: function (n, w, h) {
+      var v = elementos.get(n), c = v.firstChild, d = densidad();
+      v.style.width = w + "px";
+      v.style.height = h + "px";
+      c.style.width = w + "px";
+      c.style.height = h + "px";
+      c.width = Math.round(w * d);
+      c.height = Math.round(h * d);
+    },
+    fuente: function (n, css) { elementos.get(n).style.font = css; },
+    boton: function (v, texto) {
+      var b = document.createElement("button");
+      b.type = "button";
+      b.textContent = texto;
+      b.tabIndex = -1;
+      b.style.font = "inherit";
+      var n = registra(b);
+      b.addEventListener("click", function () { if (!b.disabled) clic(n); });
+      elementos.get(v).appendChild(b);
+      return n;
+    },
+    entrada: function (v, maximo) {
+      var e = document.createElement("input");
+      e.type = "text";
+      e.maxLength = maximo;
+      e.tabIndex = -1;
+      e.spellcheck = false;
+      e.autocomplete = "off";
+      e.style.font = "inherit";
+      var n = registra(e);
+      elementos.get(v).appendChild(e);
+      return n;
+    },
+    // A painted control's block: what a screen reader reads of it.
+    pintado: function (v, clase) {
+      var p = document.createElement("div");
+      p.className = "pintado " + clase;
+      if (clase === "imagen" || clase === "figura") {
+        p.setAttribute("role", "img");
+        p.setAttribute("aria-hidden", "true");  // until it has a name
+      }
+      var n = registra(p);
+      p.id = "cv" + n;
+      elementos.get(v).appendChild(p);
+      return n;
+    },
+    caja: function (n, l, t, w, h, visible) {
+      var s = elementos.get(n).style;
+      s.left = l + "px";
+      s.top = t + "px";
+      s.width = w + "px";
+      s.height = h + "px";
+      s.display = visible ? "" : "none";
+    },
+    texto: function (n) {
+      var el = elementos.get(n);
+      return el.tagName === "INPUT" ? el.value : el.textContent;
+    },
+    pon_texto: function (n, t) {
+      var el = elementos.get(n);
+      if (el.tagName === "INPUT") {
+        // Cut at the bound, between characters.
+        if (t.length > el.maxLength) {
+          t = t.slice(0, el.maxLength);
+          var u = t.charCodeAt(t.length - 1);
+          if (u >= 0xD800 && u < 0xDC00) t = t.slice(0, -1);
+        }
+        el.value = t;
+      } else {
+        el.textContent = t;
+      }
+    },
+    habilitado: function (n) { return elementos.get(n).disabled ? 0 : 1; },
+    habilita: function (n, si) { elementos.get(n).disabled = !si; },
+    enfoca: function (n) { elementos.get(n).focus(); },
+    enfocado: function () {
+      var a = document.activeElement;
+      return a && a.dataset && a.dataset.cv && elementos.get(Number(a.dataset.cv)) === a ? Number(a.dataset.cv) : 0;
+    },
+    orden: function (n, lugar) { elementos.get(n).tabIndex = lugar; },
+    nombre: function (n, t) {
+      var el = elementos.get(n);
+      if (el.classList.contains("etiqueta")) el.setAttribute("role", "group");
+      el.setAttribute("aria-label", t);
+      el.removeAttribute("aria-hidden");
+    },
+    descripcion: function (n, t) { elementos.get(n).setAttribute("aria-description", t); },
+    nombrado_por: function (control, etiqueta) {
+      elementos.get(control).setAttribute("aria-labelledby", "cv" + etiqueta);
+    },
+    // The live region: a text equal to the last is told again, as it is
+    // written afresh after the region was emptied.
+    anuncia: function (t) {
+      var r = document.getElementById("anuncios");
+      clearTimeout(anuncio);
+      anuncio = null;
+      r.textContent = "";
+      if (t) anuncio = setTimeout(function () { r.textContent = t; anuncio = null; estado(); }, 50);
+    },
+    ancho_texto: function (css, t) {
+      var x = document.createElement("canvas").getContext("2d");
+      x.font = css;
+      return Math.ceil(x.measureText(t).width);
+    },
+    alto_texto: function (css) { return celda(css).alto; },
+    densidad: densidad,
+    pagina: function () { return decodeURIComponent(location.pathname); },
+
+    empieza: function (v, fondo) {
+      var c = elementos.get(v).firstChild, d = densidad();
+      lienzo = c;
+      ctx = c.getContext("2d");
+      ctx.setTransform(d, 0, 0, d, 0, 0);
+      ctx.imageSmoothingEnabled = false;
+      ctx.fillStyle = fondo;
+      ctx.fillRect(0, 0, c.width, c.height);
+    },
+    rectangulo: function (l, t, w, h, color) {
+      ctx.fillStyle = color;
+      ctx.fillRect(l, t, w, h);
+    },
+    letrero: function (l, t, w, h, fondo, css, color, derecha, texto) {
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(l, t, w, h);
+      ctx.clip();
+      ctx.fillStyle = fondo;
+      ctx.fillRect(l, t, w, h);
+      ctx.font = css;
+      ctx.fillStyle = color;
+      ctx.textBaseline = "alphabetic";
+      ctx.textAlign = derecha ? "right" : "left";
+      var x = derecha ? l + w : l, y = t + celda(css).base;
+      ctx.fillText(texto, x, y);
+      // The embedded bold Tahoma (Wine's) has the regular outlines on wider
+      // advances: its strokes are widened sideways, by 1.1 pixels at 16, to
+      // carry a true bold's ink. Advances and widths stay the font's.
+      if (/\bbold\b/.test(css)) {
+        var ensanche = ANCHO_DE_NEGRITA * parseFloat(css.match(/([0-9.]+)px/)[1]);
+        for (var i = 1; i <= PASOS_DE_NEGRITA; i++) {
+          var d = ensanche * i / (2 * PASOS_DE_NEGRITA);
+          ctx.fillText(texto, x - d, y);
+          ctx.fillText(texto, x + d, y);
+        }
+      }
+      ctx.restore();
+    },
+    figura: function (l, t, w, h, redonda, pluma, trazo, brocha, rayada) {
+      ctx.save();
+      ctx.beginPath();
+      if (redonda) redondeado(l, t, w, h);
+      else ctx.rect(l, t, w, h);
+      ctx.fillStyle = rayada ? trama(brocha) : brocha;
+      ctx.fill();
+      ctx.fillStyle = ctx.strokeStyle = pluma;
+      if (redonda) {
+        ctx.lineWidth = 1;
+        ctx.setLineDash(TRAZOS[trazo] || []);
+        redondeado(l, t, w, h);
+        ctx.stroke();
+      } else {
+        borde(l, t, w, h, TRAZOS[trazo]);
+      }
+      ctx.restore();
+    },
+    dibujo: function (l, t, w, h, n) {
+      var i = imagenes.get(n);
+      if (!i) return;
+      ctx.save();
+      ctx.imageSmoothingEnabled = true;
+      ctx.imageSmoothingQuality = "high";
+      ctx.drawImage(i, l, t, w, h);
+      ctx.restore();
+    },
+    termina: function () { lienzo = ctx = null; },
+
+    // A picture as the browser decodes it: a number for it, 0 when it cannot.
+    decodifica: function (bytes, ancho, alto) {
+      var url = URL.createObjectURL(new Blob([bytes], { type: "image/x-icon" }));
+      var i = new Image();
+      i.src = url;
+      return i.decode().then(function () {
+        URL.revokeObjectURL(url);
+        if (!i.naturalWidth || !i.naturalHeight) return 0;
+        var n = siguiente++;
+        imagenes.set(n, i);
+        return n;
+      }, function () {
+        URL.revokeObjectURL(url);
+        return 0;
+      });
+    },
+    suelta_imagen: function (n) { imagenes.delete(n); },
+
+    espera_evento: function () {
+      document.body.dataset.listo = "1";
+      if (eventos.length) {
+        var n = eventos.shift();
+        estado();
+        return Promise.resolve(n);
+      }
+      return new Promise(function (r) {
+        esperando = function (n) { esperando = null; r(n); };
+        estado();
+      });
+    },
+
+    muestra_cuadro: function (error, titulo, texto) {
+      return new Promise(function (listo) {
+        var d = document.createElement("dialog");
+        d.className = "cuadro" + (error ? " error" : "");
+        var n = siguiente++;
+        d.setAttribute("aria-labelledby", "cuadro" + n + "t");
+        d.setAttribute("aria-describedby", "cuadro" + n + "m");
+        if (error) d.setAttribute("role", "alertdialog");
+        var barra = document.createElement("div");
+        barra.className = "barra";
+        barra.id = "cuadro" + n + "t";
+        barra.textContent = titulo;
+        var cuerpo = document.createElement("div");
+        cuerpo.className = "cuerpo";
+        if (error) {
+          var ns = "http://www.w3.org/2000/svg";
+          var s = document.createElementNS(ns, "svg");
+          s.setAttribute("class", "icono");
+          s.setAttribute("width", "32");
+          s.setAttribute("height", "32");
+          s.setAttribute("viewBox", "0 0 32 32");
+          s.setAttribute("aria-hidden", "true");
+          s.innerHTML = '<circle cx="16" cy="16" r="15" fill="#D32F2F"/>' +
+            '<path d="M10 10L22 22M22 10L10 22" stroke="#FFFFFF" stroke-width="3.2" stroke-linecap="round"/>';
+          cuerpo.appendChild(s);
+        }
+        var p = document.createElement("p");
+        p.className = "mensaje";
+        p.id = "cuadro" + n + "m";
+        p.textContent = texto;
+        cuerpo.appendChild(p);
+        var botones = document.createElement("div");
+        botones.className = "botones";
+        var ok = document.createElement("button");
+        ok.type = "button";
+        ok.textContent = "OK";
+        ok.addEventListener("click", function () { d.close(); });
+        botones.appendChild(ok);
+        d.appendChild(barra);
+        d.appendChild(cuerpo);
+        d.appendChild(botones);
+        d.addEventListener("close", function () {
+          d.remove();
+          cuadros--;
+          estado();
+          listo();
+        });
+        document.body.appendChild(d);
+        cuadros++;
+        estado();
+        d.showModal();
+        ok.focus();
+      });
+    }
+  };
+  return api;
+})();
+
+// The program starts once the embedded faces are ready to measure and draw.
+var Module = {
+  onRuntimeInitialized: function () {
+    Promise.all([document.fonts.load('11px "Tahoma"'), document.fonts.load('bold 16px "Tahoma"')]).then(
+      function () { Module.callMain([]); });
+  }
+};

@@ -1,0 +1,252 @@
+#!/usr/bin/env python3
+"""The page conversor.html opened from file:// in headless Chromium and
+driven from outside as a person would: the entry typed into, the buttons
+clicked with the mouse and pressed from the keyboard, the boxes closed with
+their OK. After each step the window is read back as a person sees it and
+hears it: the numbers of the division, the digit each image box shows, the
+buttons' captions and which can be clicked, where the focus is, and what
+the live region says.
+
+With a native build's folder, each moment of the lessons (but the
+hexadecimal one) is also screenshot and compared with the Linux window's own picture of it (tests/capturas), by
+tests/windows/pantalla.cpp as for the Windows program: pixel for pixel below
+the buttons, but for text and dotted outlines, and the labels' ink.
+
+leccion.py PAGE.html [NATIVE_BUILD]"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import navegador
+
+# What the window shows: every named control with what it shows ("-" when
+# hidden), the live region, the buttons and the focused control.
+LEE = """(() => {
+  const v = {};
+  for (const e of document.querySelectorAll(".ventana [aria-label]"))
+    v[e.getAttribute("aria-label")] = e.style.display === "none" ? "-" :
+      (e.getAttribute("aria-description") || e.textContent);
+  const b = [...document.querySelectorAll(".ventana button")];
+  const a = document.activeElement;
+  const d = document.querySelector("dialog[open]");
+  return {
+    v, anuncio: document.getElementById("anuncios").textContent,
+    botones: Object.fromEntries(b.map(x => [x.textContent, !x.disabled])),
+    foco: a.tagName === "BUTTON" ? a.textContent : a.tagName === "INPUT" ? "entrada" : "-",
+    cuadro: d ? [d.querySelector(".barra").textContent, d.querySelector(".mensaje").textContent,
+                 !!d.querySelector("svg")] : null,
+  };
+})()"""
+
+CIFRA = {"en blanco": "_"}
+
+
+def binario(v):
+    """The sixteen positions, high to low, as the boxes show them."""
+    return "".join(CIFRA.get(v[f"Posición binaria {k}"], v[f"Posición binaria {k}"][0]) for k in range(15, -1, -1))
+
+
+def hexa(v):
+    return "".join(CIFRA.get(v[f"Dígito hexadecimal {g}"], v[f"Dígito hexadecimal {g}"][0]) for g in range(3, -1, -1))
+
+
+fallos = []
+
+
+def comprueba(paso, visto, esperado):
+    for clave, valor in esperado.items():
+        real = {"binario": lambda: binario(visto["v"]), "hexa": lambda: hexa(visto["v"]),
+                "division": lambda: [visto["v"][n] for n in ("Dividendo", "Cociente", "Residuo")]}.get(
+            clave, lambda: visto[clave])()
+        if real != valor:
+            fallos.append(f"{paso}: {clave} es {real!r}, se esperaba {valor!r}")
+
+
+B, S, X, H = "Convierte a Binario", "Siguiente Etapa", "BORRA", "Convierte a Hexadecimal"
+BOTON = {B: "button:nth-of-type(1)", S: "button:nth-of-type(2)", X: "button:nth-of-type(3)",
+         H: "button:nth-of-type(4)"}
+SIN_DIGITOS = "_" * 16
+
+NATIVO = sys.argv[2] if len(sys.argv) > 2 else None
+TRABAJO = tempfile.mkdtemp(prefix="conversor-web-")
+
+
+def referencias():
+    entorno = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    for numero in ("13", "65535"):
+        subprocess.run([os.path.join(NATIVO, "tests", "capturas"), os.path.join(NATIVO, "icons"),
+                        os.path.join(TRABAJO, numero), numero], check=True, env=entorno,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def como_en_linux(n, etapa, numero="13"):
+    """Screenshots until the page looks as the Linux window did at that moment."""
+    if not NATIVO:
+        return
+    fin = time.monotonic() + 10
+    while True:
+        captura = os.path.join(TRABAJO, "pagina.png")
+        with open(captura, "wb") as f:
+            f.write(n.captura())
+        r = subprocess.run([os.path.join(NATIVO, "tests", "pantalla"), captura, "0", "0",
+                            os.path.join(TRABAJO, numero, etapa + ".png")], capture_output=True, text=True)
+        if r.returncode == 0:
+            return
+        if time.monotonic() > fin:
+            fallos.append(f"{numero} {etapa}: la página no se ve como la ventana de Linux:\n{r.stdout}{r.stderr}")
+            return
+        time.sleep(0.1)
+
+
+def leccion_de_13(n):
+    n.abre(sys.argv[1])
+    comprueba("al abrir", n.evalua(LEE), {
+        "foco": B, "binario": SIN_DIGITOS, "hexa": "____", "anuncio": "",
+        "botones": {B: True, S: False, X: True, H: True}})
+    como_en_linux(n, "0-inicio")
+    n.clic("input", boton=False)
+    n.escribe_texto("13")
+    # Each step: the button, then what the window shows after it.
+    pasos = [
+        (B, {"anuncio": "13 entre 2: cociente 6, residuo 1. Posición 0: 1.", "division": ["13", "6", "1"],
+             "binario": "_" * 15 + "1", "foco": "Siguiente Etapa",
+             "botones": {B: False, "Siguiente Etapa": True, X: True, H: True}}),
+        ("Siguiente Etapa", {"anuncio": "6 entre 2: cociente 3, residuo 0. Posición 1: 0.",
+                             "division": ["6", "3", "0"], "binario": "_" * 14 + "01",
+                             "botones": {B: False, "Continúa...": True, X: True, H: True}}),
+        ("Continúa...", {"anuncio": "3 entre 2: cociente 1, residuo 1. Posición 2: 1.",
+                         "division": ["3", "1", "1"], "binario": "_" * 13 + "101"}),
+        ("Continúa...", {"anuncio": "1 entre 2: cociente 0, residuo 1. Posición 3: 1.",
+                         "division": ["1", "0", "1"], "binario": "_" * 12 + "1101"}),
+        ("Continúa...", {"anuncio": "Terminado: 0000 0000 0000 1101.", "binario": "0000000000001101",
+                         "hexa": "____"}),
+        (H, {"anuncio": "Hexadecimal: 000D.", "binario": "0000000000001101", "hexa": "000D"}),
+        (X, {"anuncio": "Ventana borrada.", "binario": SIN_DIGITOS, "hexa": "____"}),
+    ]
+    # The hexadecimal moment is not compared: there the pictures' soft edges
+    # lie over the frames' hatch, and the browser blends them one level of
+    # colour away from Qt here and there.
+    momentos = {0: "1-convierte", 2: "2-etapa", 4: "3-terminado", 6: "0-inicio"}
+    for i, (boton, esperado) in enumerate(pasos):
+        selector = BOTON.get(boton) or BOTON[S]
+        n.clic(selector)
+        comprueba(f"tras {boton}", n.evalua(LEE), esperado)
+        if i in momentos:
+            como_en_linux(n, momentos[i])
+
+
+def arbol(n):
+    """What the page tells a screen reader (Chromium's accessibility tree):
+    (role, name) of each control, with its description or, for a live
+    region and a group, the text inside; and which regions are live."""
+    nodos = {x["nodeId"]: x for x in n.orden("Accessibility.getFullAXTree")["nodes"]}
+
+    def texto(x):
+        if x.get("role", {}).get("value") == "StaticText":
+            return x.get("name", {}).get("value", "")
+        return "".join(texto(nodos[h]) for h in x.get("childIds", []) if h in nodos)
+
+    r = {}
+    for x in nodos.values():
+        if x.get("ignored"):
+            continue
+        rol = x.get("role", {}).get("value")
+        if rol in ("button", "textbox", "image", "group", "status"):
+            vivo = {p["name"]: p["value"].get("value") for p in x.get("properties", [])}.get("live")
+            r[(rol, x.get("name", {}).get("value", ""))] = (x.get("description", {}).get("value") or texto(x), vivo)
+    return r
+
+
+def lector(n):
+    """The lesson's first step as a screen reader hears it."""
+    n.abre(sys.argv[1])
+    n.orden("Accessibility.enable")
+    n.clic("input", boton=False)
+    n.escribe_texto("13")
+    n.clic(BOTON[B])
+    a = arbol(n)
+    esperado = {
+        ("status", ""): ("13 entre 2: cociente 6, residuo 1. Posición 0: 1.", "polite"),
+        ("textbox", "Número a convertir"): ("13", None),
+        ("image", "Posición binaria 0"): ("1, el nuevo", None),
+        ("image", "Posición binaria 1"): ("en blanco", None),
+        ("group", "Dividendo"): ("13", None),
+        ("group", "Cociente"): ("6", None),
+        ("group", "Residuo"): ("1", None),
+        ("button", "Siguiente Etapa"): ("Siguiente Etapa", None),
+    }
+    for clave, valor in esperado.items():
+        if a.get(clave) != valor:
+            fallos.append(f"lector: {clave} dice {a.get(clave)!r}, se esperaba {valor!r}")
+
+
+def cuadros(n):
+    """The refusal box: modal, in the page, with the keyboard; closed with
+    Enter on its OK, it gives the focus back."""
+    n.abre(sys.argv[1])
+    n.clic(BOTON[B])
+    visto = n.evalua(LEE)
+    comprueba("entrada vacía", visto, {"cuadro": ["Valor de Entrada", "Por favor introduzca un Número Decimal", False],
+                                       "foco": "OK"})
+    n.tecla("Enter", que="cuadro")
+    comprueba("tras OK", n.evalua(LEE), {"cuadro": None, "foco": B})
+    # A picture missing from the page's folder: the error box, titled with
+    # the program's title, and the step is not done.
+    n.evalua("FS.unlink('/Num1_On.ico')")
+    n.clic("input", boton=False)
+    n.escribe_texto("13")
+    n.clic(BOTON[B])
+    visto = n.evalua(LEE)
+    if not visto["cuadro"] or visto["cuadro"][0] != "conversor" or not visto["cuadro"][2] or \
+            "Num1_On.ico" not in visto["cuadro"][1]:
+        fallos.append(f"imagen que falta: {visto['cuadro']!r}")
+    n.tecla("Enter", que="cuadro")
+    comprueba("tras el error", n.evalua(LEE), {"cuadro": None, "binario": SIN_DIGITOS, "foco": "Siguiente Etapa"})
+
+
+def con_el_teclado(n):
+    """The lesson for 65535 with the keyboard alone, in the tab order."""
+    n.abre(sys.argv[1])
+    n.tecla("Tab")
+    comprueba("Tab", n.evalua(LEE), {"foco": "entrada"})
+    n.escribe_texto("65535")
+    n.tecla("Tab", mayusculas=True)
+    comprueba("Mayúsculas+Tab", n.evalua(LEE), {"foco": B})
+    n.tecla(" ", que="clic")
+    comprueba("Espacio", n.evalua(LEE), {"division": ["65535", "32767", "1"], "foco": S})
+    como_en_linux(n, "1-convierte", "65535")
+    n.tecla("Enter", que="clic")
+    n.tecla("Enter", que="clic")
+    como_en_linux(n, "2-etapa", "65535")
+    for k in range(3, 16):
+        n.tecla("Enter", que="clic")
+    comprueba("Intro 15 veces", n.evalua(LEE), {"anuncio": "1 entre 2: cociente 0, residuo 1. Posición 15: 1.",
+                                               "binario": "1" * 16, "foco": "Continúa..."})
+    n.tecla("Enter", que="clic")
+    comprueba("terminado", n.evalua(LEE), {"anuncio": "Terminado: 1111 1111 1111 1111."})
+    como_en_linux(n, "3-terminado", "65535")
+    n.tecla("Tab")
+    n.tecla("Tab")
+    comprueba("Tab Tab", n.evalua(LEE), {"foco": H})
+    n.tecla("Enter", que="clic")
+    comprueba("hexadecimal", n.evalua(LEE), {"anuncio": "Hexadecimal: FFFF.", "hexa": "FFFF"})
+
+
+if NATIVO:
+    referencias()
+with navegador.Navegador() as nav:
+    for prueba in (leccion_de_13, lector, cuadros, con_el_teclado):
+        try:
+            prueba(nav)
+        except Exception as e:
+            fallos.append(f"{prueba.__name__}: {e}")
+    if any("EXCEPCIÓN" in c for c in nav.consola):
+        fallos.append("errores en la página: " + "\n".join(nav.consola))
+subprocess.run(["rm", "-rf", TRABAJO])
+for f in fallos:
+    print(f)
+print("bien" if not fallos else f"{len(fallos)} fallos")
+sys.exit(1 if fallos else 0)

@@ -1,0 +1,166 @@
+"""Headless Chromium driven from outside over the DevTools protocol, on a
+pipe (--remote-debugging-pipe), with Python's standard library alone: it
+opens a page, waits for it, clicks, types and reads back what it shows."""
+import base64
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+
+def chromium():
+    for n in ("chromium", "chromium-browser", "google-chrome"):
+        r = shutil.which(n)
+        if r:
+            return r
+    raise SystemExit("No hay chromium en el PATH")
+
+
+class Navegador:
+    def __init__(self, ancho=800, alto=340, densidad=1):
+        self.perfil = tempfile.mkdtemp(prefix="conversor-chromium-")
+        a_chromium, de_nosotros = os.pipe()
+        a_nosotros, de_chromium = os.pipe()
+        args = [chromium(), "--headless=new", "--remote-debugging-pipe", "--disable-gpu", "--disable-quic",
+                "--no-first-run", "--disable-background-networking", "--disable-component-update",
+                "--disable-sync", "--user-data-dir=" + self.perfil, "--font-render-hinting=none",
+                "about:blank"]
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            args.insert(1, "--no-sandbox")
+
+        def tuberias():
+            os.dup2(a_chromium, 3)
+            os.dup2(de_chromium, 4)
+
+        self.proceso = subprocess.Popen(args, preexec_fn=tuberias, pass_fds=(3, 4), stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(a_chromium)
+        os.close(de_chromium)
+        self.escribe = os.fdopen(de_nosotros, "wb", buffering=0)
+        self.lee = os.fdopen(a_nosotros, "rb", buffering=0)
+        self.resto = b""
+        self.numero = 0
+        self.sesion = None
+        self.consola = []
+        objetivos = self.orden("Target.getTargets")["targetInfos"]
+        pagina = next(t for t in objetivos if t["type"] == "page")
+        self.sesion = self.orden("Target.attachToTarget", targetId=pagina["targetId"], flatten=True)["sessionId"]
+        self.orden("Page.enable")
+        self.orden("Runtime.enable")
+        self.orden("Emulation.setDeviceMetricsOverride", width=ancho, height=alto, deviceScaleFactor=densidad,
+                   mobile=False)
+
+    def cierra(self):
+        try:
+            self.sesion = None
+            self.orden("Browser.close")
+        except Exception:
+            pass
+        try:
+            self.proceso.wait(10)
+        except subprocess.TimeoutExpired:
+            self.proceso.kill()
+            self.proceso.wait()
+        shutil.rmtree(self.perfil, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *a):
+        self.cierra()
+
+    def _mensaje(self):
+        while b"\0" not in self.resto:
+            trozo = self.lee.read(1 << 16)
+            if not trozo:
+                raise RuntimeError("chromium terminó")
+            self.resto += trozo
+        m, self.resto = self.resto.split(b"\0", 1)
+        return json.loads(m)
+
+    def orden(self, metodo, **parametros):
+        self.numero += 1
+        m = {"id": self.numero, "method": metodo, "params": parametros}
+        if self.sesion:
+            m["sessionId"] = self.sesion
+        self.escribe.write(json.dumps(m).encode() + b"\0")
+        while True:
+            r = self._mensaje()
+            if r.get("method") == "Runtime.consoleAPICalled":
+                self.consola.append(" ".join(str(a.get("value", a.get("description", ""))) for a in r["params"]["args"]))
+            elif r.get("method") == "Runtime.exceptionThrown":
+                self.consola.append("EXCEPCIÓN: " + json.dumps(r["params"]["exceptionDetails"])[:2000])
+            if r.get("id") == self.numero:
+                if "error" in r:
+                    raise RuntimeError(f"{metodo}: {r['error']}")
+                return r.get("result", {})
+
+    def evalua(self, expresion):
+        r = self.orden("Runtime.evaluate", expression=expresion, returnByValue=True, awaitPromise=True)
+        if "exceptionDetails" in r:
+            raise RuntimeError(f"{expresion}: {r['exceptionDetails']}")
+        return r["result"].get("value")
+
+    def espera(self, expresion, segundos=20):
+        fin = time.monotonic() + segundos
+        while time.monotonic() < fin:
+            if self.evalua(expresion):
+                return
+            time.sleep(0.02)
+        raise TimeoutError(f"no llegó: {expresion}\n" + "\n".join(self.consola[-20:]))
+
+    def abre(self, ruta):
+        self.orden("Page.navigate", url="file://" + os.path.abspath(ruta))
+        self.espera("document.body && document.body.dataset.listo === '1' && document.body.dataset.estado === 'espera'")
+
+    def clics(self):
+        return int(self.evalua("document.body.dataset.clics || '0'"))
+
+    # The program has taken every click and waits for the next one, or a box
+    # is open. Antes: the clicks the page had passed on before the step, when
+    # the step clicks one of its buttons; cuadro: the step closes a box.
+    def quieto(self, antes=None, cuadro=False):
+        condicion = "(document.body.dataset.estado === 'espera' || document.body.dataset.estado === 'cuadro')"
+        if antes is not None:
+            condicion += f" && Number(document.body.dataset.clics || 0) > {antes}"
+        if cuadro:
+            condicion = "document.body.dataset.estado === 'espera'"
+        self.espera(condicion)
+
+    def centro(self, selector):
+        c = self.evalua(f"(() => {{ const r = document.querySelector({json.dumps(selector)}).getBoundingClientRect();"
+                        " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+        return c
+
+    # A click on the element; boton: it is one of the window's buttons.
+    def clic(self, selector, boton=True):
+        x, y = self.centro(selector)
+        antes = self.clics() if boton else None
+        for tipo in ("mousePressed", "mouseReleased"):
+            self.orden("Input.dispatchMouseEvent", type=tipo, x=x, y=y, button="left", clickCount=1)
+        self.quieto(antes)
+
+    # A key pressed and let go, as a keyboard sends it: Enter, Space, Tab
+    # (with Shift, backwards).
+    TECLAS = {"Enter": ("Enter", 13, "\r"), " ": ("Space", 32, " "), "Tab": ("Tab", 9, None)}
+
+    # que: "clic" when the key presses one of the window's buttons, "cuadro"
+    # when it closes a box.
+    def tecla(self, nombre, mayusculas=False, que=None):
+        codigo, virtual, texto = self.TECLAS[nombre]
+        antes = self.clics() if que == "clic" else None
+        comun = dict(key=nombre, code=codigo, windowsVirtualKeyCode=virtual, modifiers=8 if mayusculas else 0)
+        if texto:
+            self.orden("Input.dispatchKeyEvent", type="keyDown", text=texto, **comun)
+        else:
+            self.orden("Input.dispatchKeyEvent", type="rawKeyDown", **comun)
+        self.orden("Input.dispatchKeyEvent", type="keyUp", **comun)
+        self.quieto(antes, que == "cuadro")
+
+    def escribe_texto(self, texto):
+        self.orden("Input.insertText", text=texto)
+
+    def captura(self):
+        return base64.b64decode(self.orden("Page.captureScreenshot", format="png")["data"])
