@@ -133,8 +133,8 @@ void TControl::SetVisible(bool Value)
     Control->Actualiza();
 }
 
-void TControl::SetAccessibleName(const std::string& Value) { cv_nombre(Control->Elemento, Value.c_str()); }
-void TControl::SetAccessibleDescription(const std::string& Value) { cv_descripcion(Control->Elemento, Value.c_str()); }
+void TControl::PoneNombreAccesible(const std::string& Value) { cv_nombre(Control->Elemento, Value.c_str()); }
+void TControl::PoneDescripcionAccesible(const std::string& Value) { cv_descripcion(Control->Elemento, Value.c_str()); }
 
 // ---- TButton
 
@@ -179,9 +179,9 @@ TLabel::TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const st
 
 std::string TLabel::Caption() const { return EtiquetaDe(*Control).Texto; }
 
-void TLabel::SetFocusControl(TControl* Control) { cv_nombrado_por(Control->Nativo().Elemento, this->Control->Elemento); }
+void TLabel::PoneFocusControl(TControl* Destino) { cv_nombrado_por(Destino->Nativo().Elemento, Control->Elemento); }
 
-void TLabel::SetCaption(const std::string& Value)
+void TLabel::PoneCaption(const std::string& Value)
 {
     TEtiquetaNativa& e = EtiquetaDe(*Control);
     e.Texto = Value;

@@ -22,12 +22,13 @@ import time
 
 import navegador
 
-# What the window shows: every named control with what it shows ("-" when
-# hidden), the live region, the buttons and the focused control.
+# What the window shows: every named control, by its name without the value
+# it carries ("Posición 3" of "Posición 3: 1, el nuevo"), with what it shows
+# ("-" when hidden), the live region, the buttons and the focused control.
 LEE = """(() => {
   const v = {};
   for (const e of document.querySelectorAll(".ventana [aria-label]"))
-    v[e.getAttribute("aria-label")] = e.style.display === "none" ? "-" :
+    v[e.getAttribute("aria-label").split(": ")[0]] = e.style.display === "none" ? "-" :
       (e.getAttribute("aria-description") || e.textContent);
   const b = [...document.querySelectorAll(".ventana button")];
   const a = document.activeElement;
@@ -46,7 +47,7 @@ CIFRA = {"en blanco": "_"}
 
 def binario(v):
     """The sixteen positions, high to low, as the boxes show them."""
-    return "".join(CIFRA.get(v[f"Posición binaria {k}"], v[f"Posición binaria {k}"][0]) for k in range(15, -1, -1))
+    return "".join(CIFRA.get(v[f"Posición {k}"], v[f"Posición {k}"][0]) for k in range(15, -1, -1))
 
 
 def hexa(v):
@@ -121,9 +122,9 @@ def leccion_de_13(n):
                          "division": ["3", "1", "1"], "binario": "_" * 13 + "101"}),
         ("Continúa...", {"anuncio": "1 entre 2: cociente 0, residuo 1. Posición 3: 1.",
                          "division": ["1", "0", "1"], "binario": "_" * 12 + "1101"}),
-        ("Continúa...", {"anuncio": "Terminado: 0000 0000 0000 1101.", "binario": "0000000000001101",
+        ("Continúa...", {"anuncio": "Terminado: 0, 0, 0, 0; 0, 0, 0, 0; 0, 0, 0, 0; 1, 1, 0, 1.", "binario": "0000000000001101",
                          "hexa": "____"}),
-        (H, {"anuncio": "Hexadecimal: 000D.", "binario": "0000000000001101", "hexa": "000D"}),
+        (H, {"anuncio": "Hexadecimal: 0, 0, 0, D.", "binario": "0000000000001101", "hexa": "000D"}),
         (X, {"anuncio": "Ventana borrada.", "binario": SIN_DIGITOS, "hexa": "____"}),
     ]
     # The hexadecimal moment is not compared: there the pictures' soft edges
@@ -171,11 +172,11 @@ def lector(n):
     esperado = {
         ("status", ""): ("13 entre 2: cociente 6, residuo 1. Posición 0: 1.", "polite"),
         ("textbox", "Número a convertir"): ("13", None),
-        ("image", "Posición binaria 0"): ("1, el nuevo", None),
-        ("image", "Posición binaria 1"): ("en blanco", None),
-        ("group", "Dividendo"): ("13", None),
-        ("group", "Cociente"): ("6", None),
-        ("group", "Residuo"): ("1", None),
+        ("image", "Posición 0: 1, el nuevo"): ("1, el nuevo", None),
+        ("image", "Posición 1: en blanco"): ("en blanco", None),
+        ("group", "Dividendo: 13"): ("13", None),
+        ("group", "Cociente: 6"): ("6", None),
+        ("group", "Residuo: 1"): ("1", None),
         ("button", "Siguiente Etapa"): ("Siguiente Etapa", None),
     }
     for clave, valor in esperado.items():
@@ -226,13 +227,13 @@ def con_el_teclado(n):
     comprueba("Intro 15 veces", n.evalua(LEE), {"anuncio": "1 entre 2: cociente 0, residuo 1. Posición 15: 1.",
                                                "binario": "1" * 16, "foco": "Continúa..."})
     n.tecla("Enter", que="clic")
-    comprueba("terminado", n.evalua(LEE), {"anuncio": "Terminado: 1111 1111 1111 1111."})
+    comprueba("terminado", n.evalua(LEE), {"anuncio": "Terminado: 1, 1, 1, 1; 1, 1, 1, 1; 1, 1, 1, 1; 1, 1, 1, 1."})
     como_en_linux(n, "3-terminado", "65535")
     n.tecla("Tab")
     n.tecla("Tab")
     comprueba("Tab Tab", n.evalua(LEE), {"foco": H})
     n.tecla("Enter", que="clic")
-    comprueba("hexadecimal", n.evalua(LEE), {"anuncio": "Hexadecimal: FFFF.", "hexa": "FFFF"})
+    comprueba("hexadecimal", n.evalua(LEE), {"anuncio": "Hexadecimal: F, F, F, F.", "hexa": "FFFF"})
 
 
 if NATIVO:
