@@ -2,13 +2,19 @@
 // picture per stage: after the start, after a middle step, finished, and in
 // hexadecimal.
 //
-//   capturas ICON_FOLDER OUTPUT_FOLDER [ENTRY]
+//   capturas ICON_FOLDER OUTPUT_FOLDER [ENTRY [--dibujos]]
+//
+// With --dibujos, beside each picture NAME.png a NAME.dibujos.png: the image
+// boxes' pictures alone, where the window draws them, on a transparent
+// ground, so that a comparison knows where a picture lets what lies beneath
+// show through.
 #include "Dialogos.h"
 #include "Nativo.h"
 #include "Unidad1.h"
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <cstdio>
@@ -22,10 +28,8 @@ void Pulsa(TButton* Boton, void (TForm1::*Manejador)(TObject*))
     Application->Protect(Boton, [&] { (Form1->*Manejador)(Boton); });
 }
 
-bool Guarda(const QDir& Salida, const char* Nombre)
+bool Escribe(const QImage& img, const QString& Ruta)
 {
-    const QImage img = Widget(Form1)->grab().toImage();
-    const QString Ruta = Salida.filePath(QString::fromLatin1(Nombre));
     if (!img.save(Ruta, "PNG")) {
         std::fprintf(stderr, "capturas: cannot write %s\n", qPrintable(Ruta));
         return false;
@@ -34,12 +38,44 @@ bool Guarda(const QDir& Salida, const char* Nombre)
     return true;
 }
 
+// The visible image boxes as they paint themselves, with nothing beneath.
+QImage Dibujos()
+{
+    QWidget* Ventana = Widget(Form1);
+    const qreal d = Ventana->devicePixelRatioF();
+    QImage img(Ventana->size() * d, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(d);
+    img.fill(Qt::transparent);
+    const TImage* Cajas[] = {Form1->Image0,  Form1->Image1,  Form1->Image2,  Form1->Image3,  Form1->Image4,
+                             Form1->Image5,  Form1->Image6,  Form1->Image7,  Form1->Image8,  Form1->Image9,
+                             Form1->Image10, Form1->Image11, Form1->Image12, Form1->Image13, Form1->Image14,
+                             Form1->Image15, Form1->Image16, Form1->Image17, Form1->Image18, Form1->Image19};
+    for (const TImage* Caja : Cajas) {
+        QWidget* w = Widget(Caja);
+        if (w->isVisible())
+            w->render(&img, w->pos(), QRegion(), QWidget::RenderFlags());
+    }
+    return img;
+}
+
+bool ConDibujos = false;
+
+bool Guarda(const QDir& Salida, const char* Nombre)
+{
+    const QString Ruta = Salida.filePath(QString::fromLatin1(Nombre));
+    bool Bien = Escribe(Widget(Form1)->grab().toImage(), Ruta);
+    if (ConDibujos)
+        Bien = Escribe(Dibujos(), QString(Ruta).replace(QLatin1String(".png"), QLatin1String(".dibujos.png"))) && Bien;
+    return Bien;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "uso: capturas CARPETA_DE_ICONOS CARPETA_DE_SALIDA [NUMERO]\n");
+    ConDibujos = argc > 4 && std::string(argv[4]) == "--dibujos";
+    if (argc < 3 || argc > 5 || (argc == 5 && !ConDibujos)) {
+        std::fprintf(stderr, "uso: capturas CARPETA_DE_ICONOS CARPETA_DE_SALIDA [NUMERO [--dibujos]]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
