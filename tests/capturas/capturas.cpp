@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QPainter>
 #include <QWidget>
 
 #include <cstdio>
@@ -62,10 +61,10 @@ bool ConDibujos = false;
 
 bool Guarda(const QDir& Salida, const char* Nombre)
 {
-    const QString Ruta = Salida.filePath(QString::fromLatin1(Nombre));
+    const QString Ruta = Salida.filePath(QString::fromLatin1(Nombre) + QLatin1String(".png"));
     bool Bien = Escribe(Widget(Form1)->grab().toImage(), Ruta);
     if (ConDibujos)
-        Bien = Escribe(Dibujos(), QString(Ruta).replace(QLatin1String(".png"), QLatin1String(".dibujos.png"))) && Bien;
+        Bien = Escribe(Dibujos(), Salida.filePath(QString::fromLatin1(Nombre) + QLatin1String(".dibujos.png"))) && Bien;
     return Bien;
 }
 
@@ -97,17 +96,17 @@ int main(int argc, char* argv[])
     Form1->Show();
     Form1->TeEntrada->SetText(argc > 3 ? argv[3] : "13");
 
-    bool Bien = Guarda(Salida, "0-inicio.png");
+    bool Bien = Guarda(Salida, "0-inicio");
     Pulsa(Form1->BtnConvierte, &TForm1::BtnConvierteClick);
-    Bien = Guarda(Salida, "1-convierte.png") && Bien;
+    Bien = Guarda(Salida, "1-convierte") && Bien;
     Pulsa(Form1->BtnSiguiente, &TForm1::BtnSiguienteClick);
     Pulsa(Form1->BtnSiguiente, &TForm1::BtnSiguienteClick);
-    Bien = Guarda(Salida, "2-etapa.png") && Bien;
+    Bien = Guarda(Salida, "2-etapa") && Bien;
     while (Form1->BtnSiguiente->Caption() != "¡Se Terminó!" && !Fallo)
         Pulsa(Form1->BtnSiguiente, &TForm1::BtnSiguienteClick);
-    Bien = Guarda(Salida, "3-terminado.png") && Bien;
+    Bien = Guarda(Salida, "3-terminado") && Bien;
     Pulsa(Form1->BtnHexadecimal, &TForm1::BtnHexadecimalClick);
-    Bien = Guarda(Salida, "4-hexadecimal.png") && Bien;
+    Bien = Guarda(Salida, "4-hexadecimal") && Bien;
     Application->Finalize();
     return Bien && !Fallo ? 0 : 1;
 }
