@@ -52,11 +52,15 @@ bool TPicture::Empty() const { return !Decodificado->Imagen; }
 
 bool DecodificaImagen(const std::string& Datos, const TEntradaIcono& e, TGrafico& Destino)
 {
-    // The page is painted first, so what the handler did so far shows while
-    // the browser decodes.
-    PintaLoPendiente();
     const std::string Icono = IconoDeUnaImagen(Datos, e);
-    const int Nueva = cv_decodifica(Icono.data(), int(Icono.size()), e.Ancho, e.Alto);
+    // The same bytes decoded before make the same image at once; otherwise
+    // the page is painted first, so that what the handler did so far shows
+    // while the browser decodes.
+    int Nueva = cv_ya_decodificada(Icono.data(), int(Icono.size()));
+    if (!Nueva) {
+        PintaLoPendiente();
+        Nueva = cv_decodifica(Icono.data(), int(Icono.size()), e.Ancho, e.Alto);
+    }
     if (!Nueva)
         return false;
     if (Destino.Imagen)

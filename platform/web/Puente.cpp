@@ -47,6 +47,7 @@ EM_JS(void, cv_dibujo, (int Left, int Top, int Width, int Height, int Imagen), {
 EM_JS(void, cv_termina, (), { CV.termina(); })
 EM_ASYNC_JS(int, cv_decodifica_js, (const void* Datos, int Bytes, int Ancho, int Alto), { return await CV.decodifica(HEAPU8.slice(Datos, Datos + Bytes), Ancho, Alto); })
 int cv_decodifica(const void* Datos, int Bytes, int Ancho, int Alto) { return cv_decodifica_js(Datos, Bytes, Ancho, Alto); }
+EM_JS(int, cv_ya_decodificada, (const void* Datos, int Bytes), { return CV.ya_decodificada(HEAPU8.subarray(Datos, Datos + Bytes)); })
 EM_JS(void, cv_suelta_imagen, (int Imagen), { CV.suelta_imagen(Imagen); })
 EM_ASYNC_JS(int, cv_espera_evento_js, (), { return await CV.espera_evento(); })
 int cv_espera_evento() { return cv_espera_evento_js(); }

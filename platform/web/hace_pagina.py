@@ -13,22 +13,27 @@ import sys
 from fontTools.ttLib import TTFont  # Debian: python3-fonttools, python3-brotli
 
 
+# Where the system of the desktop builds puts a line's baseline and how tall
+# it makes it: the face's own figures for Windows (usWinAscent and
+# usWinDescent), in units of its em. Browsers take others.
+def metricas_de(ruta):
+    cara = TTFont(ruta)
+    return [cara["head"].unitsPerEm, cara["OS/2"].usWinAscent, cara["OS/2"].usWinDescent]
+
+
+# A face as WOFF2, which holds the same font in half the bytes, in a data URL.
+def fuente(ruta):
+    cara = TTFont(ruta)
+    cara.flavor = "woff2"
+    datos = io.BytesIO()
+    cara.save(datos)
+    return "data:font/woff2;base64," + base64.b64encode(datos.getvalue()).decode("ascii")
+
+
 def main():
     pagina, programa, plantilla, script, normal, negrita = sys.argv[1:7]
 
-    # Where the system of the desktop builds puts a line's baseline and how
-    # tall it makes it: the face's own figures for Windows (usWinAscent and
-    # usWinDescent), in units of its em. Browsers take others.
-    cara = TTFont(normal)
-    metricas = {"Tahoma": [cara["head"].unitsPerEm, cara["OS/2"].usWinAscent, cara["OS/2"].usWinDescent]}
-
-    # Each face as WOFF2, which holds the same font in half the bytes.
-    def fuente(ruta):
-        cara = TTFont(ruta)
-        cara.flavor = "woff2"
-        datos = io.BytesIO()
-        cara.save(datos)
-        return "data:font/woff2;base64," + base64.b64encode(datos.getvalue()).decode("ascii")
+    metricas = {"Tahoma": metricas_de(normal)}
 
     def texto(ruta):
         with open(ruta, encoding="utf-8") as f:

@@ -12,6 +12,8 @@ var CV = (function () {
   var ctx = null;
   var tramas = new Map();     // colour → the hatch pattern's canvas
   var imagenes = new Map();
+  var decodificadas = new Map();  // a picture's bytes, one character each → the image the browser made of them
+  var bytes_en_texto = new TextDecoder("latin1");
   var eventos = [];           // clicks not yet taken by the program
   var esperando = null;       // the program's wait for the next click
   var cuadros = 0;
@@ -302,8 +304,20 @@ var CV = (function () {
     },
     termina: function () { lienzo = ctx = null; },
 
+    // The program reads a picture's file afresh for every load; bytes the
+    // browser has made an image of before make the same image, which is not
+    // decoded again (at start the twenty boxes load the same blank picture):
+    // a number for it, or 0 when those bytes are new.
+    ya_decodificada: function (bytes) {
+      var hecha = decodificadas.get(bytes_en_texto.decode(bytes));
+      if (!hecha) return 0;
+      var n = siguiente++;
+      imagenes.set(n, hecha);
+      return n;
+    },
     // A picture as the browser decodes it: a number for it, 0 when it cannot.
     decodifica: function (bytes, ancho, alto) {
+      var clave = bytes_en_texto.decode(bytes);
       var url = URL.createObjectURL(new Blob([bytes], { type: "image/x-icon" }));
       var i = new Image();
       i.src = url;
@@ -312,6 +326,7 @@ var CV = (function () {
         if (!i.naturalWidth || !i.naturalHeight) return 0;
         var n = siguiente++;
         imagenes.set(n, i);
+        decodificadas.set(clave, i);
         return n;
       }, function () {
         URL.revokeObjectURL(url);
@@ -391,10 +406,11 @@ var CV = (function () {
   return api;
 })();
 
-// The program starts once the embedded faces are ready to measure and draw.
+// The program starts once the embedded faces are ready to measure and draw;
+// the browser readies them while it compiles the program.
+var Fuentes = Promise.all([document.fonts.load('11px "Tahoma"'), document.fonts.load('bold 16px "Tahoma"')]);
 var Module = {
   onRuntimeInitialized: function () {
-    Promise.all([document.fonts.load('11px "Tahoma"'), document.fonts.load('bold 16px "Tahoma"')]).then(
-      function () { Module.callMain([]); });
+    Fuentes.then(function () { Module.callMain([]); });
   }
 };

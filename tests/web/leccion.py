@@ -7,10 +7,13 @@ hears it: the numbers of the division, the digit each image box shows, the
 buttons' captions and which can be clicked, where the focus is, and what
 the live region says.
 
-With a native build's folder, each moment of the lessons (but the
-hexadecimal one) is also screenshot and compared with the Linux window's own picture of it (tests/capturas), by
-tests/windows/pantalla.cpp as for the Windows program: pixel for pixel below
-the buttons, but for text and dotted outlines, and the labels' ink.
+With a native build's folder, each moment of the lessons is also
+screenshot and compared with the Linux window's own picture of it
+(tests/capturas), by tests/windows/pantalla.cpp as for the Windows program:
+pixel for pixel below the buttons, but for text and dotted outlines, and the
+labels' ink; where a picture's soft edge lets a hatch show through, the
+canvas mixes the two one level of colour away from Qt at most, and that
+alone is let pass (pantalla.cpp says how).
 
 leccion.py PAGE.html [NATIVE_BUILD]"""
 import json
@@ -79,7 +82,7 @@ def referencias():
     entorno = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     for numero in ("13", "65535"):
         subprocess.run([os.path.join(NATIVO, "tests", "capturas"), os.path.join(NATIVO, "icons"),
-                        os.path.join(TRABAJO, numero), numero], check=True, env=entorno,
+                        os.path.join(TRABAJO, numero), numero, "--dibujos"], check=True, env=entorno,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
@@ -92,8 +95,9 @@ def como_en_linux(n, etapa, numero="13"):
         captura = os.path.join(TRABAJO, "pagina.png")
         with open(captura, "wb") as f:
             f.write(n.captura())
-        r = subprocess.run([os.path.join(NATIVO, "tests", "pantalla"), captura, "0", "0",
-                            os.path.join(TRABAJO, numero, etapa + ".png")], capture_output=True, text=True)
+        referencia = os.path.join(TRABAJO, numero, etapa)
+        r = subprocess.run([os.path.join(NATIVO, "tests", "pantalla"), captura, "0", "0", referencia + ".png", "1",
+                            referencia + ".dibujos.png"], capture_output=True, text=True)
         if r.returncode == 0:
             return
         if time.monotonic() > fin:
@@ -127,10 +131,7 @@ def leccion_de_13(n):
         (H, {"anuncio": "Hexadecimal: 0, 0, 0, D.", "binario": "0000000000001101", "hexa": "000D"}),
         (X, {"anuncio": "Ventana borrada.", "binario": SIN_DIGITOS, "hexa": "____"}),
     ]
-    # The hexadecimal moment is not compared: there the pictures' soft edges
-    # lie over the frames' hatch, and the browser blends them one level of
-    # colour away from Qt here and there.
-    momentos = {0: "1-convierte", 2: "2-etapa", 4: "3-terminado", 6: "0-inicio"}
+    momentos = {0: "1-convierte", 2: "2-etapa", 4: "3-terminado", 5: "4-hexadecimal", 6: "0-inicio"}
     for i, (boton, esperado) in enumerate(pasos):
         selector = BOTON.get(boton) or BOTON[S]
         n.clic(selector)
@@ -234,6 +235,7 @@ def con_el_teclado(n):
     comprueba("Tab Tab", n.evalua(LEE), {"foco": H})
     n.tecla("Enter", que="clic")
     comprueba("hexadecimal", n.evalua(LEE), {"anuncio": "Hexadecimal: F, F, F, F.", "hexa": "FFFF"})
+    como_en_linux(n, "4-hexadecimal", "65535")
 
 
 if NATIVO:

@@ -15,12 +15,24 @@
 // Windows ink, line by line. Drawn at the bold Tahoma's own weight, as
 // before, they carried about two thirds of it (the prompt 66 %).
 //
-//   pantalla SCREENSHOT.png OX OY REFERENCE.png [SCALE]
+//   pantalla SCREENSHOT.png OX OY REFERENCE.png [SCALE [PICTURES.png]]
 //
 // OX, OY: where the window's client area lies in the screenshot. SCALE: how
 // many device pixels a design pixel takes in both (2 on a screen of 192
 // dots per inch; 1 when left out); the places named here are the design's.
 // Exits 0 when they match; otherwise says where the first differences are.
+//
+// PICTURES: the native window's image boxes alone at that moment, on a
+// transparent ground (capturas --dibujos). Where a picture's pixel is partly
+// transparent (alpha a of 255), what lies beneath shows through it: Qt adds
+// beneath × (255 − a) / 255, rounded, to the picture's own share, and the
+// page's canvas (Chromium's Skia) beneath × (256 − a) / 256, rounded down.
+// Over white both come to 255 − a; over a hatch a channel may come out one
+// level of 255 away (in the hexadecimal moment of the lesson of 13, 175
+// pixels at the pictures' rounded corners, each one level off, none
+// further). There, and only there, a difference of one level in a channel
+// is taken as the same colour; a pixel a picture covers wholly, or not at
+// all, must still match exactly.
 #include <QGuiApplication>
 #include <QImage>
 
@@ -113,13 +125,22 @@ bool MismoPeso(const QImage& Captura, int ox, int oy, const QImage& Referencia, 
     return Igual;
 }
 
+// A partly transparent pixel of a picture, mixed with what lies beneath one
+// level away in some channel, and in none further.
+bool MezclaRedondeada(QRgb Dibujo, QRgb a, QRgb b)
+{
+    const int Alfa = qAlpha(Dibujo);
+    return Alfa > 0 && Alfa < 255 && std::abs(qRed(a) - qRed(b)) <= 1 && std::abs(qGreen(a) - qGreen(b)) <= 1 &&
+           std::abs(qBlue(a) - qBlue(b)) <= 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    const int s = argc == 6 ? std::atoi(argv[5]) : 1;
-    if ((argc != 5 && argc != 6) || s < 1) {
-        std::fprintf(stderr, "uso: pantalla CAPTURA.png OX OY REFERENCIA.png [ESCALA]\n");
+    const int s = argc >= 6 ? std::atoi(argv[5]) : 1;
+    if (argc < 5 || argc > 7 || s < 1) {
+        std::fprintf(stderr, "uso: pantalla CAPTURA.png OX OY REFERENCIA.png [ESCALA [DIBUJOS.png]]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
@@ -128,7 +149,9 @@ int main(int argc, char* argv[])
     const int ox = std::atoi(argv[2]);
     const int oy = std::atoi(argv[3]);
     const QImage Referencia = QImage(QString::fromLocal8Bit(argv[4])).convertToFormat(QImage::Format_RGB32);
-    if (Captura.isNull() || Referencia.isNull()) {
+    const QImage Dibujos = argc == 7 ? QImage(QString::fromLocal8Bit(argv[6])).convertToFormat(QImage::Format_ARGB32)
+                                     : QImage();
+    if (Captura.isNull() || Referencia.isNull() || (argc == 7 && Dibujos.size() != Referencia.size())) {
         std::fprintf(stderr, "pantalla: cannot read the pictures\n");
         return 2;
     }
@@ -143,7 +166,9 @@ int main(int argc, char* argv[])
                 continue;
             const QRgb a = Captura.pixel(ox + x, oy + y) & 0xFFFFFF;
             const QRgb b = Referencia.pixel(x, y) & 0xFFFFFF;
-            if (a != b && ++Distintos <= 10)
+            if (a == b || (!Dibujos.isNull() && MezclaRedondeada(Dibujos.pixel(x, y), a, b)))
+                continue;
+            if (++Distintos <= 10)
                 std::printf("%d,%d: %06x on Windows, %06x on Linux\n", x, y, a, b);
         }
     if (Distintos)
