@@ -22,8 +22,9 @@ def metricas_de(ruta):
 
 
 # A face as WOFF2, which holds the same font in half the bytes, in a data URL.
+# The face keeps its own date, so the same sources make the same page.
 def fuente(ruta):
-    cara = TTFont(ruta)
+    cara = TTFont(ruta, recalcTimestamp=False)
     cara.flavor = "woff2"
     datos = io.BytesIO()
     cara.save(datos)
