@@ -15,7 +15,14 @@ var CV = (function () {
   var eventos = [];           // clicks not yet taken by the program
   var esperando = null;       // the program's wait for the next click
   var cuadros = 0;
-  var anuncio = null;
+  var anuncio = null;          // the text told, until it is written into the live region
+  var anunciante = null;       // the control that had the focus when the last text was told
+  var dicho = "";              // that text
+  var tras_el_anuncio = [];    // boxes to open once the text told is in the region
+  // How long after a change a screen reader surely knows of it: Chromium
+  // sends what changed in a page at most every 150 ms. A change sent with
+  // the opening of a modal box is lost when it lies outside the box.
+  var TRAS_EL_ANUNCIO = 250;
 
   function densidad() { return window.devicePixelRatio || 1; }
 
@@ -217,13 +224,31 @@ var CV = (function () {
       elementos.get(control).setAttribute("aria-labelledby", "cv" + etiqueta);
     },
     // The live region: a text equal to the last is told again, as it is
-    // written afresh after the region was emptied.
+    // written afresh after the region was emptied. The control that has the
+    // focus tells it again whenever it gets the focus back: it carries the
+    // text as its description from then on (not at once, or it would be
+    // told twice now), until the next text is told.
     anuncia: function (t) {
       var r = document.getElementById("anuncios");
       clearTimeout(anuncio);
       anuncio = null;
       r.textContent = "";
-      if (t) anuncio = setTimeout(function () { r.textContent = t; anuncio = null; estado(); }, 50);
+      if (anunciante) anunciante.removeAttribute("aria-description");
+      var a = document.activeElement;
+      anunciante = t && a && a.dataset && a.dataset.cv && elementos.get(Number(a.dataset.cv)) === a ? a : null;
+      dicho = t;
+      if (t) {
+        anuncio = setTimeout(function () {
+          r.textContent = t;
+          anuncio = null;
+          estado();
+          // A box the program opened meanwhile waits until a screen reader
+          // has been told the text, so that it hears them in that order.
+          var abre = tras_el_anuncio;
+          tras_el_anuncio = [];
+          if (abre.length) setTimeout(function () { abre.forEach(function (f) { f(); }); }, TRAS_EL_ANUNCIO);
+        }, 50);
+      }
     },
     ancho_texto: function (css, t) {
       var x = document.createElement("canvas").getContext("2d");
@@ -335,59 +360,97 @@ var CV = (function () {
 
     muestra_cuadro: function (error, titulo, texto) {
       return new Promise(function (listo) {
-        var d = document.createElement("dialog");
-        d.className = "cuadro" + (error ? " error" : "");
-        var n = siguiente++;
-        d.setAttribute("aria-labelledby", "cuadro" + n + "t");
-        d.setAttribute("aria-describedby", "cuadro" + n + "m");
-        if (error) d.setAttribute("role", "alertdialog");
-        var barra = document.createElement("div");
-        barra.className = "barra";
-        barra.id = "cuadro" + n + "t";
-        barra.textContent = titulo;
-        var cuerpo = document.createElement("div");
-        cuerpo.className = "cuerpo";
-        if (error) {
-          var ns = "http://www.w3.org/2000/svg";
-          var s = document.createElementNS(ns, "svg");
-          s.setAttribute("class", "icono");
-          s.setAttribute("width", "32");
-          s.setAttribute("height", "32");
-          s.setAttribute("viewBox", "0 0 32 32");
-          s.setAttribute("aria-hidden", "true");
-          s.innerHTML = '<circle cx="16" cy="16" r="15" fill="#D32F2F"/>' +
-            '<path d="M10 10L22 22M22 10L10 22" stroke="#FFFFFF" stroke-width="3.2" stroke-linecap="round"/>';
-          cuerpo.appendChild(s);
-        }
-        var p = document.createElement("p");
-        p.className = "mensaje";
-        p.id = "cuadro" + n + "m";
-        p.textContent = texto;
-        cuerpo.appendChild(p);
-        var botones = document.createElement("div");
-        botones.className = "botones";
-        var ok = document.createElement("button");
-        ok.type = "button";
-        ok.textContent = "OK";
-        ok.addEventListener("click", function () { d.close(); });
-        botones.appendChild(ok);
-        d.appendChild(barra);
-        d.appendChild(cuerpo);
-        d.appendChild(botones);
-        d.addEventListener("close", function () {
-          d.remove();
-          cuadros--;
+        if (anuncio) tras_el_anuncio.push(abre);
+        else abre();
+        function abre() {
+          var d = document.createElement("dialog");
+          d.className = "cuadro" + (error ? " error" : "");
+          var n = siguiente++;
+          d.setAttribute("aria-labelledby", "cuadro" + n + "t");
+          d.setAttribute("aria-describedby", "cuadro" + n + "m");
+          if (error) d.setAttribute("role", "alertdialog");
+          var barra = document.createElement("div");
+          barra.className = "barra";
+          barra.id = "cuadro" + n + "t";
+          barra.textContent = titulo;
+          var cuerpo = document.createElement("div");
+          cuerpo.className = "cuerpo";
+          if (error) {
+            var ns = "http://www.w3.org/2000/svg";
+            var s = document.createElementNS(ns, "svg");
+            s.setAttribute("class", "icono");
+            s.setAttribute("width", "32");
+            s.setAttribute("height", "32");
+            s.setAttribute("viewBox", "0 0 32 32");
+            s.setAttribute("aria-hidden", "true");
+            s.innerHTML = '<circle cx="16" cy="16" r="15" fill="#D32F2F"/>' +
+              '<path d="M10 10L22 22M22 10L10 22" stroke="#FFFFFF" stroke-width="3.2" stroke-linecap="round"/>';
+            cuerpo.appendChild(s);
+          }
+          var p = document.createElement("p");
+          p.className = "mensaje";
+          p.id = "cuadro" + n + "m";
+          p.textContent = texto;
+          cuerpo.appendChild(p);
+          var botones = document.createElement("div");
+          botones.className = "botones";
+          var ok = document.createElement("button");
+          ok.type = "button";
+          ok.textContent = "OK";
+          // The program goes on as the box closes, before the next key is
+          // handled: the dialog's own close event comes a task later, after
+          // keys that may have moved the focus, which the program would
+          // then take back to where it was before the box.
+          var cerrado = false;
+          function cierra() {
+            if (cerrado) return;
+            cerrado = true;
+            d.remove();
+            cuadros--;
+            estado();
+            listo();
+          }
+          ok.addEventListener("click", function () {
+            d.close();
+            cierra();
+          });
+          botones.appendChild(ok);
+          d.appendChild(barra);
+          d.appendChild(cuerpo);
+          d.appendChild(botones);
+          d.addEventListener("close", cierra);
+          // What was told has been heard: the region, out of reach while the
+          // box is open, would tell it again as the box closes.
+          document.getElementById("anuncios").textContent = "";
+          document.body.appendChild(d);
+          cuadros++;
           estado();
-          listo();
-        });
-        document.body.appendChild(d);
-        cuadros++;
-        estado();
-        d.showModal();
-        ok.focus();
+          d.showModal();
+          ok.focus();
+        }
       });
     }
   };
+  // Tab and Shift+Tab go round the window's controls, as in a desktop
+  // window: from the last to the first, from the first to the last.
+  document.addEventListener("keydown", function (e) {
+    if (e.key !== "Tab" || e.altKey || e.ctrlKey || e.metaKey || cuadros) return;
+    var v = e.target.closest && e.target.closest(".ventana");
+    if (!v) return;
+    var orden = Array.prototype.filter.call(v.querySelectorAll("button, input"), function (c) {
+      return c.tabIndex > 0 && !c.disabled && c.offsetParent !== null;
+    }).sort(function (a, b) { return a.tabIndex - b.tabIndex; });
+    var i = orden.indexOf(e.target);
+    if (i < 0) return;
+    var otro = e.shiftKey ? (i === 0 ? orden[orden.length - 1] : null) : (i === orden.length - 1 ? orden[0] : null);
+    if (otro) {
+      e.preventDefault();
+      otro.focus();
+    }
+  });
+  document.addEventListener("focusin", function (e) {
+    if (e.target === anunciante) anunciante.setAttribute("aria-description", dicho);
+  });
   return api;
 })();
 
