@@ -121,7 +121,6 @@ class Lector:
             # Each change is heard, even one to the text just heard.
             self.Di(e.any_data)
 
-
     def Abre(self, Cuadro):
         self.Dialogo = Cuadro
         # A page's box has its text as its description, with no labels.
@@ -340,9 +339,10 @@ class Escena:
         Marcado = []  # the same, with the marks for Orca
         Orca = Hablado(ORCA) if ORCA else None
         Oido.Empieza()
-        Programa = (PaginaEnChromium if PAGINA else ProgramaDeEscritorio)(self.Carpeta)
+        Programa = None
         Pasos = self.Pasos
         try:
+            Programa = (PaginaEnChromium if PAGINA else ProgramaDeEscritorio)(self.Carpeta)
             Programa.Empieza()
             Pasos = [(Teclas, [Resuelve(o, Programa) for o in Oye]) for Teclas, Oye in self.Pasos]
             for Teclas, Oye in Pasos:
@@ -375,15 +375,16 @@ class Escena:
             raise AssertionError("%s\nse oyó:\n  %s\nen vez de:\n  %s" % (
                 Error, "\n  ".join(Oido.Dicho), "\n  ".join(Todo))) from None
         finally:
-            Programa.Termina()
+            if Programa:
+                Programa.Termina()
             if OYENTE:
                 Oido.Termina()
 
 
-def Resuelve(Oido, Programa):
+def Resuelve(Texto, Programa):
     """An utterance of the table with the program's own path of a file and
     its system's words for a file that is not there."""
-    return re.sub(r"\{ruta:([^}]*)\}", lambda m: Programa.Ruta(m.group(1)), Oido).replace(
+    return re.sub(r"\{ruta:([^}]*)\}", lambda m: Programa.Ruta(m.group(1)), Texto).replace(
         "{no_existe}", Programa.NO_EXISTE)
 
 
