@@ -242,11 +242,9 @@ var CV = (function () {
           r.textContent = t;
           anuncio = null;
           estado();
-          // A box the program opened meanwhile waits until a screen reader
-          // has been told the text, so that it hears them in that order.
-          var abre = tras_el_anuncio;
+          var cuadro = tras_el_anuncio;
           tras_el_anuncio = [];
-          if (abre.length) setTimeout(function () { abre.forEach(function (f) { f(); }); }, TRAS_EL_ANUNCIO);
+          if (cuadro.length) setTimeout(function () { cuadro.forEach(function (f) { f(); }); }, TRAS_EL_ANUNCIO);
         }, 50);
       }
     },
@@ -359,75 +357,79 @@ var CV = (function () {
     },
 
     muestra_cuadro: function (error, titulo, texto) {
+      // A box the program opens while a text is on its way to the live
+      // region waits until a screen reader has been told the text, so that
+      // it hears them in that order.
+      if (anuncio) {
+        return new Promise(function (r) { tras_el_anuncio.push(r); }).then(function () {
+          return api.muestra_cuadro(error, titulo, texto);
+        });
+      }
       return new Promise(function (listo) {
-        if (anuncio) tras_el_anuncio.push(abre);
-        else abre();
-        function abre() {
-          var d = document.createElement("dialog");
-          d.className = "cuadro" + (error ? " error" : "");
-          var n = siguiente++;
-          d.setAttribute("aria-labelledby", "cuadro" + n + "t");
-          d.setAttribute("aria-describedby", "cuadro" + n + "m");
-          if (error) d.setAttribute("role", "alertdialog");
-          var barra = document.createElement("div");
-          barra.className = "barra";
-          barra.id = "cuadro" + n + "t";
-          barra.textContent = titulo;
-          var cuerpo = document.createElement("div");
-          cuerpo.className = "cuerpo";
-          if (error) {
-            var ns = "http://www.w3.org/2000/svg";
-            var s = document.createElementNS(ns, "svg");
-            s.setAttribute("class", "icono");
-            s.setAttribute("width", "32");
-            s.setAttribute("height", "32");
-            s.setAttribute("viewBox", "0 0 32 32");
-            s.setAttribute("aria-hidden", "true");
-            s.innerHTML = '<circle cx="16" cy="16" r="15" fill="#D32F2F"/>' +
-              '<path d="M10 10L22 22M22 10L10 22" stroke="#FFFFFF" stroke-width="3.2" stroke-linecap="round"/>';
-            cuerpo.appendChild(s);
-          }
-          var p = document.createElement("p");
-          p.className = "mensaje";
-          p.id = "cuadro" + n + "m";
-          p.textContent = texto;
-          cuerpo.appendChild(p);
-          var botones = document.createElement("div");
-          botones.className = "botones";
-          var ok = document.createElement("button");
-          ok.type = "button";
-          ok.textContent = "OK";
-          // The program goes on as the box closes, before the next key is
-          // handled: the dialog's own close event comes a task later, after
-          // keys that may have moved the focus, which the program would
-          // then take back to where it was before the box.
-          var cerrado = false;
-          function cierra() {
-            if (cerrado) return;
-            cerrado = true;
-            d.remove();
-            cuadros--;
-            estado();
-            listo();
-          }
-          ok.addEventListener("click", function () {
-            d.close();
-            cierra();
-          });
-          botones.appendChild(ok);
-          d.appendChild(barra);
-          d.appendChild(cuerpo);
-          d.appendChild(botones);
-          d.addEventListener("close", cierra);
-          // What was told has been heard: the region, out of reach while the
-          // box is open, would tell it again as the box closes.
-          document.getElementById("anuncios").textContent = "";
-          document.body.appendChild(d);
-          cuadros++;
-          estado();
-          d.showModal();
-          ok.focus();
+        var d = document.createElement("dialog");
+        d.className = "cuadro" + (error ? " error" : "");
+        var n = siguiente++;
+        d.setAttribute("aria-labelledby", "cuadro" + n + "t");
+        d.setAttribute("aria-describedby", "cuadro" + n + "m");
+        if (error) d.setAttribute("role", "alertdialog");
+        var barra = document.createElement("div");
+        barra.className = "barra";
+        barra.id = "cuadro" + n + "t";
+        barra.textContent = titulo;
+        var cuerpo = document.createElement("div");
+        cuerpo.className = "cuerpo";
+        if (error) {
+          var ns = "http://www.w3.org/2000/svg";
+          var s = document.createElementNS(ns, "svg");
+          s.setAttribute("class", "icono");
+          s.setAttribute("width", "32");
+          s.setAttribute("height", "32");
+          s.setAttribute("viewBox", "0 0 32 32");
+          s.setAttribute("aria-hidden", "true");
+          s.innerHTML = '<circle cx="16" cy="16" r="15" fill="#D32F2F"/>' +
+            '<path d="M10 10L22 22M22 10L10 22" stroke="#FFFFFF" stroke-width="3.2" stroke-linecap="round"/>';
+          cuerpo.appendChild(s);
         }
+        var p = document.createElement("p");
+        p.className = "mensaje";
+        p.id = "cuadro" + n + "m";
+        p.textContent = texto;
+        cuerpo.appendChild(p);
+        var botones = document.createElement("div");
+        botones.className = "botones";
+        var ok = document.createElement("button");
+        ok.type = "button";
+        ok.textContent = "OK";
+        // The program goes on as the box closes, before the next key is
+        // handled: the dialog's own close event comes a task later, after
+        // keys that may have moved the focus, which the program would then
+        // take back to where it was before the box.
+        var cerrado = false;
+        function cierra() {
+          if (cerrado) return;
+          cerrado = true;
+          d.remove();
+          cuadros--;
+          estado();
+          listo();
+        }
+        ok.addEventListener("click", function () {
+          d.close();
+          cierra();
+        });
+        botones.appendChild(ok);
+        d.appendChild(barra);
+        d.appendChild(cuerpo);
+        d.appendChild(botones);
+        d.addEventListener("close", cierra);
+        // What was told has been heard: the region, out of reach while the
+        // box is open, would tell it again as the box closes.
+        document.getElementById("anuncios").textContent = "";
+        document.body.appendChild(d);
+        cuadros++;
+        estado();
+        d.showModal();
+        ok.focus();
       });
     }
   };
