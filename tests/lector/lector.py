@@ -12,6 +12,9 @@
 # focus has left it; the page's document taking the focus is its window
 # being activated, not heard; and each text written into a live region
 # (polite or assertive) is heard, as the text that the change event carries.
+# Chromium tells the focus as it is each time it sends what changed in the
+# page, so a control the focus only passes through ("?" in escenas.txt) may
+# go unheard, which is no fault.
 # Each scene starts the program afresh and checks the whole sequence
 # of what is heard. The scenes and what is heard in them are in escenas.txt,
 # which the Windows listener reads too.
@@ -282,7 +285,7 @@ class PaginaEnChromium:
 
     def __init__(self, Carpeta):
         self.Navegador = navegador.Navegador(
-            argumentos=["--force-renderer-accessibility", "--disable-features=Translate"], pagina=PROGRAMA)
+            argumentos=["--force-renderer-accessibility"], pagina=PROGRAMA)
 
     def Empieza(self):
         # The page gives its first control the focus as its window shows.
@@ -362,10 +365,13 @@ class Escena:
                         Programa.Tecla(Tecla)
                 Esperado += [o.lstrip("?") for o in Oye]
                 Marcado += Oye
-                Espera(lambda: len(Oido.Dicho) >= len(Esperado), "%r tras %r" % (Oye, Teclas))
+                if PAGINA:
+                    Espera(lambda: Coincide(Oido.Dicho, Marcado), "%r tras %r" % (Oye, Teclas))
+                else:
+                    Espera(lambda: len(Oido.Dicho) >= len(Esperado), "%r tras %r" % (Oye, Teclas))
                 if Orca:
                     Espera(lambda: Orca.Dijo(Marcado) is None, "Orca: %r tras %r" % (Oye, Teclas))
-            assert Oido.Dicho == Esperado, "distinto"
+            assert Coincide(Oido.Dicho, Marcado) if PAGINA else Oido.Dicho == Esperado, "distinto"
             if Orca:
                 Falta = Orca.Dijo(Marcado, Final=True)
                 assert Falta is None, "Orca no dijo %r en su orden, o lo dijo dos veces:\n  %s" % (
@@ -379,6 +385,17 @@ class Escena:
                 Programa.Termina()
             if OYENTE:
                 Oido.Termina()
+
+
+def Coincide(Dicho, Marcado):
+    """Whether Dicho is what Marcado says is heard, with none, some or all
+    of the utterances marked "?" left out."""
+    if not Marcado:
+        return not Dicho
+    Uno, *Resto = Marcado
+    if Dicho and Dicho[0] == Uno.lstrip("?") and Coincide(Dicho[1:], Resto):
+        return True
+    return Uno.startswith("?") and Coincide(Dicho, Resto)
 
 
 def Resuelve(Texto, Programa):
