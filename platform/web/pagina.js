@@ -17,7 +17,14 @@ var CV = (function () {
   var eventos = [];           // clicks not yet taken by the program
   var esperando = null;       // the program's wait for the next click
   var cuadros = 0;
-  var anuncio = null;
+  var anuncio = null;          // the text told, until it is written into the live region
+  var anunciante = null;       // the control that had the focus when the last text was told
+  var dicho = "";              // that text
+  var tras_el_anuncio = [];    // boxes to open once the text told is in the region
+  // How long after a change a screen reader surely knows of it: Chromium
+  // sends what changed in a page at most every 150 ms. A change sent with
+  // the opening of a modal box is lost when it lies outside the box.
+  var TRAS_EL_ANUNCIO = 250;
 
   function densidad() { return window.devicePixelRatio || 1; }
 
@@ -219,13 +226,29 @@ var CV = (function () {
       elementos.get(control).setAttribute("aria-labelledby", "cv" + etiqueta);
     },
     // The live region: a text equal to the last is told again, as it is
-    // written afresh after the region was emptied.
+    // written afresh after the region was emptied. The control that has the
+    // focus tells it again whenever it gets the focus back: it carries the
+    // text as its description from then on (not at once, or it would be
+    // told twice now), until the next text is told.
     anuncia: function (t) {
       var r = document.getElementById("anuncios");
       clearTimeout(anuncio);
       anuncio = null;
       r.textContent = "";
-      if (t) anuncio = setTimeout(function () { r.textContent = t; anuncio = null; estado(); }, 50);
+      if (anunciante) anunciante.removeAttribute("aria-description");
+      var a = document.activeElement;
+      anunciante = t && a && a.dataset && a.dataset.cv && elementos.get(Number(a.dataset.cv)) === a ? a : null;
+      dicho = t;
+      if (t) {
+        anuncio = setTimeout(function () {
+          r.textContent = t;
+          anuncio = null;
+          estado();
+          var cuadro = tras_el_anuncio;
+          tras_el_anuncio = [];
+          if (cuadro.length) setTimeout(function () { cuadro.forEach(function (f) { f(); }); }, TRAS_EL_ANUNCIO);
+        }, 50);
+      }
     },
     ancho_texto: function (css, t) {
       var x = document.createElement("canvas").getContext("2d");
@@ -349,6 +372,14 @@ var CV = (function () {
     },
 
     muestra_cuadro: function (error, titulo, texto) {
+      // A box the program opens while a text is on its way to the live
+      // region waits until a screen reader has been told the text, so that
+      // it hears them in that order.
+      if (anuncio) {
+        return new Promise(function (r) { tras_el_anuncio.push(r); }).then(function () {
+          return api.muestra_cuadro(error, titulo, texto);
+        });
+      }
       return new Promise(function (listo) {
         var d = document.createElement("dialog");
         d.className = "cuadro" + (error ? " error" : "");
@@ -384,17 +415,31 @@ var CV = (function () {
         var ok = document.createElement("button");
         ok.type = "button";
         ok.textContent = "OK";
-        ok.addEventListener("click", function () { d.close(); });
-        botones.appendChild(ok);
-        d.appendChild(barra);
-        d.appendChild(cuerpo);
-        d.appendChild(botones);
-        d.addEventListener("close", function () {
+        // The program goes on as the box closes, before the next key is
+        // handled: the dialog's own close event comes a task later, after
+        // keys that may have moved the focus, which the program would then
+        // take back to where it was before the box.
+        var cerrado = false;
+        function cierra() {
+          if (cerrado) return;
+          cerrado = true;
           d.remove();
           cuadros--;
           estado();
           listo();
+        }
+        ok.addEventListener("click", function () {
+          d.close();
+          cierra();
         });
+        botones.appendChild(ok);
+        d.appendChild(barra);
+        d.appendChild(cuerpo);
+        d.appendChild(botones);
+        d.addEventListener("close", cierra);
+        // What was told has been heard: the region, out of reach while the
+        // box is open, would tell it again as the box closes.
+        document.getElementById("anuncios").textContent = "";
         document.body.appendChild(d);
         cuadros++;
         estado();
@@ -403,6 +448,26 @@ var CV = (function () {
       });
     }
   };
+  // Tab and Shift+Tab go round the window's controls, as in a desktop
+  // window: from the last to the first, from the first to the last.
+  document.addEventListener("keydown", function (e) {
+    if (e.key !== "Tab" || e.altKey || e.ctrlKey || e.metaKey || cuadros) return;
+    var v = e.target.closest && e.target.closest(".ventana");
+    if (!v) return;
+    var orden = Array.prototype.filter.call(v.querySelectorAll("button, input"), function (c) {
+      return c.tabIndex > 0 && !c.disabled && c.offsetParent !== null;
+    }).sort(function (a, b) { return a.tabIndex - b.tabIndex; });
+    var i = orden.indexOf(e.target);
+    if (i < 0) return;
+    var otro = e.shiftKey ? (i === 0 ? orden[orden.length - 1] : null) : (i === orden.length - 1 ? orden[0] : null);
+    if (otro) {
+      e.preventDefault();
+      otro.focus();
+    }
+  });
+  document.addEventListener("focusin", function (e) {
+    if (e.target === anunciante) anunciante.setAttribute("aria-description", dicho);
+  });
   return api;
 })();
 

@@ -22,9 +22,10 @@ PAQUETES_BASE=("${PAQUETES_PROGRAMA[@]}" libgtest-dev libbenchmark-dev)
 # The Windows build, cross-compiled (GoogleTest is built from its sources),
 # and what runs it: Wine on a virtual X server, driven and watched from outside.
 PAQUETES_WINDOWS=(g++-mingw-w64-x86-64-posix googletest)
-# The browser build, and the browser its tests run in.
+# The browser build, and the browser its tests run in, with the accessibility
+# bus that a screen reader hears the page on.
 PAQUETES_WEB=(emscripten python3 python3-fonttools python3-brotli)
-PAQUETES_NAVEGADOR=(chromium)
+PAQUETES_NAVEGADOR=(chromium dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
 PAQUETES_WINE=(wine wine64 xvfb xdotool imagemagick)
 
 # ayuda TEXT "$@": with -h or --help among the arguments, prints the usage

@@ -7,7 +7,15 @@
 # change of the name or the description of that object, as the text that
 # the change event carries (Orca speaks that text, so an event without it
 # is not heard, and an event with the text just heard is heard again); and
-# each dialog as it opens, its title and its text. Each scene starts the program afresh and checks the whole sequence
+# each dialog as it opens, its title and its text. In a page, a box is no
+# window of its own: it is heard as the focus enters it, and closed once the
+# focus has left it; the page's document taking the focus is its window
+# being activated, not heard; and each text written into a live region
+# (polite or assertive) is heard, as the text that the change event carries.
+# Chromium tells the focus as it is each time it sends what changed in the
+# page, so a control the focus only passes through ("?" in escenas.txt) may
+# go unheard, which is no fault.
+# Each scene starts the program afresh and checks the whole sequence
 # of what is heard. The scenes and what is heard in them are in escenas.txt,
 # which the Windows listener reads too.
 #
@@ -17,6 +25,8 @@
 # of order or is spoken twice in a row where it is heard once.
 #
 # lector.py PROGRAM ICON_FOLDER
+# CONVERSOR_PAGINA=1 lector.py PAGE
+import json
 import os
 import re
 import shutil
@@ -34,7 +44,18 @@ if not OYENTE:
     import pyatspi
     from gi.repository import GLib
 
-PROGRAMA, ICONOS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+# With CONVERSOR_PAGINA=1, PROGRAM is the browser's page (conversor.html,
+# with its pictures inside: no ICON_FOLDER), opened from file:// in headless
+# Chromium (tests/web/navegador.py), which tells AT-SPI what the page tells
+# a screen reader; the keys go to the page over the DevTools protocol, as a
+# keyboard sends them. Run by tests/web/lector.sh.
+PAGINA = bool(os.environ.get("CONVERSOR_PAGINA"))
+if PAGINA:
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
+    import navegador
+
+PROGRAMA = os.path.abspath(sys.argv[1])
+ICONOS = None if PAGINA else os.path.abspath(sys.argv[2])
 TITULO = "Conversión Decimal a Binaria"
 PLAZO = 15  # seconds allowed for anything awaited
 ORCA = os.environ.get("CONVERSOR_ORCA")
@@ -53,9 +74,16 @@ class Lector:
             "object:state-changed:focused",
             "object:property-change:accessible-name",
             "object:property-change:accessible-description",
+            "object:text-changed:insert",
             "window:activate",
             "window:deactivate",
         )
+
+    def Empieza(self):
+        """From a scene's start."""
+        self.Dicho.clear()
+        self.Cerrados = 0
+        self.Foco = self.Dialogo = None
 
     def Di(self, Texto):
         if Texto:
@@ -75,18 +103,49 @@ class Lector:
                 self.Cerrados += 1
                 self.Dialogo = None
         elif e.type == "window:activate":
-            if Objeto.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
-                self.Dialogo = Objeto
-                self.Di("[cuadro] %s: %s" % (Objeto.name, " ".join(TextosDe(Objeto))))
+            if Objeto.getRole() in CUADROS:
+                self.Abre(Objeto)
         elif e.type.startswith("object:state-changed:focused"):
-            if e.detail1 and Objeto != self.Foco:
+            if e.detail1 and Objeto != self.Foco and Objeto.getRole() != pyatspi.ROLE_DOCUMENT_WEB:
+                Cuadro = CuadroDe(Objeto)
+                if self.Dialogo and Cuadro != self.Dialogo:
+                    self.Cerrados += 1
+                    self.Dialogo = None
+                if Cuadro and Cuadro != self.Dialogo:
+                    self.Abre(Cuadro)
                 self.Foco = Objeto
                 # Read when the event is handled, as a screen reader does.
                 self.Di(Objeto.name)
                 self.Di(Objeto.description)
+        elif e.type.startswith("object:text-changed:insert"):
+            if Vivo(Objeto) and isinstance(e.any_data, str):
+                self.Di(e.any_data)
         elif Objeto == self.Foco and isinstance(e.any_data, str):
             # Each change is heard, even one to the text just heard.
             self.Di(e.any_data)
+
+    def Abre(self, Cuadro):
+        self.Dialogo = Cuadro
+        # A page's box has its text as its description, with no labels.
+        self.Di("[cuadro] %s: %s" % (Cuadro.name, " ".join(TextosDe(Cuadro)) or Cuadro.description))
+
+
+CUADROS = () if OYENTE else (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
+
+
+def CuadroDe(Objeto):
+    """The dialog that Objeto is in, or None."""
+    for _ in range(100):
+        if Objeto is None or Objeto.getRole() in CUADROS:
+            return Objeto
+        Objeto = Objeto.parent
+    return None
+
+
+def Vivo(Objeto):
+    """Whether Objeto is in a live region that a screen reader speaks."""
+    Atributos = dict(a.split(":", 1) for a in Objeto.getAttributes() if ":" in a)
+    return Atributos.get("container-live") in ("polite", "assertive")
 
 
 def TextosDe(Objeto):
@@ -159,6 +218,119 @@ def DaElFoco(Ventana):
     Xdotool("windowfocus", "--sync", Ventana)
 
 
+class ProgramaDeEscritorio:
+    """The program started in Carpeta, its window on the X server, driven by
+    xdotool: on Linux, or under Wine."""
+
+    def __init__(self, Carpeta):
+        self.Carpeta = Carpeta
+        if OYENTE:
+            self.Programa = subprocess.Popen(["wine", PROGRAMA], cwd=Carpeta)
+        else:
+            Entorno = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+            self.Programa = subprocess.Popen([PROGRAMA], cwd=Carpeta, env=Entorno)
+
+    def Empieza(self):
+        if OYENTE:
+            self.Ventana = Xdotool("search", "--sync", "--onlyvisible", "--name", "^" + TITULO + "$").split()[0]
+        else:
+            Espera(lambda: self.Programa.poll() is not None or EnElEscritorio(self.Programa.pid),
+                   "el programa en el bus de accesibilidad")
+            assert self.Programa.poll() is None, "el programa terminó al empezar"
+            self.Ventana = Xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.Programa.pid),
+                                   "--name", "^" + TITULO + "$").split()[0]
+        self.DaElFoco()
+
+    def Ruta(self, Archivo):
+        # Wine shows the machine's folders on drive Z:.
+        Ruta = os.path.join(self.Carpeta, Archivo)
+        return "Z:" + Ruta.replace("/", "\\") if OYENTE else Ruta
+
+    NO_EXISTE = "File not found" if OYENTE else "No such file or directory"
+
+    def DaElFoco(self):
+        DaElFoco(self.Ventana)
+
+    def Tecla(self, Tecla):
+        Xdotool("key", Tecla)
+
+    def Escribe(self, Texto):
+        Xdotool("type", "--delay", "20", "--", Texto)
+
+    def Quita(self, Archivo):
+        shutil.move(os.path.join(self.Carpeta, Archivo), os.path.join(self.Carpeta, "..", Archivo))
+
+    def Repone(self, Archivo):
+        shutil.move(os.path.join(self.Carpeta, "..", Archivo), os.path.join(self.Carpeta, Archivo))
+
+    def Termina(self):
+        self.Programa.terminate()
+        self.Programa.wait(PLAZO)
+        if OYENTE:
+            # Until the window is gone, the next scene would find it.
+            Espera(lambda: not subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + TITULO + "$"],
+                                              capture_output=True).stdout.strip(), "el cierre de la ventana")
+
+
+class PaginaEnChromium:
+    """The page opened afresh in headless Chromium, which tells AT-SPI what
+    the page tells a screen reader; the keys reach the page as a keyboard
+    sends them (Input.dispatchKeyEvent). The pictures are the page's own
+    files, in the memory of its program (emscripten's FS)."""
+
+    # xdotool's name of a key: the DOM's key and code, the Windows key code
+    # and the text it types.
+    TECLAS = {"Tab": ("Tab", "Tab", 9, None), "Return": ("Enter", "Enter", 13, "\r"),
+              "space": (" ", "Space", 32, " ")}
+
+    def __init__(self, Carpeta):
+        self.Navegador = navegador.Navegador(
+            argumentos=["--force-renderer-accessibility"], pagina=PROGRAMA)
+
+    def Empieza(self):
+        # The page gives its first control the focus as its window shows.
+        self.Navegador.espera("document.body && document.body.dataset.listo === '1'", PLAZO)
+        self.Carpeta = self.Navegador.evalua("FS.cwd()")
+
+    def Ruta(self, Archivo):
+        return os.path.join(self.Carpeta, Archivo)
+
+    # emscripten's C library has the words of Linux's.
+    NO_EXISTE = "No such file or directory"
+
+    def DaElFoco(self):
+        pass  # the page gives it back itself as a box closes
+
+    def Pulsa(self, Tipo, Modificadores=0, **Tecla):
+        self.Navegador.orden("Input.dispatchKeyEvent", type=Tipo, modifiers=Modificadores, **Tecla)
+
+    def Tecla(self, Tecla):
+        *Modificadores, Nombre = Tecla.split("+")
+        Mascara = 8 if "shift" in Modificadores else 0
+        Clave, Codigo, Virtual, Texto = self.TECLAS[Nombre]
+        Comun = dict(key=Clave, code=Codigo, windowsVirtualKeyCode=Virtual)
+        if Texto:
+            self.Pulsa("keyDown", Mascara, text=Texto, **Comun)
+        else:
+            self.Pulsa("rawKeyDown", Mascara, **Comun)
+        self.Pulsa("keyUp", Mascara, **Comun)
+
+    def Escribe(self, Texto):
+        for Letra in Texto:
+            self.Pulsa("keyDown", text=Letra, key=Letra)
+            self.Pulsa("keyUp", key=Letra)
+
+    def Quita(self, Archivo):
+        self.Navegador.evalua("(n => { (globalThis.quitados ??= {})[n] = FS.readFile(n); FS.unlink(n); })(%s)"
+                              % json.dumps(Archivo))
+
+    def Repone(self, Archivo):
+        self.Navegador.evalua("(n => { FS.writeFile(n, quitados[n]); delete quitados[n]; })(%s)" % json.dumps(Archivo))
+
+    def Termina(self):
+        self.Navegador.cierra()
+
+
 class Escena:
     """One run of the program in Carpeta; Pasos is a list of (keys, what is then heard)."""
 
@@ -169,62 +341,68 @@ class Escena:
         Esperado = []
         Marcado = []  # the same, with the marks for Orca
         Orca = Hablado(ORCA) if ORCA else None
-        if OYENTE:
-            Oido.Empieza()
-            Programa = subprocess.Popen(["wine", PROGRAMA], cwd=self.Carpeta)
-        else:
-            Oido.Dicho.clear()
-            Oido.Cerrados = 0
-            Oido.Foco = None
-            Entorno = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-            Programa = subprocess.Popen([PROGRAMA], cwd=self.Carpeta, env=Entorno)
+        Oido.Empieza()
+        Programa = None
+        Pasos = self.Pasos
         try:
-            if OYENTE:
-                Ventana = Xdotool("search", "--sync", "--onlyvisible", "--name", "^" + TITULO + "$").split()[0]
-            else:
-                Espera(lambda: Programa.poll() is not None or EnElEscritorio(Programa.pid),
-                       "el programa en el bus de accesibilidad")
-                assert Programa.poll() is None, "el programa terminó al empezar"
-                Ventana = Xdotool("search", "--sync", "--onlyvisible", "--pid", str(Programa.pid),
-                                  "--name", "^" + TITULO + "$").split()[0]
-            DaElFoco(Ventana)
-            for Teclas, Oye in self.Pasos:
+            Programa = (PaginaEnChromium if PAGINA else ProgramaDeEscritorio)(self.Carpeta)
+            Programa.Empieza()
+            Pasos = [(Teclas, [Resuelve(o, Programa) for o in Oye]) for Teclas, Oye in self.Pasos]
+            for Teclas, Oye in Pasos:
                 for Tecla in Teclas:
                     if Tecla == "ventana":
                         # The dialog is closed: the window takes the keyboard back.
                         Espera(lambda: Oido.Cerrados >= Dialogos(Esperado), "el cierre del cuadro")
-                        DaElFoco(Ventana)
+                        Programa.DaElFoco()
                     elif Tecla.startswith("quita:"):
-                        shutil.move(os.path.join(self.Carpeta, Tecla[6:]), os.path.join(self.Carpeta, "..", Tecla[6:]))
+                        Programa.Quita(Tecla[6:])
                     elif Tecla.startswith("repone:"):
-                        shutil.move(os.path.join(self.Carpeta, "..", Tecla[7:]), os.path.join(self.Carpeta, Tecla[7:]))
+                        Programa.Repone(Tecla[7:])
                     elif Tecla.startswith("'"):
                         if Tecla[1:]:
-                            Xdotool("type", "--delay", "20", "--", Tecla[1:])
+                            Programa.Escribe(Tecla[1:])
                     else:
-                        Xdotool("key", Tecla)
+                        Programa.Tecla(Tecla)
                 Esperado += [o.lstrip("?") for o in Oye]
                 Marcado += Oye
-                Espera(lambda: len(Oido.Dicho) >= len(Esperado), "%r tras %r" % (Oye, Teclas))
+                if PAGINA:
+                    Espera(lambda: Coincide(Oido.Dicho, Marcado), "%r tras %r" % (Oye, Teclas))
+                else:
+                    Espera(lambda: len(Oido.Dicho) >= len(Esperado), "%r tras %r" % (Oye, Teclas))
                 if Orca:
                     Espera(lambda: Orca.Dijo(Marcado) is None, "Orca: %r tras %r" % (Oye, Teclas))
-            assert Oido.Dicho == Esperado, "distinto"
+            assert Coincide(Oido.Dicho, Marcado) if PAGINA else Oido.Dicho == Esperado, "distinto"
             if Orca:
                 Falta = Orca.Dijo(Marcado, Final=True)
                 assert Falta is None, "Orca no dijo %r en su orden, o lo dijo dos veces:\n  %s" % (
                     Falta, "\n  ".join(Orca.Lineas))
-        except (AssertionError, subprocess.SubprocessError) as Error:
-            Todo = [Dicho.lstrip("?") for _, Oye in self.Pasos for Dicho in Oye]
+        except (AssertionError, subprocess.SubprocessError, TimeoutError, RuntimeError) as Error:
+            Todo = [Dicho.lstrip("?") for _, Oye in Pasos for Dicho in Oye]
             raise AssertionError("%s\nse oyó:\n  %s\nen vez de:\n  %s" % (
                 Error, "\n  ".join(Oido.Dicho), "\n  ".join(Todo))) from None
         finally:
-            Programa.terminate()
-            Programa.wait(PLAZO)
+            if Programa:
+                Programa.Termina()
             if OYENTE:
-                # Until the window is gone, the next scene would find it.
-                Espera(lambda: not subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + TITULO + "$"],
-                                                  capture_output=True).stdout.strip(), "el cierre de la ventana")
                 Oido.Termina()
+
+
+def Coincide(Dicho, Marcado):
+    """Whether Dicho is what Marcado says is heard, with none, some or all
+    of the utterances marked "?" left out."""
+    if not Marcado:
+        return not Dicho
+    Uno, *Resto = Marcado
+    if Dicho and Dicho[0] == Uno.lstrip("?") and Coincide(Dicho[1:], Resto):
+        return True
+    return Uno.startswith("?") and Coincide(Dicho, Resto)
+
+
+def Resuelve(Texto, Programa):
+    """An utterance of the table with the program's own path of a file and
+    its system's words for a file that is not there."""
+    return re.sub(r"\{ruta:([^}]*)\}", lambda m: Programa.Ruta(m.group(1)), Texto).replace(
+        "{no_existe}", Programa.NO_EXISTE)
 
 
 class Hablado:
@@ -293,13 +471,6 @@ def EnElEscritorio(Pid):
 
 def Escenas(Carpeta):
     """The scenes of escenas.txt, run in Carpeta."""
-    if OYENTE:
-        # Wine shows the machine's folders on drive Z:.
-        Ruta = lambda m: "Z:" + os.path.join(Carpeta, m.group(1)).replace("/", "\\")
-        NoExiste = "File not found"
-    else:
-        Ruta = lambda m: os.path.join(Carpeta, m.group(1))
-        NoExiste = "No such file or directory"
     Una = None
     with open(ESCENAS, encoding="utf-8") as f:
         for Linea in f.read().splitlines():
@@ -311,8 +482,7 @@ def Escenas(Carpeta):
                 Una = Escena(Linea[7:], Carpeta, [])
                 continue
             Teclas, *Oye = Linea.split("\t")
-            Una.Pasos.append((Teclas.split(), [re.sub(r"\{ruta:([^}]*)\}", Ruta, o).replace("{no_existe}", NoExiste)
-                                               for o in Oye]))
+            Una.Pasos.append((Teclas.split(), Oye))
     if Una:
         yield Una
 
@@ -323,7 +493,7 @@ def main():
     with tempfile.TemporaryDirectory() as Temporal:
         Carpeta = os.path.realpath(os.path.join(Temporal, "iconos"))
         os.mkdir(Carpeta)
-        for Archivo in os.listdir(ICONOS):
+        for Archivo in os.listdir(ICONOS) if ICONOS else []:
             if Archivo.endswith(".ico"):
                 shutil.copy(os.path.join(ICONOS, Archivo), Carpeta)
         for Una in list(Escenas(Carpeta)):

@@ -19,14 +19,16 @@ def chromium():
 
 
 class Navegador:
-    def __init__(self, ancho=800, alto=340, densidad=1):
+    # argumentos: more of Chromium's options; pagina: a page to start on
+    # (opened as the browser starts, it has the keyboard focus at once).
+    def __init__(self, ancho=800, alto=340, densidad=1, argumentos=(), pagina=None):
         self.perfil = tempfile.mkdtemp(prefix="conversor-chromium-")
         a_chromium, de_nosotros = os.pipe()
         a_nosotros, de_chromium = os.pipe()
         args = [chromium(), "--headless=new", "--remote-debugging-pipe", "--disable-gpu", "--disable-quic",
                 "--no-first-run", "--disable-background-networking", "--disable-component-update",
                 "--disable-sync", "--user-data-dir=" + self.perfil, "--font-render-hinting=none",
-                "about:blank"]
+                *argumentos, "file://" + os.path.abspath(pagina) if pagina else "about:blank"]
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             args.insert(1, "--no-sandbox")
 
