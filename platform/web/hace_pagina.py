@@ -2,7 +2,9 @@
 """Makes the one-file page: the template with the page's script, the
 program's script (wasm inside) and the Tahoma faces written into it.
 
-hace_pagina.py PAGE PROGRAM.js TEMPLATE.html PAGE.js TAHOMA.ttf TAHOMA-BOLD.ttf
+hace_pagina.py PAGE PROGRAM.js TEMPLATE.html PAGE.js TAHOMA.ttf TAHOMA-BOLD.ttf [MORE.js]
+
+MORE.js, when given, follows the page's script (a test page's own part).
 """
 import base64
 import io
@@ -15,6 +17,7 @@ from fontTools.ttLib import TTFont  # Debian: python3-fonttools, python3-brotli
 
 def main():
     pagina, programa, plantilla, script, normal, negrita = sys.argv[1:7]
+    mas = sys.argv[7:8]
 
     # Where the system of the desktop builds puts a line's baseline and how
     # tall it makes it: the face's own figures for Windows (usWinAscent and
@@ -42,7 +45,7 @@ def main():
     for marca, valor in (
         ("@TAHOMA@", fuente(normal)),
         ("@TAHOMA_NEGRITA@", fuente(negrita)),
-        ("@PAGINA_JS@", en_script(texto(script))),
+        ("@PAGINA_JS@", en_script("\n".join(texto(s) for s in [script] + mas))),
         ("@PROGRAMA_JS@", en_script(texto(programa))),
         ("@METRICAS@", json.dumps(metricas)),
     ):

@@ -136,6 +136,9 @@ var CV = (function () {
       c.height = Math.round(h * d);
     },
     fuente: function (n, css) { elementos.get(n).style.font = css; },
+    // A label's block keeps its text where the canvas has it: the same
+    // font, and the right edge when the label keeps to it.
+    alinea: function (n, derecha) { elementos.get(n).style.textAlign = derecha ? "right" : "left"; },
     boton: function (v, texto) {
       var b = document.createElement("button");
       b.type = "button";
@@ -320,6 +323,12 @@ var CV = (function () {
     },
     suelta_imagen: function (n) { imagenes.delete(n); },
 
+    // The next click not yet taken, 0 when there is none.
+    pendiente: function () {
+      var n = eventos.length ? eventos.shift() : 0;
+      estado();
+      return n;
+    },
     espera_evento: function () {
       document.body.dataset.listo = "1";
       if (eventos.length) {
