@@ -100,6 +100,15 @@ if(CONVERSOR_PLATAFORMA STREQUAL "windows")
         set_tests_properties(leccion_bajo_wine_192 PROPERTIES ${grupo_install} RUN_SERIAL TRUE)
     endif()
 endif()
+if(CONVERSOR_PLATAFORMA STREQUAL "web")
+    # The real page, opened from file:// in headless Chromium and driven from
+    # outside, its moments held to the native window's pictures (the native
+    # build's capturas and pantalla programs).
+    add_test(NAME leccion_en_el_navegador
+        COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/web/leccion.py ${CMAKE_BINARY_DIR}/conversor.html
+            ${CONVERSOR_NATIVO})
+    set_tests_properties(leccion_en_el_navegador PROPERTIES ${grupo_install})
+endif()
 if(NOT CONVERSOR_PLATAFORMA STREQUAL "qt")
     return()
 endif()

@@ -106,10 +106,54 @@ var CV = (function () {
     for (y = h - 2; y > 0 && w > 1; y--) punto(0, y);
   }
 
-  function redondeado(l, t, w, h) {
-    var r = Math.min(w, h) / 8;
-    ctx.beginPath();
-    ctx.roundRect(l + 0.5, t + 0.5, w - 1, h - 1, r);
+  // The outline of a rounded rectangle as whole pixels, going round from
+  // its left side's top: each corner a quarter circle a quarter of the
+  // shorter side across, through the pixels' centres. The canvas would
+  // smooth a curve into grey; the desktop draws it sharp.
+  function contorno_redondeado(w, h) {
+    var r = Math.floor(Math.min(w, h) / 4) / 2;
+    var puntos = [], vistos = new Set();
+    function pon(x, y) {
+      x = Math.round(x);
+      y = Math.round(y);
+      var k = x + "," + y;
+      if (!vistos.has(k)) {
+        vistos.add(k);
+        puntos.push([x, y]);
+      }
+    }
+    function arco(cx, cy, desde) {
+      var pasos = Math.max(4, Math.ceil(r * 8));
+      for (var i = 0; i <= pasos; i++) {
+        var a = (desde + i / pasos) * Math.PI / 2;
+        pon(cx + r * Math.cos(a), cy + r * Math.sin(a));
+      }
+    }
+    var izq = r, der = w - 1 - r, arr = r, aba = h - 1 - r, x, y;
+    arco(izq, arr, 2);
+    for (x = Math.ceil(izq); x <= der; x++) pon(x, 0);
+    arco(der, arr, 3);
+    for (y = Math.ceil(arr); y <= aba; y++) pon(w - 1, y);
+    arco(der, aba, 0);
+    for (x = Math.floor(der); x >= izq; x--) pon(x, h - 1);
+    arco(izq, aba, 1);
+    for (y = Math.floor(aba); y >= arr; y--) pon(0, y);
+    return puntos;
+  }
+
+  // The pixels of an outline in order, with the pen's pattern.
+  function puntos(l, t, lista, patron) {
+    var paso = 0, largo = patron ? patron[0] : 0, encendido = true;
+    patron = patron && patron.slice();
+    for (var i = 0; i < lista.length; i++) {
+      if (!patron || encendido) ctx.fillRect(l + lista[i][0], t + lista[i][1], 1, 1);
+      if (patron && ++paso >= largo) {
+        paso = 0;
+        patron.push(patron.shift());
+        largo = patron[0];
+        encendido = !encendido;
+      }
+    }
   }
 
   var api = {
@@ -117,6 +161,20 @@ var CV = (function () {
       var v = document.createElement("div");
       v.className = "ventana";
       v.appendChild(document.createElement("canvas"));
+      // Tab and Shift+Tab go round the window's controls, as in a desktop
+      // window: from the last in the tab order to the first, and back.
+      v.addEventListener("keydown", function (e) {
+        if (e.key !== "Tab" || e.altKey || e.ctrlKey || e.metaKey) return;
+        var orden = Array.prototype.filter.call(v.querySelectorAll("button, input"), function (c) {
+          return c.tabIndex > 0 && !c.disabled && c.style.display !== "none";
+        }).sort(function (a, b) { return a.tabIndex - b.tabIndex; });
+        var i = orden.indexOf(document.activeElement);
+        if (i < 0 || i !== (e.shiftKey ? 0 : orden.length - 1)) return;
+        e.preventDefault();
+        var destino = orden[e.shiftKey ? orden.length - 1 : 0];
+        destino.focus();
+        if (destino.tagName === "INPUT") destino.select();
+      });
       document.body.appendChild(v);
       return registra(v);
     },
@@ -157,6 +215,7 @@ var CV = (function () {
       e.tabIndex = -1;
       e.spellcheck = false;
       e.autocomplete = "off";
+      e.addEventListener("input", function () { e.puesto = undefined; });
       e.style.font = "inherit";
       var n = registra(e);
       elementos.get(v).appendChild(e);
@@ -185,7 +244,8 @@ var CV = (function () {
     },
     texto: function (n) {
       var el = elementos.get(n);
-      return el.tagName === "INPUT" ? el.value : el.textContent;
+      if (el.tagName !== "INPUT") return el.textContent;
+      return el.puesto !== undefined ? el.puesto : el.value;
     },
     pon_texto: function (n, t) {
       var el = elementos.get(n);
@@ -196,7 +256,10 @@ var CV = (function () {
           var u = t.charCodeAt(t.length - 1);
           if (u >= 0xD800 && u < 0xDC00) t = t.slice(0, -1);
         }
+        // The field shows a text set with line breaks without them, but
+        // keeps it as it was set until the user edits it, as the desktop's do.
         el.value = t;
+        el.puesto = el.value === t ? undefined : t;
       } else {
         el.textContent = t;
       }
@@ -279,19 +342,24 @@ var CV = (function () {
     figura: function (l, t, w, h, redonda, pluma, trazo, brocha, rayada) {
       ctx.save();
       ctx.beginPath();
-      if (redonda) redondeado(l, t, w, h);
-      else ctx.rect(l, t, w, h);
+      var linea = redonda ? contorno_redondeado(w, h) : null;
+      if (linea) {
+        // Inside, row by row, from the outline's leftmost pixel to its rightmost.
+        var filas = new Map();
+        linea.forEach(function (p) {
+          var f = filas.get(p[1]);
+          if (!f) filas.set(p[1], [p[0], p[0]]);
+          else filas.set(p[1], [Math.min(f[0], p[0]), Math.max(f[1], p[0])]);
+        });
+        filas.forEach(function (f, y) { ctx.rect(l + f[0], t + y, f[1] - f[0] + 1, 1); });
+      } else {
+        ctx.rect(l, t, w, h);
+      }
       ctx.fillStyle = rayada ? trama(brocha) : brocha;
       ctx.fill();
-      ctx.fillStyle = ctx.strokeStyle = pluma;
-      if (redonda) {
-        ctx.lineWidth = 1;
-        ctx.setLineDash(TRAZOS[trazo] || []);
-        redondeado(l, t, w, h);
-        ctx.stroke();
-      } else {
-        borde(l, t, w, h, TRAZOS[trazo]);
-      }
+      ctx.fillStyle = pluma;
+      if (linea) puntos(l, t, linea, TRAZOS[trazo]);
+      else borde(l, t, w, h, TRAZOS[trazo]);
       ctx.restore();
     },
     dibujo: function (l, t, w, h, n) {
@@ -306,22 +374,21 @@ var CV = (function () {
     termina: function () { lienzo = ctx = null; },
 
     // A picture as the browser decodes it: a number for it, 0 when it cannot.
+    // An image whose data breaks off part way is refused, as on the desktop
+    // (an <img> would show what it decoded of it).
     decodifica: function (bytes, ancho, alto) {
-      var url = URL.createObjectURL(new Blob([bytes], { type: "image/x-icon" }));
-      var i = new Image();
-      i.src = url;
-      return i.decode().then(function () {
-        URL.revokeObjectURL(url);
-        if (!i.naturalWidth || !i.naturalHeight) return 0;
+      return createImageBitmap(new Blob([bytes], { type: "image/x-icon" })).then(function (i) {
+        if (!i.width || !i.height) return 0;
         var n = siguiente++;
         imagenes.set(n, i);
         return n;
-      }, function () {
-        URL.revokeObjectURL(url);
-        return 0;
-      });
+      }, function () { return 0; });
     },
-    suelta_imagen: function (n) { imagenes.delete(n); },
+    suelta_imagen: function (n) {
+      var i = imagenes.get(n);
+      if (i) i.close();
+      imagenes.delete(n);
+    },
 
     // The next click not yet taken, 0 when there is none.
     pendiente: function () {

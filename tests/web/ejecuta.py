@@ -13,7 +13,8 @@ as a person does, and it is given as real input over the protocol: keys
 clicks.
 
 A page that throws, aborts or crashes fails at once with a line saying so;
-one that says nothing for SILENCIO seconds fails as hung.
+one that says nothing for CONVERSOR_SILENCIO seconds (60 when unset) fails
+as hung.
 
 ejecuta.py NAME.js|NAME.html [ARGUMENTS…]"""
 import json
@@ -25,7 +26,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import navegador  # noqa: E402
 
 MARCA = "@@cv-prueba "
-SILENCIO = 60
+SILENCIO = int(os.environ.get("CONVERSOR_SILENCIO") or 60)
 
 
 class Fallo(Exception):

@@ -66,12 +66,10 @@ EM_JS(int, ap_lienzo, (int Ventana, int* Ancho, int* Alto), {
     return c.width * c.height;
 })
 
-EM_JS(void, ap_pixeles, (int Ventana, std::uint32_t* Destino), {
+// The canvas's pixels, four bytes each: red, green, blue, alpha.
+EM_JS(void, ap_pixeles, (int Ventana, unsigned char* Destino), {
     var c = CVPrueba.elemento(Ventana).firstChild;
-    var d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
-    var p = Destino >> 2;
-    for (var i = 0, n = c.width * c.height; i < n; i++)
-        HEAPU32[p + i] = (d[4 * i] << 16 | d[4 * i + 1] << 8 | d[4 * i + 2]) >>> 0;
+    HEAPU8.set(c.getContext("2d").getImageData(0, 0, c.width, c.height).data, Destino);
 })
 
 // Left, top, right and bottom in CSS pixels, from the window's top left
@@ -145,9 +143,16 @@ int ElementoDe(const TControl* Control) { return Control->Nativo().Elemento; }
 
 } // namespace
 
-const int HolguraDeFilasDeTexto = 0;
-const int HolguraDeAnchoDeTexto = 0;
-const unsigned BloquesDelModelo = 8;
+// The page lays text out from Tahoma's own figures, as Qt does; but the
+// browser draws the glyphs unhinted, so the round digits' overshoot inks a
+// faint row above the others, and it measures a text's width in fractions
+// of a pixel, of which a label sized to its text takes the next whole one.
+const int HolguraDeFilasDeTexto = 1;
+const int HolguraDeAnchoDeTexto = 1;
+// Each step of the model-based test reads the whole canvas back from the
+// page, a block of sequences taking over a minute: the browser build runs
+// fewer.
+const unsigned BloquesDelModelo = 2;
 const std::size_t EntradaLargaMaxima = 100000;
 const std::size_t RutaActualMasLarga = 4400;
 
@@ -169,12 +174,14 @@ TCaptura Captura(const TForm& Ventana)
     int Ancho = 0, Alto = 0;
     ap_lienzo(Ventana.Nativa().Elemento, &Ancho, &Alto);
     TCaptura c(Ancho, Alto);
-    std::vector<std::uint32_t> p(std::size_t(Ancho) * std::size_t(Alto));
+    std::vector<unsigned char> p(std::size_t(Ancho) * std::size_t(Alto) * 4);
     if (!p.empty())
         ap_pixeles(Ventana.Nativa().Elemento, p.data());
     for (int y = 0; y < Alto; ++y)
-        for (int x = 0; x < Ancho; ++x)
-            c.Pon(x, y, p[std::size_t(y) * std::size_t(Ancho) + std::size_t(x)]);
+        for (int x = 0; x < Ancho; ++x) {
+            const unsigned char* q = &p[(std::size_t(y) * std::size_t(Ancho) + std::size_t(x)) * 4];
+            c.Pon(x, y, TColor(q[0]) << 16 | TColor(q[1]) << 8 | q[2]);
+        }
     return c;
 }
 

@@ -3,5 +3,11 @@
 target_sources(apoyo PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ApoyoWeb.cpp)
 
 function(apoyo_propiedades var grupo)
-    set(${var} "" PARENT_SCOPE)
+    # How long a page may say nothing before its runner calls it hung: a
+    # block of the model-based test is one test, silent for over a minute.
+    if(grupo STREQUAL "model")
+        set(${var} ENVIRONMENT_MODIFICATION CONVERSOR_SILENCIO=set:240 PARENT_SCOPE)
+    else()
+        set(${var} "" PARENT_SCOPE)
+    endif()
 endfunction()
