@@ -132,11 +132,24 @@ def corre(n, pagina, argumentos, entorno):
             pedido(n, p)
         m = mensaje(n, SILENCIO)
         if m is None:
-            abierto = n.evalua("(() => { const d = document.querySelector('dialog[open]');"
-                               " return d ? d.textContent : ''; })()")
-            raise Fallo(f"la página no dijo nada en {SILENCIO} s"
-                        + (f"; tiene una caja abierta: «{abierto}»" if abierto else ""))
+            raise Fallo(f"la página no dijo nada en {SILENCIO} s; " + que_hace(n))
         atiende(n, m)
+
+
+def que_hace(n):
+    """What a silent page is doing, asked for a few seconds at the most: a
+    program that runs on without end never lets the page answer."""
+    n.numero += 1
+    n.escribe.write(json.dumps({"id": n.numero, "method": "Runtime.evaluate", "sessionId": n.sesion, "params": {
+        "expression": "(() => { const d = document.querySelector('dialog[open]'); return d ? d.textContent : ''; })()",
+        "returnByValue": True}}).encode() + b"\0")
+    while True:
+        m = mensaje(n, 3)
+        if m is None:
+            return "su programa no devuelve el turno al navegador"
+        if m.get("id") == n.numero:
+            abierto = m.get("result", {}).get("result", {}).get("value")
+            return f"tiene una caja abierta: «{abierto}»" if abierto else "su programa espera algo que no llega"
 
 
 def main():

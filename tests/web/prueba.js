@@ -68,11 +68,15 @@ var CVPrueba = (function () {
   }];
   Module.print = function (t) { console.log(t); };
   Module.printErr = function (t) { console.log(t); };
-  // The program ends: main returned without waiting, or exit() was called.
+  // The program ends: main returned without waiting, exit() was called, or
+  // the program failed (a trap of the machine, an exception left uncaught).
   // While the program waits for the browser, main has only returned for
   // now, and its status is not yet known.
   Module.quit = function (estado, e) {
-    if (!Asyncify.currData) CVPrueba.di({ fin: estado });
+    if (e && e.name !== "ExitStatus")
+      CVPrueba.di({ aborta: String(e.stack || e) });
+    else if (!Asyncify.currData)
+      CVPrueba.di({ fin: estado });
     throw e;
   };
   Module.onAbort = function (que) { CVPrueba.di({ aborta: String(que) }); };
