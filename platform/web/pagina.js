@@ -11,7 +11,10 @@ var CV = (function () {
   var lienzo = null;          // the canvas being painted, and its context
   var ctx = null;
   var tramas = new Map();     // colour → the hatch pattern's canvas
-  var imagenes = new Map();
+  var imagenes = new Map();     // number → a decoded picture in use
+  // The pictures decoded, by the bytes they were decoded from: the program
+  // reads its pictures again at each click, and they are mostly the same.
+  var decodificadas = new Map();
   var eventos = [];           // clicks not yet taken by the program
   var esperando = null;       // the program's wait for the next click
   var cuadros = 0;
@@ -365,6 +368,7 @@ var CV = (function () {
     dibujo: function (l, t, w, h, n) {
       var i = imagenes.get(n);
       if (!i) return;
+      i = i.imagen;
       ctx.save();
       ctx.imageSmoothingEnabled = true;
       ctx.imageSmoothingQuality = "high";
@@ -377,17 +381,29 @@ var CV = (function () {
     // An image whose data breaks off part way is refused, as on the desktop
     // (an <img> would show what it decoded of it).
     decodifica: function (bytes, ancho, alto) {
+      var clave = new TextDecoder("windows-1252").decode(bytes);
+      function usa(d) {
+        d.usos++;
+        var n = siguiente++;
+        imagenes.set(n, d);
+        return n;
+      }
+      var hecha = decodificadas.get(clave);
+      if (hecha) return Promise.resolve(usa(hecha));
       return createImageBitmap(new Blob([bytes], { type: "image/x-icon" })).then(function (i) {
         if (!i.width || !i.height) return 0;
-        var n = siguiente++;
-        imagenes.set(n, i);
-        return n;
+        var d = { imagen: i, usos: 0, clave: clave };
+        decodificadas.set(clave, d);
+        return usa(d);
       }, function () { return 0; });
     },
     suelta_imagen: function (n) {
-      var i = imagenes.get(n);
-      if (i) i.close();
+      var d = imagenes.get(n);
       imagenes.delete(n);
+      if (d && --d.usos === 0) {
+        decodificadas.delete(d.clave);
+        d.imagen.close();
+      }
     },
 
     // The next click not yet taken, 0 when there is none.
