@@ -113,7 +113,13 @@ var CV = (function () {
   // its left side's top: each corner a quarter circle a quarter of the
   // shorter side across, through the pixels' centres. The canvas would
   // smooth a curve into grey; the desktop draws it sharp.
+  var contornos = new Map();  // "w×h" → its outline, made once
   function contorno_redondeado(w, h) {
+    var clave = w + "x" + h;
+    if (!contornos.has(clave)) contornos.set(clave, haz_contorno_redondeado(w, h));
+    return contornos.get(clave);
+  }
+  function haz_contorno_redondeado(w, h) {
     var r = Math.floor(Math.min(w, h) / 4) / 2;
     var puntos = [], vistos = new Set();
     function pon(x, y) {
