@@ -27,7 +27,8 @@ endforeach()
 
 # No program looks for libraries in the current folder, or in any folder
 # named relative to it (the installed ones are checked by instalacion.sh).
-if(NOT WIN32)
+# A page loads no libraries.
+if(NOT WIN32 AND NOT EMSCRIPTEN)
     add_test(NAME rutas_de_bibliotecas
         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/rutas_de_bibliotecas.sh ${CMAKE_READELF} ${conversor_archivos})
     set_tests_properties(rutas_de_bibliotecas PROPERTIES LABELS install TIMEOUT 60)

@@ -93,6 +93,9 @@ struct FormaQueNoSeHace : TForm {
 
 TEST(ErrorBox, AWindowThatCannotBeMadeIsShownAndTheProgramEnds)
 {
+#if !GTEST_HAS_DEATH_TEST
+    GTEST_SKIP() << "a page has no second process to watch end";
+#else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const TPresentador Anterior =
         EstablecePresentador([](const TCuadro& c) { std::fprintf(stderr, "[%s] %s\n", c.Titulo.c_str(), c.Texto.c_str()); });
@@ -100,6 +103,7 @@ TEST(ErrorBox, AWindowThatCannotBeMadeIsShownAndTheProgramEnds)
     EXPECT_EXIT(Application->CreateForm(f), testing::ExitedWithCode(1),
                 "\\[conversor\\] No se puede crear la ventana: sin memoria\\.");
     EstablecePresentador(Anterior);
+#endif
 }
 
 TEST(ErrorBox, AFailedFormCreateIsShownAndTheWindowStillOpens)

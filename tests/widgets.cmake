@@ -13,6 +13,7 @@ function(conversor_widget_test name grupo)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "SHARDS" "PROPERTIES")
     add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE apoyo)
+    conversor_pagina_de_prueba(${name})
     apoyo_propiedades(propias ${grupo})
     conversor_discover_tests(${name} SHARDS ${arg_SHARDS} PROPERTIES ${grupo_${grupo}} ${propias} ${arg_PROPERTIES})
 endfunction()
@@ -24,7 +25,11 @@ conversor_widget_test(test_ventana window test_ventana.cpp test_disposicion.cpp 
 # density from its prefix's registry, which every program started meanwhile
 # would read: those run alone.
 foreach(dpi 144 192)
-    if(CMAKE_CROSSCOMPILING_EMULATOR)
+    if(CONVERSOR_PLATAFORMA STREQUAL "web")
+        # The page at that many device pixels per CSS pixel (ejecuta.py).
+        add_test(NAME densidad_${dpi} COMMAND test_ventana --gtest_filter=Disposicion.OnTheScreen*:Densidad.*)
+        set_tests_properties(densidad_${dpi} PROPERTIES ${grupo_window} ENVIRONMENT CONVERSOR_DPI=${dpi})
+    elseif(CMAKE_CROSSCOMPILING_EMULATOR)
         add_test(NAME densidad_${dpi}
             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/densidad.sh ${dpi} ${CMAKE_CROSSCOMPILING_EMULATOR}
                 $<TARGET_FILE:test_ventana> --gtest_filter=Disposicion.OnTheScreen*:Densidad.*)
@@ -39,7 +44,14 @@ endforeach()
 conversor_widget_test(test_imagenes window test_imagenes.cpp)
 # The icon set the build draws, read as the program reads it (under Wine, the
 # native build's folder on Wine's drive Z:).
-if(NOT WIN32)
+if(CONVERSOR_PLATAFORMA STREQUAL "web")
+    # In the page's own files, as the program's pictures are.
+    target_compile_definitions(test_imagenes PRIVATE CONVERSOR_ICONOS_DIR="/iconos")
+    foreach(n ${CONVERSOR_ICONOS})
+        target_link_options(test_imagenes PRIVATE "SHELL:--embed-file ${CONVERSOR_NATIVO}/icons/${n}.ico@/iconos/${n}.ico")
+        set_property(TARGET test_imagenes APPEND PROPERTY LINK_DEPENDS ${CONVERSOR_NATIVO}/icons/${n}.ico)
+    endforeach()
+elseif(NOT WIN32)
     target_compile_definitions(test_imagenes PRIVATE CONVERSOR_ICONOS_DIR="${CONVERSOR_ICONOS_DIR}")
     add_dependencies(test_imagenes iconos)
 elseif(CONVERSOR_NATIVO)
@@ -88,6 +100,21 @@ if(CONVERSOR_PLATAFORMA STREQUAL "windows")
                 bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/leccion.sh ${CONVERSOR_ZIP} ${CONVERSOR_NATIVO})
         set_tests_properties(leccion_bajo_wine_192 PROPERTIES ${grupo_install} RUN_SERIAL TRUE)
     endif()
+endif()
+if(CONVERSOR_PLATAFORMA STREQUAL "web")
+    # The real page, opened from file:// in headless Chromium and driven from
+    # outside, its moments held to the native window's pictures (the native
+    # build's capturas and pantalla programs).
+    add_test(NAME leccion_en_el_navegador
+        COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/web/leccion.py ${CMAKE_BINARY_DIR}/conversor.html
+            ${CONVERSOR_NATIVO})
+    set_tests_properties(leccion_en_el_navegador PROPERTIES ${grupo_install})
+    # The screen-reader scenes of tests/lector/escenas.txt played against the
+    # page, heard over AT-SPI from a private session bus.
+    add_test(NAME lector_de_pantalla_en_el_navegador
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/web/lector.sh ${CMAKE_BINARY_DIR}/conversor.html)
+    set_tests_properties(lector_de_pantalla_en_el_navegador PROPERTIES ${grupo_install})
+    set_property(TEST lector_de_pantalla_en_el_navegador APPEND PROPERTY LABELS accesibilidad)
 endif()
 if(NOT CONVERSOR_PLATAFORMA STREQUAL "qt")
     return()

@@ -59,6 +59,8 @@ struct TEtiquetaNativa : TNativo {
           Fondo(ColorCss(A.Color)), Derecha(A.RightAlign)
     {
         Pintado = true;
+        cv_fuente(Elemento, Letra.c_str());
+        cv_alinea(Elemento, Derecha);
     }
 
     void Pinta() const override

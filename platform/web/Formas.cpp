@@ -179,8 +179,13 @@ void TApplication::Run()
     Principal->Show();
     for (;;) {
         PintaLoPendiente();
-        auto* Boton = dynamic_cast<TButton*>(ControlDelElemento(cv_espera_evento()));
-        if (Boton && Boton->Enabled() && Boton->OnClick)
-            Application->Protect(Boton, [Boton] { Boton->OnClick(Boton); });
+        AtiendeClic(cv_espera_evento());
     }
+}
+
+void AtiendeClic(int Elemento)
+{
+    auto* Boton = dynamic_cast<TButton*>(ControlDelElemento(Elemento));
+    if (Boton && Boton->Enabled() && Boton->OnClick)
+        Application->Protect(Boton, [Boton] { Boton->OnClick(Boton); });
 }

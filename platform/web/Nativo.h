@@ -67,5 +67,9 @@ struct TGrafico {
     int Ancho = 0, Alto = 0;  // of the image loaded
 };
 
+// A click the page passed on, on the element of this number: the button's
+// handler runs, as the program's loop runs it, if the button can be clicked.
+void AtiendeClic(int Elemento);
+
 // The control whose page element has this number; null when it is none.
 TControl* ControlDelElemento(int Elemento);

@@ -19,7 +19,8 @@ EM_JS(int, cv_ventana, (), { return CV.ventana(); })
 EM_JS(void, cv_quita, (int Elemento), { CV.quita(Elemento); })
 EM_JS(void, cv_titulo, (const char* Texto), { CV.titulo(UTF8ToString(Texto)); })
 EM_JS(void, cv_tamano, (int Ventana, int Ancho, int Alto), { CV.tamano(Ventana, Ancho, Alto); })
-EM_JS(void, cv_fuente, (int Ventana, const char* Css), { CV.fuente(Ventana, UTF8ToString(Css)); })
+EM_JS(void, cv_fuente, (int Elemento, const char* Css), { CV.fuente(Elemento, UTF8ToString(Css)); })
+EM_JS(void, cv_alinea, (int Elemento, int Derecha), { CV.alinea(Elemento, Derecha); })
 EM_JS(int, cv_boton, (int Ventana, const char* Texto), { return CV.boton(Ventana, UTF8ToString(Texto)); })
 EM_JS(int, cv_entrada, (int Ventana, int Maximo), { return CV.entrada(Ventana, Maximo); })
 EM_JS(int, cv_pintado, (int Ventana, const char* Papel), { return CV.pintado(Ventana, UTF8ToString(Papel)); })
@@ -51,5 +52,6 @@ EM_JS(int, cv_ya_decodificada, (const void* Datos, int Bytes), { return CV.ya_de
 EM_JS(void, cv_suelta_imagen, (int Imagen), { CV.suelta_imagen(Imagen); })
 EM_ASYNC_JS(int, cv_espera_evento_js, (), { return await CV.espera_evento(); })
 int cv_espera_evento() { return cv_espera_evento_js(); }
+EM_JS(int, cv_pendiente, (), { return CV.pendiente(); })
 EM_ASYNC_JS(void, cv_muestra_cuadro_js, (int Error, const char* Titulo, const char* Texto), { await CV.muestra_cuadro(Error, UTF8ToString(Titulo), UTF8ToString(Texto)); })
 void cv_muestra_cuadro(int Error, const char* Titulo, const char* Texto) { cv_muestra_cuadro_js(Error, Titulo, Texto); }

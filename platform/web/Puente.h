@@ -10,7 +10,8 @@ int cv_ventana();
 void cv_quita(int Elemento);
 void cv_titulo(const char* Texto);
 void cv_tamano(int Ventana, int Ancho, int Alto);
-void cv_fuente(int Ventana, const char* Css);
+void cv_fuente(int Elemento, const char* Css);
+void cv_alinea(int Elemento, int Derecha);
 int cv_boton(int Ventana, const char* Texto);
 int cv_entrada(int Ventana, int Maximo);
 int cv_pintado(int Ventana, const char* Papel);
@@ -44,6 +45,7 @@ int cv_decodifica(const void* Datos, int Bytes, int Ancho, int Alto);
 int cv_ya_decodificada(const void* Datos, int Bytes);
 void cv_suelta_imagen(int Imagen);
 int cv_espera_evento();
+int cv_pendiente();
 void cv_muestra_cuadro(int Error, const char* Titulo, const char* Texto);
 }
 

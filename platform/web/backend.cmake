@@ -26,21 +26,28 @@ function(conversor_programa nombre)
     set_property(TARGET ${nombre} APPEND PROPERTY LINK_DEPENDS ${iconos})
 endfunction()
 
-# conversor_pagina(TARGET FOLDER LINK-OPTIONS…): the target, built to
-# TARGET.js, and its page FOLDER/TARGET.html, with everything inside.
+# conversor_pagina(TARGET FOLDER [SCRIPT MORE.js] LINK-OPTIONS…): the
+# target, built to TARGET.js, and its page FOLDER/TARGET.html, with
+# everything inside (and MORE.js after the page's own script).
 set(CONVERSOR_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(CONVERSOR_FUENTES /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf)
 function(conversor_pagina nombre carpeta)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "SCRIPT" "")
     set_target_properties(${nombre} PROPERTIES SUFFIX .js)
     target_link_options(${nombre} PRIVATE -sSINGLE_FILE=1 -sINVOKE_RUN=0 -sENVIRONMENT=web
-        "SHELL:-s EXPORTED_RUNTIME_METHODS=[callMain,FS]" ${ARGN})
+        "SHELL:-s EXPORTED_RUNTIME_METHODS=[callMain,FS]" ${arg_UNPARSED_ARGUMENTS})
     set(pagina ${carpeta}/${nombre}.html)
     add_custom_command(OUTPUT ${pagina}
         COMMAND ${Python3_EXECUTABLE} ${CONVERSOR_WEB_DIR}/hace_pagina.py ${pagina}
                 $<TARGET_FILE:${nombre}> ${CONVERSOR_WEB_DIR}/pagina.html ${CONVERSOR_WEB_DIR}/pagina.js
-                ${CONVERSOR_FUENTES}
+                ${CONVERSOR_FUENTES} ${arg_SCRIPT}
         DEPENDS ${nombre} ${CONVERSOR_WEB_DIR}/hace_pagina.py ${CONVERSOR_WEB_DIR}/pagina.html
-                ${CONVERSOR_WEB_DIR}/pagina.js ${CONVERSOR_FUENTES}
+                ${CONVERSOR_WEB_DIR}/pagina.js ${CONVERSOR_FUENTES} ${arg_SCRIPT}
         COMMENT "Making ${nombre}.html")
     add_custom_target(${nombre}_pagina ALL DEPENDS ${pagina})
 endfunction()
+
+# Test programs are pages too (conversor_pagina_de_prueba, tests/), each run
+# by CTest in headless Chromium through tests/web/ejecuta.py.
+set(CONVERSOR_GTEST_SOURCES /usr/src/googletest CACHE PATH "GoogleTest's sources, built for the browser")
+set(CMAKE_CROSSCOMPILING_EMULATOR ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/web/ejecuta.py)

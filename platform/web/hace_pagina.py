@@ -2,7 +2,9 @@
 """Makes the one-file page: the template with the page's script, the
 program's script (wasm inside) and the Tahoma faces written into it.
 
-hace_pagina.py PAGE PROGRAM.js TEMPLATE.html PAGE.js TAHOMA.ttf TAHOMA-BOLD.ttf
+hace_pagina.py PAGE PROGRAM.js TEMPLATE.html PAGE.js TAHOMA.ttf TAHOMA-BOLD.ttf [MORE.js]
+
+MORE.js, when given, follows the page's script (a test page's own part).
 """
 import base64
 import io
@@ -33,6 +35,7 @@ def fuente(ruta):
 
 def main():
     pagina, programa, plantilla, script, normal, negrita = sys.argv[1:7]
+    mas = sys.argv[7:8]
 
     metricas = {"Tahoma": metricas_de(normal)}
 
@@ -48,7 +51,7 @@ def main():
     for marca, valor in (
         ("@TAHOMA@", fuente(normal)),
         ("@TAHOMA_NEGRITA@", fuente(negrita)),
-        ("@PAGINA_JS@", en_script(texto(script))),
+        ("@PAGINA_JS@", en_script("\n".join(texto(s) for s in [script] + mas))),
         ("@PROGRAMA_JS@", en_script(texto(programa))),
         ("@METRICAS@", json.dumps(metricas)),
     ):

@@ -11,9 +11,18 @@ var CV = (function () {
   var lienzo = null;          // the canvas being painted, and its context
   var ctx = null;
   var tramas = new Map();     // colour → the hatch pattern's canvas
-  var imagenes = new Map();
-  var decodificadas = new Map();  // a picture's bytes, one character each → the image the browser made of them
-  var bytes_en_texto = new TextDecoder("latin1");
+  var imagenes = new Map();     // number → a decoded picture in use
+  // The pictures decoded, by the bytes they were decoded from: the program
+  // reads its pictures again at each click, and they are mostly the same.
+  var decodificadas = new Map();
+  var bytes_en_texto = new TextDecoder("windows-1252");  // one character a byte
+  function clave_de(bytes) { return bytes_en_texto.decode(bytes); }
+  function usa(d) {
+    d.usos++;
+    var n = siguiente++;
+    imagenes.set(n, d);
+    return n;
+  }
   var eventos = [];           // clicks not yet taken by the program
   var esperando = null;       // the program's wait for the next click
   var cuadros = 0;
@@ -115,10 +124,60 @@ var CV = (function () {
     for (y = h - 2; y > 0 && w > 1; y--) punto(0, y);
   }
 
-  function redondeado(l, t, w, h) {
-    var r = Math.min(w, h) / 8;
-    ctx.beginPath();
-    ctx.roundRect(l + 0.5, t + 0.5, w - 1, h - 1, r);
+  // The outline of a rounded rectangle as whole pixels, going round from
+  // its left side's top: each corner a quarter circle a quarter of the
+  // shorter side across, through the pixels' centres. The canvas would
+  // smooth a curve into grey; the desktop draws it sharp.
+  var contornos = new Map();  // "w×h" → its outline, made once
+  function contorno_redondeado(w, h) {
+    var clave = w + "x" + h;
+    if (!contornos.has(clave)) contornos.set(clave, haz_contorno_redondeado(w, h));
+    return contornos.get(clave);
+  }
+  function haz_contorno_redondeado(w, h) {
+    var r = Math.floor(Math.min(w, h) / 4) / 2;
+    var puntos = [], vistos = new Set();
+    function pon(x, y) {
+      x = Math.round(x);
+      y = Math.round(y);
+      var k = x + "," + y;
+      if (!vistos.has(k)) {
+        vistos.add(k);
+        puntos.push([x, y]);
+      }
+    }
+    function arco(cx, cy, desde) {
+      var pasos = Math.max(4, Math.ceil(r * 8));
+      for (var i = 0; i <= pasos; i++) {
+        var a = (desde + i / pasos) * Math.PI / 2;
+        pon(cx + r * Math.cos(a), cy + r * Math.sin(a));
+      }
+    }
+    var izq = r, der = w - 1 - r, arr = r, aba = h - 1 - r, x, y;
+    arco(izq, arr, 2);
+    for (x = Math.ceil(izq); x <= der; x++) pon(x, 0);
+    arco(der, arr, 3);
+    for (y = Math.ceil(arr); y <= aba; y++) pon(w - 1, y);
+    arco(der, aba, 0);
+    for (x = Math.floor(der); x >= izq; x--) pon(x, h - 1);
+    arco(izq, aba, 1);
+    for (y = Math.floor(aba); y >= arr; y--) pon(0, y);
+    return puntos;
+  }
+
+  // The pixels of an outline in order, with the pen's pattern.
+  function puntos(l, t, lista, patron) {
+    var paso = 0, largo = patron ? patron[0] : 0, encendido = true;
+    patron = patron && patron.slice();
+    for (var i = 0; i < lista.length; i++) {
+      if (!patron || encendido) ctx.fillRect(l + lista[i][0], t + lista[i][1], 1, 1);
+      if (patron && ++paso >= largo) {
+        paso = 0;
+        patron.push(patron.shift());
+        largo = patron[0];
+        encendido = !encendido;
+      }
+    }
   }
 
   var api = {
@@ -126,6 +185,20 @@ var CV = (function () {
       var v = document.createElement("div");
       v.className = "ventana";
       v.appendChild(document.createElement("canvas"));
+      // Tab and Shift+Tab go round the window's controls, as in a desktop
+      // window: from the last in the tab order to the first, and back.
+      v.addEventListener("keydown", function (e) {
+        if (e.key !== "Tab" || e.altKey || e.ctrlKey || e.metaKey) return;
+        var orden = Array.prototype.filter.call(v.querySelectorAll("button, input"), function (c) {
+          return c.tabIndex > 0 && !c.disabled && c.style.display !== "none";
+        }).sort(function (a, b) { return a.tabIndex - b.tabIndex; });
+        var i = orden.indexOf(document.activeElement);
+        if (i < 0 || i !== (e.shiftKey ? 0 : orden.length - 1)) return;
+        e.preventDefault();
+        var destino = orden[e.shiftKey ? orden.length - 1 : 0];
+        destino.focus();
+        if (destino.tagName === "INPUT") destino.select();
+      });
       document.body.appendChild(v);
       return registra(v);
     },
@@ -145,6 +218,9 @@ var CV = (function () {
       c.height = Math.round(h * d);
     },
     fuente: function (n, css) { elementos.get(n).style.font = css; },
+    // A label's block keeps its text where the canvas has it: the same
+    // font, and the right edge when the label keeps to it.
+    alinea: function (n, derecha) { elementos.get(n).style.textAlign = derecha ? "right" : "left"; },
     boton: function (v, texto) {
       var b = document.createElement("button");
       b.type = "button";
@@ -163,6 +239,7 @@ var CV = (function () {
       e.tabIndex = -1;
       e.spellcheck = false;
       e.autocomplete = "off";
+      e.addEventListener("input", function () { e.puesto = undefined; });
       e.style.font = "inherit";
       var n = registra(e);
       elementos.get(v).appendChild(e);
@@ -191,7 +268,8 @@ var CV = (function () {
     },
     texto: function (n) {
       var el = elementos.get(n);
-      return el.tagName === "INPUT" ? el.value : el.textContent;
+      if (el.tagName !== "INPUT") return el.textContent;
+      return el.puesto !== undefined ? el.puesto : el.value;
     },
     pon_texto: function (n, t) {
       var el = elementos.get(n);
@@ -202,7 +280,10 @@ var CV = (function () {
           var u = t.charCodeAt(t.length - 1);
           if (u >= 0xD800 && u < 0xDC00) t = t.slice(0, -1);
         }
+        // The field shows a text set with line breaks without them, but
+        // keeps it as it was set until the user edits it, as the desktop's do.
         el.value = t;
+        el.puesto = el.value === t ? undefined : t;
       } else {
         el.textContent = t;
       }
@@ -301,24 +382,30 @@ var CV = (function () {
     figura: function (l, t, w, h, redonda, pluma, trazo, brocha, rayada) {
       ctx.save();
       ctx.beginPath();
-      if (redonda) redondeado(l, t, w, h);
-      else ctx.rect(l, t, w, h);
+      var linea = redonda ? contorno_redondeado(w, h) : null;
+      if (linea) {
+        // Inside, row by row, from the outline's leftmost pixel to its rightmost.
+        var filas = new Map();
+        linea.forEach(function (p) {
+          var f = filas.get(p[1]);
+          if (!f) filas.set(p[1], [p[0], p[0]]);
+          else filas.set(p[1], [Math.min(f[0], p[0]), Math.max(f[1], p[0])]);
+        });
+        filas.forEach(function (f, y) { ctx.rect(l + f[0], t + y, f[1] - f[0] + 1, 1); });
+      } else {
+        ctx.rect(l, t, w, h);
+      }
       ctx.fillStyle = rayada ? trama(brocha) : brocha;
       ctx.fill();
-      ctx.fillStyle = ctx.strokeStyle = pluma;
-      if (redonda) {
-        ctx.lineWidth = 1;
-        ctx.setLineDash(TRAZOS[trazo] || []);
-        redondeado(l, t, w, h);
-        ctx.stroke();
-      } else {
-        borde(l, t, w, h, TRAZOS[trazo]);
-      }
+      ctx.fillStyle = pluma;
+      if (linea) puntos(l, t, linea, TRAZOS[trazo]);
+      else borde(l, t, w, h, TRAZOS[trazo]);
       ctx.restore();
     },
     dibujo: function (l, t, w, h, n) {
       var i = imagenes.get(n);
       if (!i) return;
+      i = i.imagen;
       ctx.save();
       ctx.imageSmoothingEnabled = true;
       ctx.imageSmoothingQuality = "high";
@@ -328,36 +415,42 @@ var CV = (function () {
     termina: function () { lienzo = ctx = null; },
 
     // The program reads a picture's file afresh for every load; bytes the
-    // browser has made an image of before make the same image, which is not
-    // decoded again (at start the twenty boxes load the same blank picture):
-    // a number for it, or 0 when those bytes are new.
+    // browser has made an image of, while a box still shows it, make the
+    // same image, which is not decoded again (at start the twenty boxes load
+    // the same blank picture): a number for it, or 0 when those bytes are new.
     ya_decodificada: function (bytes) {
-      var hecha = decodificadas.get(bytes_en_texto.decode(bytes));
-      if (!hecha) return 0;
-      var n = siguiente++;
-      imagenes.set(n, hecha);
-      return n;
+      var hecha = decodificadas.get(clave_de(bytes));
+      return hecha ? usa(hecha) : 0;
     },
     // A picture as the browser decodes it: a number for it, 0 when it cannot.
+    // An image whose data breaks off part way is refused, as on the desktop
+    // (an <img> would show what it decoded of it).
     decodifica: function (bytes, ancho, alto) {
-      var clave = bytes_en_texto.decode(bytes);
-      var url = URL.createObjectURL(new Blob([bytes], { type: "image/x-icon" }));
-      var i = new Image();
-      i.src = url;
-      return i.decode().then(function () {
-        URL.revokeObjectURL(url);
-        if (!i.naturalWidth || !i.naturalHeight) return 0;
-        var n = siguiente++;
-        imagenes.set(n, i);
-        decodificadas.set(clave, i);
-        return n;
-      }, function () {
-        URL.revokeObjectURL(url);
-        return 0;
-      });
+      var clave = clave_de(bytes);
+      var hecha = decodificadas.get(clave);
+      if (hecha) return Promise.resolve(usa(hecha));
+      return createImageBitmap(new Blob([bytes], { type: "image/x-icon" })).then(function (i) {
+        if (!i.width || !i.height) return 0;
+        var d = { imagen: i, usos: 0, clave: clave };
+        decodificadas.set(clave, d);
+        return usa(d);
+      }, function () { return 0; });
     },
-    suelta_imagen: function (n) { imagenes.delete(n); },
+    suelta_imagen: function (n) {
+      var d = imagenes.get(n);
+      imagenes.delete(n);
+      if (d && --d.usos === 0) {
+        decodificadas.delete(d.clave);
+        d.imagen.close();
+      }
+    },
 
+    // The next click not yet taken, 0 when there is none.
+    pendiente: function () {
+      var n = eventos.length ? eventos.shift() : 0;
+      estado();
+      return n;
+    },
     espera_evento: function () {
       document.body.dataset.listo = "1";
       if (eventos.length) {

@@ -22,9 +22,10 @@ PAQUETES_BASE=("${PAQUETES_PROGRAMA[@]}" libgtest-dev libbenchmark-dev)
 # The Windows build, cross-compiled (GoogleTest is built from its sources),
 # and what runs it: Wine on a virtual X server, driven and watched from outside.
 PAQUETES_WINDOWS=(g++-mingw-w64-x86-64-posix googletest)
-# The browser build, and the browser its tests run in, with the accessibility
-# bus that a screen reader hears the page on.
-PAQUETES_WEB=(emscripten python3 python3-fonttools python3-brotli)
+# The browser build (GoogleTest is built from its sources for its tests),
+# and the browser its tests run in, with the accessibility bus that a
+# screen reader hears the page on.
+PAQUETES_WEB=(emscripten python3 python3-fonttools python3-brotli googletest)
 PAQUETES_NAVEGADOR=(chromium dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
 PAQUETES_WINE=(wine wine64 xvfb xdotool imagemagick)
 
@@ -115,14 +116,20 @@ compila_windows() {
         -DCONVERSOR_NATIVO="$BUILD"
 }
 
-# compila_web: the browser build in build-web/, with the pictures drawn by
-# the native build's generator. Two faults of Debian's emscripten 3.1.6 are
-# worked round: its optimiser finds its JavaScript modules only on
-# NODE_PATH, and its HTML output fails when optimised, so the page is made
-# by platform/web/hace_pagina.py, with Debian's Python and its modules.
+# compila_web [TARGET…]: the browser build in build-web/, with the pictures
+# drawn by the native build's generator; configured with its tests (each a
+# page, run by CTest in headless Chromium), and built whole or the targets
+# named. Two faults of Debian's emscripten 3.1.6 are worked round: its
+# optimiser finds its JavaScript modules only on NODE_PATH, and its HTML
+# output fails when optimised, so the page is made by
+# platform/web/hace_pagina.py, with Debian's Python and its modules.
 compila_web() {
     compila "$BUILD" iconos
+    # A folder configured before without its tests gets them.
+    if grep -q '^BUILD_TESTING:BOOL=OFF$' "$WEB/CMakeCache.txt" 2>/dev/null; then
+        NODE_PATH=/usr/share/nodejs cmake -S "$ROOT" -B "$WEB" -DBUILD_TESTING=ON
+    fi
     NODE_PATH=/usr/share/nodejs compila "$WEB" -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCONVERSOR_NATIVO="$BUILD" \
-        -DPython3_EXECUTABLE=/usr/bin/python3
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DCONVERSOR_NATIVO="$BUILD" \
+        -DPython3_EXECUTABLE=/usr/bin/python3 "$@"
 }

@@ -3,7 +3,8 @@
 // shows; a recorder of the boxes the program would show; a window built as
 // the program builds it; and what a person does to it and sees of it
 // (clicks, typing, keys, the focus, the window's pixels). The first half is
-// plain C++; the second has one implementation per backend (qt/, windows/).
+// plain C++; the second has one implementation per backend (qt/, windows/,
+// web/).
 #pragma once
 
 #include "Densidad.h"
@@ -171,7 +172,9 @@ extern const unsigned BloquesDelModelo;
 
 // The window's client area as the window paints it: on Qt every control;
 // on Windows the painted ones (labels, shapes, image boxes) over the
-// window's colour, without the system's own buttons and entry field.
+// window's colour, without the system's own buttons and entry field; in the
+// browser the same, the canvas they are painted on, without the page's own
+// buttons and entry field.
 TCaptura Captura(const TForm& Ventana);
 
 // Where a control stands in the window's client area, in device pixels.
@@ -217,7 +220,8 @@ TControl* ConFoco(const TForm1& Ventana);
 // each one's name, its value (what it shows, the description a reader reads
 // after the name) and whether it shows. On Qt the window's accessible
 // children; on Windows the children of the object the window answers
-// WM_GETOBJECT with, the system's windows and the painted controls.
+// WM_GETOBJECT with, the system's windows and the painted controls; in the
+// browser the window's page elements, as their ARIA attributes name them.
 struct TParteLeida {
     std::string Nombre, Valor;
     bool Visible;

@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""A test page that crashes, aborts or hangs fails at once, with a line that
+says so, and a sound one passes: each case of choque.cpp run alone through
+the runner (ejecuta.py), which must end in the time given with a failing
+status and its line.
+
+choque.py CHOQUE.js"""
+import os
+import subprocess
+import sys
+import time
+
+EJECUTA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "ejecuta.py")
+SILENCIO = 5
+# Test, the status expected, a line it must write, the seconds it may take.
+CASOS = [
+    ("Sano", 0, "[  PASSED  ] 1 test.", 20),
+    ("Choca", 1, "el programa abortó: RuntimeError: memory access out of bounds", 20),
+    ("Aborta", 1, "el programa abortó", 20),
+    ("SeCuelga", 1, f"la página no dijo nada en {SILENCIO} s", 20 + SILENCIO),
+]
+
+fallos = 0
+for prueba, estado, linea, segundos in CASOS:
+    inicio = time.monotonic()
+    try:
+        r = subprocess.run([sys.executable, EJECUTA, sys.argv[1], "--gtest_filter=Choque." + prueba],
+                           env=dict(os.environ, CONVERSOR_SILENCIO=str(SILENCIO)), stdin=subprocess.DEVNULL,
+                           capture_output=True, text=True, timeout=segundos)
+    except subprocess.TimeoutExpired as e:
+        salida = e.stdout.decode() if isinstance(e.stdout, bytes) else e.stdout or ""
+        print(f"{prueba}: no terminó en {segundos} s; escribió:\n{salida}")
+        fallos += 1
+        continue
+    tardo = time.monotonic() - inicio
+    if r.returncode != estado or linea not in r.stdout:
+        print(f"{prueba}: estado {r.returncode} (se esperaba {estado}) en {tardo:.1f} s, sin la línea «{linea}»;"
+              f" escribió:\n{r.stdout}{r.stderr}")
+        fallos += 1
+    else:
+        print(f"{prueba}: bien, estado {r.returncode} en {tardo:.1f} s")
+sys.exit(1 if fallos else 0)

@@ -1,0 +1,95 @@
+// A test page's own part, after the page's script (pagina.js): the test
+// program starts with the arguments and the environment its runner
+// (tests/web/ejecuta.py) gave it, says when it ends and with what status,
+// and asks the runner for the input a script cannot make as a person does
+// (keys whose default actions the browser takes, such as Tab moving the
+// focus, and a double click). Every word to the runner is a line of the
+// console that starts with MARCA.
+"use strict";
+
+var CVPrueba = (function () {
+  var MARCA = "@@cv-prueba ";
+  var pedidos = new Map();
+  var numero = 0;
+  var vistos = null, vigia = null;
+
+  function di(que) { console.log(MARCA + JSON.stringify(que)); }
+
+  function elemento(n) { return document.querySelector('[data-cv="' + n + '"]'); }
+
+  return {
+    di: di,
+    elemento: elemento,
+
+    // Asks the runner for real input; the promise holds until it is done.
+    pide: function (que) {
+      var n = ++numero;
+      que.n = n;
+      return new Promise(function (listo) {
+        pedidos.set(n, listo);
+        di(que);
+      });
+    },
+    // The runner's answer. The program goes on in a task of its own, so
+    // that the runner's call returns first.
+    hecho: function (n) {
+      var listo = pedidos.get(n);
+      pedidos.delete(n);
+      if (listo) setTimeout(listo, 0);
+      return !!listo;
+    },
+
+    // The page's boxes as a person meets them: each one that opens is read,
+    // then closed with its OK button. Fields are split by \x1f, boxes by \x1e.
+    vigila: function () {
+      vistos = [];
+      vigia = setInterval(function () {
+        var d = document.querySelector("dialog[open]");
+        if (!d || d.dataset.visto) return;
+        d.dataset.visto = "1";
+        vistos.push([d.querySelector(".barra").textContent, d.querySelector(".mensaje").textContent,
+                     d.querySelector(".icono") ? "1" : "0"].join("\x1f"));
+        d.querySelector(".botones button").click();
+      }, 10);
+    },
+    deja: function () {
+      clearInterval(vigia);
+      var v = vistos || [];
+      vistos = vigia = null;
+      return v.join("\x1e");
+    }
+  };
+})();
+
+(function () {
+  var prueba = window.CV_PRUEBA || { argumentos: [], entorno: {} };
+  Module.preRun = [function () {
+    for (var k in prueba.entorno) ENV[k] = prueba.entorno[k];
+  }];
+  Module.print = function (t) { console.log(t); };
+  Module.printErr = function (t) { console.log(t); };
+  // The program ends: main returned without waiting, exit() was called, or
+  // the program failed (a trap of the machine, an exception left uncaught).
+  // While the program waits for the browser, main has only returned for
+  // now, and its status is not yet known.
+  Module.quit = function (estado, e) {
+    if (e && e.name !== "ExitStatus")
+      CVPrueba.di({ aborta: String(e.stack || e) });
+    else if (!Asyncify.currData)
+      CVPrueba.di({ fin: estado });
+    throw e;
+  };
+  Module.onAbort = function (que) { CVPrueba.di({ aborta: String(que) }); };
+  Module.onRuntimeInitialized = function () {
+    Promise.all([document.fonts.load('11px "Tahoma"'), document.fonts.load('bold 16px "Tahoma"')]).then(function () {
+      var r = Module.callMain(prueba.argumentos);
+      // A program that waited for the browser returns later, when its main
+      // returns after the last wait.
+      if (Asyncify.currData)
+        Asyncify.whenDone().then(function (r) { CVPrueba.di({ fin: r }); },
+                                 function (e) { CVPrueba.di({ aborta: String(e && e.stack || e) }); });
+      else
+        CVPrueba.di({ fin: r });
+    });
+  };
+})();
