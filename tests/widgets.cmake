@@ -109,6 +109,12 @@ if(CONVERSOR_PLATAFORMA STREQUAL "web")
         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/web/leccion.py ${CMAKE_BINARY_DIR}/conversor.html
             ${CONVERSOR_NATIVO})
     set_tests_properties(leccion_en_el_navegador PROPERTIES ${grupo_install})
+    # The same as on a screen of 192 dots per inch, against the native window
+    # at device pixel ratio 2.
+    add_test(NAME leccion_en_el_navegador_192
+        COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/web/leccion.py ${CMAKE_BINARY_DIR}/conversor.html
+            ${CONVERSOR_NATIVO} 2)
+    set_tests_properties(leccion_en_el_navegador_192 PROPERTIES ${grupo_install})
     # The screen-reader scenes of tests/lector/escenas.txt played against the
     # page, heard over AT-SPI from a private session bus.
     add_test(NAME lector_de_pantalla_en_el_navegador

@@ -62,7 +62,9 @@ var CV = (function () {
     estado();
   }
 
-  // The hatch of a diagonal cross, a pixel wide every 8 pixels.
+  // The hatch of a diagonal cross, a pixel wide every 8 pixels: device
+  // pixels, as the desktop systems draw a hatch brush, so that a denser
+  // screen shows a finer hatch, not a coarser one.
   function trama(color) {
     if (!tramas.has(color)) {
       var c = document.createElement("canvas");
@@ -75,7 +77,10 @@ var CV = (function () {
       }
       tramas.set(color, c);
     }
-    return ctx.createPattern(tramas.get(color), "repeat");
+    var p = ctx.createPattern(tramas.get(color), "repeat");
+    var d = densidad();
+    p.setTransform(new DOMMatrix([1 / d, 0, 0, 1 / d, 0, 0]));
+    return p;
   }
 
   var ANCHO_DE_NEGRITA = 1.1 / 16, PASOS_DE_NEGRITA = 1;
@@ -102,36 +107,28 @@ var CV = (function () {
   // The pen's pattern of pixels on and off: dots, or dash and dot.
   var TRAZOS = [null, [1, 2], [4, 2, 1, 2]];
 
-  // The outline of a rectangle pixel by pixel, going round from the top
-  // left corner, each side from whole pixels so that each dot is sharp.
-  function borde(l, t, w, h, patron) {
-    var paso = 0, largo = 0, encendido = true;
-    if (patron) largo = patron[0];
-    function punto(x, y) {
-      if (!patron || encendido) ctx.fillRect(l + x, t + y, 1, 1);
-      if (patron && ++paso >= largo) {
-        paso = 0;
-        patron.push(patron.shift());
-        largo = patron[0];
-        encendido = !encendido;
-      }
-    }
-    patron = patron && patron.slice();
-    var x, y;
-    for (x = 0; x < w; x++) punto(x, 0);
-    for (y = 1; y < h; y++) punto(w - 1, y);
-    for (x = w - 2; x >= 0 && h > 1; x--) punto(x, h - 1);
-    for (y = h - 2; y > 0 && w > 1; y--) punto(0, y);
+  // An outline is one device pixel wide, as the desktop's thin pen draws
+  // it: on a denser screen, a finer line, its dots and dashes in device
+  // pixels too. Its pixels go round the box from the top left corner, in
+  // device pixels from the box's own: the right side d × (w − 1) pixels
+  // from the left one, and the bottom as far from the top.
+  function contorno_recto(w, h) {
+    var r = [], x, y;
+    for (x = 0; x < w; x++) r.push([x, 0]);
+    for (y = 1; y < h; y++) r.push([w - 1, y]);
+    for (x = w - 2; x >= 0 && h > 1; x--) r.push([x, h - 1]);
+    for (y = h - 2; y > 0 && w > 1; y--) r.push([0, y]);
+    return r;
   }
 
   // The outline of a rounded rectangle as whole pixels, going round from
   // its left side's top: each corner a quarter circle a quarter of the
   // shorter side across, through the pixels' centres. The canvas would
   // smooth a curve into grey; the desktop draws it sharp.
-  var contornos = new Map();  // "w×h" → its outline, made once
-  function contorno_redondeado(w, h) {
-    var clave = w + "x" + h;
-    if (!contornos.has(clave)) contornos.set(clave, haz_contorno_redondeado(w, h));
+  var contornos = new Map();  // "w×h" and its shape → its outline, made once
+  function contorno(w, h, redonda) {
+    var clave = w + "x" + h + (redonda ? "r" : "");
+    if (!contornos.has(clave)) contornos.set(clave, redonda ? haz_contorno_redondeado(w, h) : contorno_recto(w, h));
     return contornos.get(clave);
   }
   function haz_contorno_redondeado(w, h) {
@@ -165,12 +162,13 @@ var CV = (function () {
     return puntos;
   }
 
-  // The pixels of an outline in order, with the pen's pattern.
+  // The pixels of an outline in order, with the pen's pattern, from the
+  // device pixel (l, t).
   function puntos(l, t, lista, patron) {
-    var paso = 0, largo = patron ? patron[0] : 0, encendido = true;
+    var paso = 0, largo = patron ? patron[0] : 0, encendido = true, d = densidad();
     patron = patron && patron.slice();
     for (var i = 0; i < lista.length; i++) {
-      if (!patron || encendido) ctx.fillRect(l + lista[i][0], t + lista[i][1], 1, 1);
+      if (!patron || encendido) ctx.fillRect((l + lista[i][0]) / d, (t + lista[i][1]) / d, 1 / d, 1 / d);
       if (patron && ++paso >= largo) {
         paso = 0;
         patron.push(patron.shift());
@@ -380,10 +378,13 @@ var CV = (function () {
       ctx.restore();
     },
     figura: function (l, t, w, h, redonda, pluma, trazo, brocha, rayada) {
+      // The shape covers its box up to its outline's far sides.
+      var d = densidad(), L = Math.round(l * d), T = Math.round(t * d);
+      var W = Math.round(d * (w - 1)) + 1, H = Math.round(d * (h - 1)) + 1;
+      var linea = contorno(W, H, redonda);
       ctx.save();
       ctx.beginPath();
-      var linea = redonda ? contorno_redondeado(w, h) : null;
-      if (linea) {
+      if (redonda) {
         // Inside, row by row, from the outline's leftmost pixel to its rightmost.
         var filas = new Map();
         linea.forEach(function (p) {
@@ -391,17 +392,17 @@ var CV = (function () {
           if (!f) filas.set(p[1], [p[0], p[0]]);
           else filas.set(p[1], [Math.min(f[0], p[0]), Math.max(f[1], p[0])]);
         });
-        filas.forEach(function (f, y) { ctx.rect(l + f[0], t + y, f[1] - f[0] + 1, 1); });
+        filas.forEach(function (f, y) { ctx.rect((L + f[0]) / d, (T + y) / d, (f[1] - f[0] + 1) / d, 1 / d); });
       } else {
-        ctx.rect(l, t, w, h);
+        ctx.rect(L / d, T / d, W / d, H / d);
       }
       ctx.fillStyle = rayada ? trama(brocha) : brocha;
       ctx.fill();
       ctx.fillStyle = pluma;
-      if (linea) puntos(l, t, linea, TRAZOS[trazo]);
-      else borde(l, t, w, h, TRAZOS[trazo]);
+      puntos(L, T, linea, TRAZOS[trazo]);
       ctx.restore();
     },
+
     dibujo: function (l, t, w, h, n) {
       var i = imagenes.get(n);
       if (!i) return;

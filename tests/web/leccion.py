@@ -15,7 +15,12 @@ labels' ink; where a picture's soft edge lets a hatch show through, the
 canvas mixes the two one level of colour away from Qt at most, and that
 alone is let pass (pantalla.cpp says how).
 
-leccion.py PAGE.html [NATIVE_BUILD]"""
+With a DENSITY of 2 the page is opened as on a screen of double density
+(192 dots per inch), and compared with the Linux window at device pixel
+ratio 2: the canvas paints every device pixel, and the image boxes show the
+pictures' 32-pixel images.
+
+leccion.py PAGE.html [NATIVE_BUILD [DENSITY]]"""
 import json
 import os
 import subprocess
@@ -75,11 +80,12 @@ BOTON = {B: "button:nth-of-type(1)", S: "button:nth-of-type(2)", X: "button:nth-
 SIN_DIGITOS = "_" * 16
 
 NATIVO = sys.argv[2] if len(sys.argv) > 2 else None
+DENSIDAD = int(sys.argv[3]) if len(sys.argv) > 3 else 1
 TRABAJO = tempfile.mkdtemp(prefix="conversor-web-")
 
 
 def referencias():
-    entorno = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    entorno = dict(os.environ, QT_QPA_PLATFORM="offscreen", QT_SCALE_FACTOR=str(DENSIDAD))
     for numero in ("13", "65535"):
         subprocess.run([os.path.join(NATIVO, "tests", "capturas"), os.path.join(NATIVO, "icons"),
                         os.path.join(TRABAJO, numero), numero, "--dibujos"], check=True, env=entorno,
@@ -96,7 +102,7 @@ def como_en_linux(n, etapa, numero="13"):
         with open(captura, "wb") as f:
             f.write(n.captura())
         referencia = os.path.join(TRABAJO, numero, etapa)
-        r = subprocess.run([os.path.join(NATIVO, "tests", "pantalla"), captura, "0", "0", referencia + ".png", "1",
+        r = subprocess.run([os.path.join(NATIVO, "tests", "pantalla"), captura, "0", "0", referencia + ".png", str(DENSIDAD),
                             referencia + ".dibujos.png"], capture_output=True, text=True)
         if r.returncode == 0:
             return
@@ -240,7 +246,7 @@ def con_el_teclado(n):
 
 if NATIVO:
     referencias()
-with navegador.Navegador() as nav:
+with navegador.Navegador(densidad=DENSIDAD) as nav:
     for prueba in (leccion_de_13, lector, cuadros, con_el_teclado):
         try:
             prueba(nav)
