@@ -59,7 +59,7 @@ bool DecodificaImagen(const std::string& Datos, const TEntradaIcono& e, TGrafico
     int Nueva = cv_ya_decodificada(Icono.data(), int(Icono.size()));
     if (!Nueva) {
         PintaLoPendiente();
-        Nueva = cv_decodifica(Icono.data(), int(Icono.size()), e.Ancho, e.Alto);
+        Nueva = cv_decodifica(Icono.data(), int(Icono.size()));
     }
     if (!Nueva)
         return false;

@@ -46,8 +46,8 @@ EM_JS(void, cv_letrero, (int Left, int Top, int Width, int Height, const char* F
 EM_JS(void, cv_figura, (int Left, int Top, int Width, int Height, int Redondeada, const char* Pluma, int Trazo, const char* Brocha, int Rayada), { CV.figura(Left, Top, Width, Height, Redondeada, UTF8ToString(Pluma), Trazo, UTF8ToString(Brocha), Rayada); })
 EM_JS(void, cv_dibujo, (int Left, int Top, int Width, int Height, int Imagen), { CV.dibujo(Left, Top, Width, Height, Imagen); })
 EM_JS(void, cv_termina, (), { CV.termina(); })
-EM_ASYNC_JS(int, cv_decodifica_js, (const void* Datos, int Bytes, int Ancho, int Alto), { return await CV.decodifica(HEAPU8.slice(Datos, Datos + Bytes), Ancho, Alto); })
-int cv_decodifica(const void* Datos, int Bytes, int Ancho, int Alto) { return cv_decodifica_js(Datos, Bytes, Ancho, Alto); }
+EM_ASYNC_JS(int, cv_decodifica_js, (const void* Datos, int Bytes), { return await CV.decodifica(HEAPU8.slice(Datos, Datos + Bytes)); })
+int cv_decodifica(const void* Datos, int Bytes) { return cv_decodifica_js(Datos, Bytes); }
 EM_JS(int, cv_ya_decodificada, (const void* Datos, int Bytes), { return CV.ya_decodificada(HEAPU8.subarray(Datos, Datos + Bytes)); })
 EM_JS(void, cv_suelta_imagen, (int Imagen), { CV.suelta_imagen(Imagen); })
 EM_ASYNC_JS(int, cv_espera_evento_js, (), { return await CV.espera_evento(); })

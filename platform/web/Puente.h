@@ -41,7 +41,7 @@ void cv_figura(int Left, int Top, int Width, int Height, int Redondeada, const c
 void cv_dibujo(int Left, int Top, int Width, int Height, int Imagen);
 void cv_termina();
 
-int cv_decodifica(const void* Datos, int Bytes, int Ancho, int Alto);
+int cv_decodifica(const void* Datos, int Bytes);
 int cv_ya_decodificada(const void* Datos, int Bytes);
 void cv_suelta_imagen(int Imagen);
 int cv_espera_evento();

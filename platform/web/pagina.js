@@ -426,10 +426,8 @@ var CV = (function () {
     // A picture as the browser decodes it: a number for it, 0 when it cannot.
     // An image whose data breaks off part way is refused, as on the desktop
     // (an <img> would show what it decoded of it).
-    decodifica: function (bytes, ancho, alto) {
+    decodifica: function (bytes) {
       var clave = clave_de(bytes);
-      var hecha = decodificadas.get(clave);
-      if (hecha) return Promise.resolve(usa(hecha));
       return createImageBitmap(new Blob([bytes], { type: "image/x-icon" })).then(function (i) {
         if (!i.width || !i.height) return 0;
         var d = { imagen: i, usos: 0, clave: clave };
@@ -542,23 +540,6 @@ var CV = (function () {
       });
     }
   };
-  // Tab and Shift+Tab go round the window's controls, as in a desktop
-  // window: from the last to the first, from the first to the last.
-  document.addEventListener("keydown", function (e) {
-    if (e.key !== "Tab" || e.altKey || e.ctrlKey || e.metaKey || cuadros) return;
-    var v = e.target.closest && e.target.closest(".ventana");
-    if (!v) return;
-    var orden = Array.prototype.filter.call(v.querySelectorAll("button, input"), function (c) {
-      return c.tabIndex > 0 && !c.disabled && c.offsetParent !== null;
-    }).sort(function (a, b) { return a.tabIndex - b.tabIndex; });
-    var i = orden.indexOf(e.target);
-    if (i < 0) return;
-    var otro = e.shiftKey ? (i === 0 ? orden[orden.length - 1] : null) : (i === orden.length - 1 ? orden[0] : null);
-    if (otro) {
-      e.preventDefault();
-      otro.focus();
-    }
-  });
   document.addEventListener("focusin", function (e) {
     if (e.target === anunciante) anunciante.setAttribute("aria-description", dicho);
   });
