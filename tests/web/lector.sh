@@ -16,5 +16,9 @@ Temporal=$(mktemp -d)
 trap 'rm -rf "$Temporal"' EXIT
 mkdir -m 700 "$Temporal/run"
 export XDG_RUNTIME_DIR=$Temporal/run CONVERSOR_PAGINA=1
+# Chromium opens its side of AT-SPI only when the session says accessibility
+# is on, as a desktop does for a screen reader (the GNOME setting, or this);
+# a bare session, as on a fresh machine, does not say it.
+export ACCESSIBILITY_ENABLED=1
 unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
 dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/../lector/lector.py" "$1"
