@@ -36,7 +36,8 @@ void cv_empieza(int Ventana, const char* Fondo);
 void cv_rectangulo(int Left, int Top, int Width, int Height, const char* Color);
 void cv_letrero(int Left, int Top, int Width, int Height, const char* Fondo, const char* Css, const char* Color,
                 int Derecha, const char* Texto);
-void cv_figura(int Left, int Top, int Width, int Height, int Redondeada, const char* Pluma, int Trazo,
+// Diametro: the corners' diameter in device pixels, or -1 for a square-cornered shape.
+void cv_figura(int Left, int Top, int Width, int Height, int Diametro, const char* Pluma, int Trazo,
                const char* Brocha, int Rayada);
 void cv_dibujo(int Left, int Top, int Width, int Height, int Imagen);
 void cv_termina();

@@ -122,17 +122,18 @@ var CV = (function () {
   }
 
   // The outline of a rounded rectangle as whole pixels, going round from
-  // its left side's top: each corner a quarter circle a quarter of the
-  // shorter side across, through the pixels' centres. The canvas would
-  // smooth a curve into grey; the desktop draws it sharp.
-  var contornos = new Map();  // "w×h" and its shape → its outline, made once
-  function contorno(w, h, redonda) {
-    var clave = w + "x" + h + (redonda ? "r" : "");
-    if (!contornos.has(clave)) contornos.set(clave, redonda ? haz_contorno_redondeado(w, h) : contorno_recto(w, h));
+  // its left side's top: each corner a quarter circle the program's
+  // diameter across (in device pixels; below 0, square corners), through
+  // the pixels' centres. The canvas would smooth a curve into grey; the
+  // desktop draws it sharp.
+  var contornos = new Map();  // "w×h" and its corners → its outline, made once
+  function contorno(w, h, diametro) {
+    var clave = w + "x" + h + (diametro >= 0 ? "r" + diametro : "");
+    if (!contornos.has(clave)) contornos.set(clave, diametro >= 0 ? haz_contorno_redondeado(w, h, diametro) : contorno_recto(w, h));
     return contornos.get(clave);
   }
-  function haz_contorno_redondeado(w, h) {
-    var r = Math.floor(Math.min(w, h) / 4) / 2;
+  function haz_contorno_redondeado(w, h, diametro) {
+    var r = diametro / 2;
     var puntos = [], vistos = new Set();
     function pon(x, y) {
       x = Math.round(x);
@@ -377,11 +378,12 @@ var CV = (function () {
       }
       ctx.restore();
     },
-    figura: function (l, t, w, h, redonda, pluma, trazo, brocha, rayada) {
+    figura: function (l, t, w, h, diametro, pluma, trazo, brocha, rayada) {
       // The shape covers its box up to its outline's far sides.
       var d = densidad(), L = Math.round(l * d), T = Math.round(t * d);
       var W = Math.round(d * (w - 1)) + 1, H = Math.round(d * (h - 1)) + 1;
-      var linea = contorno(W, H, redonda);
+      var redonda = diametro >= 0;
+      var linea = contorno(W, H, diametro);
       ctx.save();
       ctx.beginPath();
       if (redonda) {
