@@ -36,6 +36,7 @@ EM_JS(void, cv_nombre, (int Elemento, const char* Texto), { CV.nombre(Elemento, 
 EM_JS(void, cv_descripcion, (int Elemento, const char* Texto), { CV.descripcion(Elemento, UTF8ToString(Texto)); })
 EM_JS(void, cv_nombrado_por, (int Control, int Etiqueta), { CV.nombrado_por(Control, Etiqueta); })
 EM_JS(void, cv_anuncia, (const char* Texto), { CV.anuncia(UTF8ToString(Texto)); })
+EM_JS(void, cv_lleva_anuncio, (int Elemento, const char* Texto), { CV.lleva_anuncio(Elemento, UTF8ToString(Texto)); })
 EM_JS(int, cv_ancho_texto, (const char* Css, const char* Texto), { return CV.ancho_texto(UTF8ToString(Css), UTF8ToString(Texto)); })
 EM_JS(int, cv_alto_texto, (const char* Css), { return CV.alto_texto(UTF8ToString(Css)); })
 EM_JS(double, cv_densidad, (), { return CV.densidad(); })

@@ -26,7 +26,11 @@ void cv_orden(int Elemento, int Lugar);
 void cv_nombre(int Elemento, const char* Texto);
 void cv_descripcion(int Elemento, const char* Texto);
 void cv_nombrado_por(int Control, int Etiqueta);
+// Texto (empty: none) into the live region.
 void cv_anuncia(const char* Texto);
+// Elemento (0: none) carries Texto as its description from when it next
+// gets the focus; an empty text takes away the one it carries.
+void cv_lleva_anuncio(int Elemento, const char* Texto);
 int cv_ancho_texto(const char* Css, const char* Texto);
 int cv_alto_texto(const char* Css);
 double cv_densidad();

@@ -27,7 +27,7 @@ var CV = (function () {
   var esperando = null;       // the program's wait for the next click
   var cuadros = 0;
   var anuncio = null;          // the text told, until it is written into the live region
-  var anunciante = null;       // the control that had the focus when the last text was told
+  var anunciante = null;       // the control that carries the last text told (the program names it)
   var dicho = "";              // that text
   var tras_el_anuncio = [];    // boxes to open once the text told is in the region
   // How long after a change a screen reader surely knows of it: Chromium
@@ -306,19 +306,12 @@ var CV = (function () {
       elementos.get(control).setAttribute("aria-labelledby", "cv" + etiqueta);
     },
     // The live region: a text equal to the last is told again, as it is
-    // written afresh after the region was emptied. The control that has the
-    // focus tells it again whenever it gets the focus back: it carries the
-    // text as its description from then on (not at once, or it would be
-    // told twice now), until the next text is told.
+    // written afresh after the region was emptied.
     anuncia: function (t) {
       var r = document.getElementById("anuncios");
       clearTimeout(anuncio);
       anuncio = null;
       r.textContent = "";
-      if (anunciante) anunciante.removeAttribute("aria-description");
-      var a = document.activeElement;
-      anunciante = t && a && a.dataset && a.dataset.cv && elementos.get(Number(a.dataset.cv)) === a ? a : null;
-      dicho = t;
       if (t) {
         anuncio = setTimeout(function () {
           r.textContent = t;
@@ -328,6 +321,21 @@ var CV = (function () {
           tras_el_anuncio = [];
           if (cuadro.length) setTimeout(function () { cuadro.forEach(function (f) { f(); }); }, TRAS_EL_ANUNCIO);
         }, 50);
+      }
+    },
+    // The control the program names carries a text told as its description
+    // from when it next gets the focus (not at once: the live region tells
+    // it now, and it would be told twice); an empty text takes away the one
+    // it carries.
+    lleva_anuncio: function (n, t) {
+      var el = n ? elementos.get(n) : null;
+      if (t) {
+        anunciante = el;
+        dicho = t;
+      } else if (el && el === anunciante) {
+        el.removeAttribute("aria-description");
+        anunciante = null;
+        dicho = "";
       }
     },
     ancho_texto: function (css, t) {
