@@ -1,6 +1,8 @@
 // What a screen reader is told of a control's name and value, the same for
 // every toolkit; the backend only hands the texts to its toolkit.
 #include "Controles.h"
+#include "Formas.h"
+#include "Interno.h"
 
 std::string NombreConValor(const std::string& Nombre, const std::string& Valor)
 {
@@ -36,4 +38,19 @@ void TLabel::SetFocusControl(TControl* Control)
     Nombrado = Control;
     PoneFocusControl(Control);
     SetAccessibleValue(Nombrado ? "" : Caption());
+}
+
+void TForm::Anuncia(const std::string& Text)
+{
+    if (!Capacidades().LectorDePantalla)
+        return;
+    TControl* Nuevo = ControlConElFoco(*this);
+    // The last carrier says it no more: emptied first even when it carries
+    // the new text too, so that a text equal to the last one is a change.
+    if (HayAnunciante)
+        DescribeAnunciante(*this, Anunciante, "");
+    HayAnunciante = true;
+    Anunciante = Nuevo;
+    DescribeAnunciante(*this, Nuevo, Text);
+    DiEnVivo(*this, Text);
 }

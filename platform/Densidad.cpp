@@ -1,5 +1,6 @@
 #include "Densidad.h"
 
+#include <algorithm>
 #include <cstdint>
 
 double EscalaDeDpi(int Dpi) { return double(Dpi) / DpiDelDiseno; }
@@ -16,6 +17,8 @@ TCajaEnPixeles EnPixeles(int Left, int Top, int Width, int Height, int Dpi)
     const int l = EnPixeles(Left, Dpi), t = EnPixeles(Top, Dpi);
     return {l, t, EnPixeles(Left + Width, Dpi) - l, EnPixeles(Top + Height, Dpi) - t};
 }
+
+int DiametroDeEsquina(int Width, int Height, int Dpi) { return EnPixeles(std::min(Width, Height) / 4, Dpi); }
 
 int EnDiseno(int Pixeles, int Dpi)
 {

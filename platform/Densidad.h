@@ -20,6 +20,12 @@ struct TCajaEnPixeles {
 };
 TCajaEnPixeles EnPixeles(int Left, int Top, int Width, int Height, int Dpi);
 
+// The corners of a rounded shape Width × Height in design pixels: quarter
+// circles whose diameter is a quarter of the shorter side, whole design
+// pixels, in device pixels as a length is (never worked out from the
+// device pixels, which would round otherwise).
+int DiametroDeEsquina(int Width, int Height, int Dpi);
+
 // Back from device pixels: the smallest design length that takes at least
 // Pixeles device pixels (a text measured on the screen, say).
 int EnDiseno(int Pixeles, int Dpi);

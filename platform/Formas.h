@@ -75,6 +75,9 @@ private:
     std::vector<std::unique_ptr<TControl>> Controles;
     std::vector<TControl*> OrdenTab;
     bool Mostrada = false;
+    // What told the last text (Anuncia): a control, or the window itself when null.
+    bool HayAnunciante = false;
+    TControl* Anunciante = nullptr;
 };
 
 class TApplication : public TObject {

@@ -1,13 +1,15 @@
 // Inside the platform layer only: what a backend (one folder: platform/qt,
-// platform/windows) defines for the shared part. Everything a user can
-// notice (the text of a box and its wrapping, why a picture fails, which of
-// an icon's images is shown, how much of a file is read) is decided by the
-// shared part; a backend only carries it out on its toolkit and system.
+// platform/windows, platform/web) defines for the shared part. Everything a
+// user can notice (the text of a box and its wrapping, why a picture fails,
+// which of an icon's images is shown, how much of a file is read, which
+// control carries what a screen reader was told, a rounded shape's corners)
+// is decided by the shared part; a backend only carries it out on its
+// toolkit and system.
 //
 // Besides what is declared here, a backend defines the members of the
 // classes in Controles.h and Formas.h that the shared part leaves out (each
 // control, whose constructor ends handing it to its form with EntregaA;
-// TForm; TApplication's constructor, destructor, Toolkit, Initialize, Run
+// TForm but Anuncia; TApplication's constructor, destructor, Toolkit, Initialize, Run
 // and Finalize), TPicture's constructor, destructor and Empty, the
 // toolkit's sides TNativo, TVentanaNativa and TGrafico (in its own
 // Nativo.h), and Capacidades(). Its backend.cmake finds the toolkit, sets
@@ -26,6 +28,8 @@
 #include <string>
 
 struct TGrafico;
+class TControl;
+class TForm;
 
 // ---- The application
 
@@ -48,6 +52,20 @@ void MuestraEnPantalla(const TCuadro& Cuadro);
 // focus; the function returned makes them so again (the window alone when
 // that control can no longer take the focus; nothing when the window is gone).
 std::function<void()> RecuerdaFoco();
+
+// ---- What a screen reader is told (TForm::Anuncia, shared, Accesible.cpp)
+
+// The control of Forma's that has (or, on a toolkit that keeps it, last had)
+// the window's keyboard focus and is read by a screen reader; null when
+// none is, and the window itself tells the text.
+TControl* ControlConElFoco(const TForm& Forma);
+// Makes Texto the accessible description of Portador (null: the window)
+// as carrier of what was told, an empty one taking it away, and lets a
+// reader know it changed.
+void DescribeAnunciante(TForm& Forma, TControl* Portador, const std::string& Texto);
+// Hands Texto to the reader's live channel where the toolkit has one
+// besides the description (nothing where the description's change is it).
+void DiEnVivo(TForm& Forma, const std::string& Texto);
 
 // ---- Files, for the picture load
 

@@ -52,4 +52,19 @@ TEST(Densidad, DesignLengthThatHoldsAMeasuredText)
     EXPECT_EQ(EnDiseno(0, 144), 0);
 }
 
+TEST(Densidad, RoundedCornersAQuarterOfTheShorterSideInDesignPixels)
+{
+    const struct {
+        int Ancho, Alto, Dpi, Diametro;
+    } Casos[] = {
+        {40, 27, 96, 6},   // 27 / 4, whole pixels
+        {27, 40, 192, 12}, // 6 at 200 %, not 54 / 4
+        {27, 27, 144, 9},  // 6 at 150 %, not 40 / 4
+        {49, 48, 120, 15}, // 12 at 125 %
+        {3, 50, 192, 0},   // too small for a corner
+    };
+    for (const auto& c : Casos)
+        EXPECT_EQ(DiametroDeEsquina(c.Ancho, c.Alto, c.Dpi), c.Diametro) << c.Ancho << "x" << c.Alto << " at " << c.Dpi;
+}
+
 } // namespace

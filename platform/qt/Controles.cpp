@@ -1,5 +1,6 @@
 #include "Controles.h"
 
+#include "Densidad.h"
 #include "EntradaAccesible.h"
 #include "Formas.h"
 #include "LectorQt.h"
@@ -140,7 +141,8 @@ protected:
 
         const QRect Caja(0, 0, w - 1, h - 1);
         if (Ajustes.Shape == TShapeType::stRoundRect) {
-            const int Diametro = std::min(w, h) / 4;
+            // In design pixels: Qt scales the painter to the screen.
+            const int Diametro = DiametroDeEsquina(w, h, DpiDelDiseno);
             p.drawRoundedRect(Caja, Diametro / 2.0, Diametro / 2.0, Qt::AbsoluteSize);
         } else {
             p.drawRect(Caja);

@@ -70,19 +70,25 @@ const TCapacidades& Capacidades()
     return c;
 }
 
-void TForm::Anuncia(const std::string& Text)
+// A window keeps its focus control while another window is active.
+TControl* ControlConElFoco(const TForm& Forma)
 {
-    // Emptied first, so that a text equal to the last one is a change too.
-    QWidget*& Anunciante = Ventana->Anunciante;
-    if (Anunciante) {
-        Anunciante->setAccessibleDescription(QString());
-        RepiteAlLector(Anunciante, TPropiedadLeida::Descripcion);
-    }
-    QWidget* Foco = Ventana->focusWidget();
-    Anunciante = Foco ? Foco : Ventana.get();
-    Anunciante->setAccessibleDescription(Qs(Text));
-    RepiteAlLector(Anunciante, TPropiedadLeida::Descripcion);
+    const QWidget* Foco = Forma.Nativa().focusWidget();
+    for (int i = 0; Foco && i < Forma.ControlCount(); ++i)
+        if (Widget(Forma.Controls(i)) == Foco)
+            return Forma.Controls(i);
+    return nullptr;
 }
+
+void DescribeAnunciante(TForm& Forma, TControl* Portador, const std::string& Texto)
+{
+    QWidget* w = Portador ? Widget(Portador) : Widget(&Forma);
+    w->setAccessibleDescription(Qs(Texto));
+    RepiteAlLector(w, TPropiedadLeida::Descripcion);
+}
+
+// A reader speaks the description as it changes.
+void DiEnVivo(TForm&, const std::string&) {}
 
 void TForm::Show()
 {

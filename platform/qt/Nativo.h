@@ -13,7 +13,6 @@ struct TNativo {
 };
 
 struct TVentanaNativa : QWidget {
-    QWidget* Anunciante = nullptr;  // what told the last text: a control's widget or the window
 };
 
 struct TGrafico {

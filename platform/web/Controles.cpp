@@ -1,5 +1,6 @@
 #include "Controles.h"
 
+#include "Densidad.h"
 #include "Formas.h"
 #include "Iconos.h"
 #include "Interno.h"
@@ -7,6 +8,7 @@
 #include "Puente.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -27,8 +29,12 @@ struct TFiguraNativa : TNativo {
     void Pinta() const override
     {
         const int Trazo = Ajustes.PenStyle == TPenStyle::psDot ? 1 : Ajustes.PenStyle == TPenStyle::psDashDot ? 2 : 0;
-        cv_figura(Caja.Left, Caja.Top, Caja.Width, Caja.Height, Ajustes.Shape == TShapeType::stRoundRect,
-                  ColorCss(Ajustes.PenColor).c_str(), Trazo, ColorCss(Ajustes.BrushColor).c_str(),
+        // The corners in device pixels, from the design's size as the desktop works them out.
+        const int Dpi = int(std::lround(cv_densidad() * DpiDelDiseno));
+        const int Diametro =
+            Ajustes.Shape == TShapeType::stRoundRect ? DiametroDeEsquina(Caja.Width, Caja.Height, Dpi) : -1;
+        cv_figura(Caja.Left, Caja.Top, Caja.Width, Caja.Height, Diametro, ColorCss(Ajustes.PenColor).c_str(), Trazo,
+                  ColorCss(Ajustes.BrushColor).c_str(),
                   Ajustes.BrushStyle == TBrushStyle::bsDiagCross);
     }
 

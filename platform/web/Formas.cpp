@@ -131,7 +131,22 @@ const TCapacidades& Capacidades()
     return c;
 }
 
-void TForm::Anuncia(const std::string& Text) { cv_anuncia(Text.c_str()); }
+TControl* ControlConElFoco(const TForm& Forma)
+{
+    const int Foco = cv_enfocado();
+    for (int i = 0; Foco && i < Forma.ControlCount(); ++i)
+        if (Forma.Controls(i)->Nativo().Elemento == Foco)
+            return Forma.Controls(i);
+    return nullptr;
+}
+
+// The window's element carries nothing: it never takes the focus.
+void DescribeAnunciante(TForm&, TControl* Portador, const std::string& Texto)
+{
+    cv_lleva_anuncio(Portador ? Portador->Nativo().Elemento : 0, Texto.c_str());
+}
+
+void DiEnVivo(TForm&, const std::string& Texto) { cv_anuncia(Texto.c_str()); }
 
 void TForm::Show()
 {

@@ -26,7 +26,11 @@ void cv_orden(int Elemento, int Lugar);
 void cv_nombre(int Elemento, const char* Texto);
 void cv_descripcion(int Elemento, const char* Texto);
 void cv_nombrado_por(int Control, int Etiqueta);
+// Texto (empty: none) into the live region.
 void cv_anuncia(const char* Texto);
+// Elemento (0: none) carries Texto as its description from when it next
+// gets the focus; an empty text takes away the one it carries.
+void cv_lleva_anuncio(int Elemento, const char* Texto);
 int cv_ancho_texto(const char* Css, const char* Texto);
 int cv_alto_texto(const char* Css);
 double cv_densidad();
@@ -36,7 +40,8 @@ void cv_empieza(int Ventana, const char* Fondo);
 void cv_rectangulo(int Left, int Top, int Width, int Height, const char* Color);
 void cv_letrero(int Left, int Top, int Width, int Height, const char* Fondo, const char* Css, const char* Color,
                 int Derecha, const char* Texto);
-void cv_figura(int Left, int Top, int Width, int Height, int Redondeada, const char* Pluma, int Trazo,
+// Diametro: the corners' diameter in device pixels, or -1 for a square-cornered shape.
+void cv_figura(int Left, int Top, int Width, int Height, int Diametro, const char* Pluma, int Trazo,
                const char* Brocha, int Rayada);
 void cv_dibujo(int Left, int Top, int Width, int Height, int Imagen);
 void cv_termina();

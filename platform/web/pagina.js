@@ -27,7 +27,7 @@ var CV = (function () {
   var esperando = null;       // the program's wait for the next click
   var cuadros = 0;
   var anuncio = null;          // the text told, until it is written into the live region
-  var anunciante = null;       // the control that had the focus when the last text was told
+  var anunciante = null;       // the control that carries the last text told (the program names it)
   var dicho = "";              // that text
   var tras_el_anuncio = [];    // boxes to open once the text told is in the region
   // How long after a change a screen reader surely knows of it: Chromium
@@ -122,17 +122,18 @@ var CV = (function () {
   }
 
   // The outline of a rounded rectangle as whole pixels, going round from
-  // its left side's top: each corner a quarter circle a quarter of the
-  // shorter side across, through the pixels' centres. The canvas would
-  // smooth a curve into grey; the desktop draws it sharp.
-  var contornos = new Map();  // "w×h" and its shape → its outline, made once
-  function contorno(w, h, redonda) {
-    var clave = w + "x" + h + (redonda ? "r" : "");
-    if (!contornos.has(clave)) contornos.set(clave, redonda ? haz_contorno_redondeado(w, h) : contorno_recto(w, h));
+  // its left side's top: each corner a quarter circle the program's
+  // diameter across (in device pixels; below 0, square corners), through
+  // the pixels' centres. The canvas would smooth a curve into grey; the
+  // desktop draws it sharp.
+  var contornos = new Map();  // "w×h" and its corners → its outline, made once
+  function contorno(w, h, diametro) {
+    var clave = w + "x" + h + (diametro >= 0 ? "r" + diametro : "");
+    if (!contornos.has(clave)) contornos.set(clave, diametro >= 0 ? haz_contorno_redondeado(w, h, diametro) : contorno_recto(w, h));
     return contornos.get(clave);
   }
-  function haz_contorno_redondeado(w, h) {
-    var r = Math.floor(Math.min(w, h) / 4) / 2;
+  function haz_contorno_redondeado(w, h, diametro) {
+    var r = diametro / 2;
     var puntos = [], vistos = new Set();
     function pon(x, y) {
       x = Math.round(x);
@@ -305,19 +306,12 @@ var CV = (function () {
       elementos.get(control).setAttribute("aria-labelledby", "cv" + etiqueta);
     },
     // The live region: a text equal to the last is told again, as it is
-    // written afresh after the region was emptied. The control that has the
-    // focus tells it again whenever it gets the focus back: it carries the
-    // text as its description from then on (not at once, or it would be
-    // told twice now), until the next text is told.
+    // written afresh after the region was emptied.
     anuncia: function (t) {
       var r = document.getElementById("anuncios");
       clearTimeout(anuncio);
       anuncio = null;
       r.textContent = "";
-      if (anunciante) anunciante.removeAttribute("aria-description");
-      var a = document.activeElement;
-      anunciante = t && a && a.dataset && a.dataset.cv && elementos.get(Number(a.dataset.cv)) === a ? a : null;
-      dicho = t;
       if (t) {
         anuncio = setTimeout(function () {
           r.textContent = t;
@@ -327,6 +321,21 @@ var CV = (function () {
           tras_el_anuncio = [];
           if (cuadro.length) setTimeout(function () { cuadro.forEach(function (f) { f(); }); }, TRAS_EL_ANUNCIO);
         }, 50);
+      }
+    },
+    // The control the program names carries a text told as its description
+    // from when it next gets the focus (not at once: the live region tells
+    // it now, and it would be told twice); an empty text takes away the one
+    // it carries.
+    lleva_anuncio: function (n, t) {
+      var el = n ? elementos.get(n) : null;
+      if (t) {
+        anunciante = el;
+        dicho = t;
+      } else if (el && el === anunciante) {
+        el.removeAttribute("aria-description");
+        anunciante = null;
+        dicho = "";
       }
     },
     ancho_texto: function (css, t) {
@@ -377,11 +386,12 @@ var CV = (function () {
       }
       ctx.restore();
     },
-    figura: function (l, t, w, h, redonda, pluma, trazo, brocha, rayada) {
+    figura: function (l, t, w, h, diametro, pluma, trazo, brocha, rayada) {
       // The shape covers its box up to its outline's far sides.
       var d = densidad(), L = Math.round(l * d), T = Math.round(t * d);
       var W = Math.round(d * (w - 1)) + 1, H = Math.round(d * (h - 1)) + 1;
-      var linea = contorno(W, H, redonda);
+      var redonda = diametro >= 0;
+      var linea = contorno(W, H, diametro);
       ctx.save();
       ctx.beginPath();
       if (redonda) {

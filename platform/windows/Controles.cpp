@@ -37,7 +37,7 @@ struct TFiguraNativa : TNativo {
         const int Derecha = EnPixeles(w - 1, d) + 1;
         const int Abajo = EnPixeles(h - 1, d) + 1;
         if (Redondeada) {
-            const int Diametro = EnPixeles(std::min(w, h) / 4, d);
+            const int Diametro = DiametroDeEsquina(w, h, d);
             RoundRect(Dc, 0, 0, Derecha, Abajo, Diametro, Diametro);
         } else {
             Rectangle(Dc, 0, 0, Derecha, Abajo);

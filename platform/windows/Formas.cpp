@@ -330,34 +330,43 @@ void AvisaDescripcionesPendientes()
             AvisaAlLector(h, EVENT_OBJECT_DESCRIPTIONCHANGE);
 }
 
-void TForm::Anuncia(const std::string& Text)
+// The focus is the system's: a control of the window's while it is active.
+TControl* ControlConElFoco(const TForm& Forma)
 {
-    const auto Dice = [this](HWND h, const std::string& t) {
-        TLeidoPorLector* l = h == Ventana->Hwnd ? &Ventana->Lector : LeidoDe(h);
-        if (!l)
-            return;
-        l->Descripcion = Utf16(t);
-        // A control the focus came to in this same event is read, name and
-        // description, as the reader handles the focus, after this.
-        if (h == Ventana->RecienEnfocado)
-            return;
-        // A reader reads the description as it handles the event, after the
-        // program is done with its own: one event per window at the end of
-        // the command, or a text withdrawn and told again in the same
-        // command (BORRA) would be read twice.
-        if (std::find(Pendientes.begin(), Pendientes.end(), h) == Pendientes.end()) {
-            if (Pendientes.empty())
-                PostMessageW(Ventana->Hwnd, DescripcionesCambiadas, 0, 0);
-            Pendientes.push_back(h);
-        }
-    };
     const HWND Foco = GetFocus();
-    const HWND Nuevo = Foco && IsChild(Ventana->Hwnd, Foco) && LeidoDe(Foco) ? Foco : Ventana->Hwnd;
-    if (Ventana->Anunciante && Ventana->Anunciante != Nuevo && IsWindow(Ventana->Anunciante))
-        Dice(Ventana->Anunciante, "");
-    Ventana->Anunciante = Nuevo;
-    Dice(Nuevo, Text);
+    if (!Foco || !IsChild(Forma.Nativa().Hwnd, Foco) || !LeidoDe(Foco))
+        return nullptr;
+    for (int i = 0; i < Forma.ControlCount(); ++i)
+        if (Forma.Controls(i)->Nativo().Hwnd == Foco)
+            return Forma.Controls(i);
+    return nullptr;
 }
+
+void DescribeAnunciante(TForm& Forma, TControl* Portador, const std::string& Texto)
+{
+    TVentanaNativa& v = Forma.Nativa();
+    const HWND h = Portador ? Portador->Nativo().Hwnd : v.Hwnd;
+    TLeidoPorLector* l = Portador ? LeidoDe(h) : &v.Lector;
+    if (!l)
+        return;
+    l->Descripcion = Utf16(Texto);
+    // A control the focus came to in this same event is read, name and
+    // description, as the reader handles the focus, after this.
+    if (h == v.RecienEnfocado)
+        return;
+    // A reader reads the description as it handles the event, after the
+    // program is done with its own: one event per window at the end of the
+    // command, or a text withdrawn and told again in the same command
+    // (BORRA, or the same text told again) would be read twice.
+    if (std::find(Pendientes.begin(), Pendientes.end(), h) == Pendientes.end()) {
+        if (Pendientes.empty())
+            PostMessageW(v.Hwnd, DescripcionesCambiadas, 0, 0);
+        Pendientes.push_back(h);
+    }
+}
+
+// MSAA readers speak the description as it changes.
+void DiEnVivo(TForm&, const std::string&) {}
 
 void TForm::Show()
 {

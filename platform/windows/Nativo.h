@@ -156,7 +156,6 @@ struct TVentanaNativa {
     TColor Color = clWhite;
     TBrochaGdi Fondo;
     std::vector<const TNativo*> Pintados;  // in creation order
-    HWND Anunciante = nullptr;             // the window that tells it
     HWND RecienEnfocado = nullptr;         // focused by the program in the event being handled
     TLeidoPorLector Lector;                // what a screen reader reads of the window itself
 
