@@ -92,7 +92,7 @@ class Navegador:
     def _mensaje(self, segundos=None):
         while b"\0" not in self.resto:
             if segundos is not None and not select.select([self.lee], [], [], segundos)[0]:
-                raise TimeoutError(f"chromium no dijo nada en {segundos} s")
+                raise TimeoutError("chromium no respondió a tiempo")
             trozo = self.lee.read(1 << 16)
             if not trozo:
                 raise RuntimeError("chromium terminó")
@@ -110,7 +110,10 @@ class Navegador:
         self.escribe.write(json.dumps(m).encode() + b"\0")
         fin = None if plazo is None else time.monotonic() + plazo
         while True:
-            r = self._mensaje(None if fin is None else max(0, fin - time.monotonic()))
+            try:
+                r = self._mensaje(None if fin is None else max(0, fin - time.monotonic()))
+            except TimeoutError:
+                raise TimeoutError(f"{metodo}: sin respuesta en {plazo} s") from None
             if r.get("method") == "Runtime.consoleAPICalled":
                 self.consola.append(" ".join(str(a.get("value", a.get("description", ""))) for a in r["params"]["args"]))
             elif r.get("method") == "Runtime.exceptionThrown":
