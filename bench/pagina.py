@@ -139,16 +139,13 @@ MIRA = """(() => {
     });
   };
   // The floor: the same pictures, each decoded by the browser as the page
-  // decodes a new one, one after another.
+  // decodes a new one (createImageBitmap of its bytes), one after another.
   window.__suelo = async function () {
     const cargas = window.__cargas;
     const t0 = performance.now();
     for (const b of cargas) {
-      const url = URL.createObjectURL(new Blob([b], { type: "image/x-icon" }));
-      const i = new Image();
-      i.src = url;
-      await i.decode();
-      URL.revokeObjectURL(url);
+      const i = await createImageBitmap(new Blob([b], { type: "image/x-icon" }));
+      i.close();
     }
     return [performance.now() - t0, cargas.length];
   };
@@ -205,21 +202,19 @@ def cuartos(v):
 
 def main():
     pagina, iconos, pares, lecciones = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
-    trabajo = tempfile.mkdtemp(prefix="conversor-bench-")
-    base = os.path.join(trabajo, "base.html")
-    pagina_base(iconos, base)
-    tamano, tamano_base = os.path.getsize(pagina), os.path.getsize(base)
-    with navegador.Navegador() as nav:
-        # One of each first, unmeasured, to warm the caches alike.
-        primera_pintura(nav, pagina)
-        primera_pintura(nav, base)
-        prog, suelo = [], []
-        for _ in range(pares):
-            prog.append(primera_pintura(nav, pagina))
-            suelo.append(primera_pintura(nav, base))
-        casos = clics(nav, pagina, lecciones) if lecciones else {}
-    os.remove(base)
-    os.rmdir(trabajo)
+    with tempfile.TemporaryDirectory(prefix="conversor-bench-") as trabajo:
+        base = os.path.join(trabajo, "base.html")
+        pagina_base(iconos, base)
+        tamano, tamano_base = os.path.getsize(pagina), os.path.getsize(base)
+        with navegador.Navegador() as nav:
+            # One of each first, unmeasured, to warm the caches alike.
+            primera_pintura(nav, pagina)
+            primera_pintura(nav, base)
+            prog, suelo = [], []
+            for _ in range(pares):
+                prog.append(primera_pintura(nav, pagina))
+                suelo.append(primera_pintura(nav, base))
+            casos = clics(nav, pagina, lecciones) if lecciones else {}
 
     print(f"pairs: {pares}, interleaved, each page in a new tab of one headless Chromium, on {os.cpu_count()} cores "
           f"(affinity: {len(os.sched_getaffinity(0))})")

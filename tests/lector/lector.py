@@ -103,7 +103,8 @@ class Lector:
                 self.Cerrados += 1
                 self.Dialogo = None
         elif e.type == "window:activate":
-            if Objeto.getRole() in CUADROS:
+            # A box already heard as its focus came first is not heard again.
+            if Objeto.getRole() in CUADROS and Objeto != self.Dialogo:
                 self.Abre(Objeto)
         elif e.type.startswith("object:state-changed:focused"):
             if e.detail1 and Objeto != self.Foco and Objeto.getRole() != pyatspi.ROLE_DOCUMENT_WEB:
@@ -278,10 +279,8 @@ class PaginaEnChromium:
     sends them (Input.dispatchKeyEvent). The pictures are the page's own
     files, in the memory of its program (emscripten's FS)."""
 
-    # xdotool's name of a key: the DOM's key and code, the Windows key code
-    # and the text it types.
-    TECLAS = {"Tab": ("Tab", "Tab", 9, None), "Return": ("Enter", "Enter", 13, "\r"),
-              "space": (" ", "Space", 32, " ")}
+    # xdotool's name of a key: the DOM's.
+    TECLAS = {"Tab": "Tab", "Return": "Enter", "space": " "}
 
     def __init__(self, Carpeta):
         self.Navegador = navegador.Navegador(
@@ -301,24 +300,13 @@ class PaginaEnChromium:
     def DaElFoco(self):
         pass  # the page gives it back itself as a box closes
 
-    def Pulsa(self, Tipo, Modificadores=0, **Tecla):
-        self.Navegador.orden("Input.dispatchKeyEvent", type=Tipo, modifiers=Modificadores, **Tecla)
-
     def Tecla(self, Tecla):
         *Modificadores, Nombre = Tecla.split("+")
-        Mascara = 8 if "shift" in Modificadores else 0
-        Clave, Codigo, Virtual, Texto = self.TECLAS[Nombre]
-        Comun = dict(key=Clave, code=Codigo, windowsVirtualKeyCode=Virtual)
-        if Texto:
-            self.Pulsa("keyDown", Mascara, text=Texto, **Comun)
-        else:
-            self.Pulsa("rawKeyDown", Mascara, **Comun)
-        self.Pulsa("keyUp", Mascara, **Comun)
+        self.Navegador.pulsa(self.TECLAS[Nombre], mayusculas="shift" in Modificadores)
 
     def Escribe(self, Texto):
         for Letra in Texto:
-            self.Pulsa("keyDown", text=Letra, key=Letra)
-            self.Pulsa("keyUp", key=Letra)
+            self.Navegador.pulsa(Letra)
 
     def Quita(self, Archivo):
         self.Navegador.evalua("(n => { (globalThis.quitados ??= {})[n] = FS.readFile(n); FS.unlink(n); })(%s)"

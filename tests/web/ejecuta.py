@@ -33,23 +33,6 @@ class Fallo(Exception):
     pass
 
 
-class Consola:
-    """Where navegador.py puts the page's console lines: kept in order here
-    until the loop below takes them."""
-
-    def __init__(self):
-        self.lineas = []
-
-    def append(self, linea):
-        self.lineas.append(linea)
-
-    def __getitem__(self, i):
-        return self.lineas[i]
-
-    def __len__(self):
-        return len(self.lineas)
-
-
 def mensaje(n, segundos):
     """The browser's next message (its console lines go to n.consola), or
     None when it says nothing for that long."""
@@ -80,16 +63,6 @@ def atiende(n, m):
 
 
 # What the page asks for, as a keyboard or a mouse gives it.
-def tecla(n, nombre):
-    codigo, virtual, texto = navegador.Navegador.TECLAS[nombre]
-    comun = dict(key=nombre, code=codigo, windowsVirtualKeyCode=virtual, modifiers=0)
-    if texto:
-        n.orden("Input.dispatchKeyEvent", type="keyDown", text=texto, **comun)
-    else:
-        n.orden("Input.dispatchKeyEvent", type="rawKeyDown", **comun)
-    n.orden("Input.dispatchKeyEvent", type="keyUp", **comun)
-
-
 def doble_clic(n, x, y):
     n.orden("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
     for veces in (1, 2):
@@ -99,7 +72,7 @@ def doble_clic(n, x, y):
 
 def pedido(n, p):
     if "tecla" in p:
-        tecla(n, p["tecla"])
+        n.pulsa(p["tecla"])
     elif "dobleclic" in p:
         doble_clic(n, *p["dobleclic"])
     else:
@@ -108,15 +81,15 @@ def pedido(n, p):
 
 
 def corre(n, pagina, argumentos, entorno):
-    n.consola = Consola()
+    n.consola = []
     n.orden("Emulation.setFocusEmulationEnabled", enabled=True)
     n.orden("Page.addScriptToEvaluateOnNewDocument",
             source="window.CV_PRUEBA = " + json.dumps({"argumentos": argumentos, "entorno": entorno}) + ";")
     n.orden("Page.navigate", url="file://" + os.path.abspath(pagina))
     tomadas = 0
     while True:
-        while tomadas < len(n.consola.lineas):
-            linea = n.consola.lineas[tomadas]
+        while tomadas < len(n.consola):
+            linea = n.consola[tomadas]
             tomadas += 1
             # What navegador.py met while it waited for an answer.
             if linea.startswith("EXCEPCIÓN: "):
@@ -139,17 +112,13 @@ def corre(n, pagina, argumentos, entorno):
 def que_hace(n):
     """What a silent page is doing, asked for a few seconds at the most: a
     program that runs on without end never lets the page answer."""
-    n.numero += 1
-    n.escribe.write(json.dumps({"id": n.numero, "method": "Runtime.evaluate", "sessionId": n.sesion, "params": {
-        "expression": "(() => { const d = document.querySelector('dialog[open]'); return d ? d.textContent : ''; })()",
-        "returnByValue": True}}).encode() + b"\0")
-    while True:
-        m = mensaje(n, 3)
-        if m is None:
-            return "su programa no devuelve el turno al navegador"
-        if m.get("id") == n.numero:
-            abierto = m.get("result", {}).get("result", {}).get("value")
-            return f"tiene una caja abierta: «{abierto}»" if abierto else "su programa espera algo que no llega"
+    try:
+        r = n.orden("Runtime.evaluate", plazo=3, returnByValue=True, expression=(
+            "(() => { const d = document.querySelector('dialog[open]'); return d ? d.textContent : ''; })()"))
+    except TimeoutError:
+        return "su programa no devuelve el turno al navegador"
+    abierto = r.get("result", {}).get("value")
+    return f"tiene una caja abierta: «{abierto}»" if abierto else "su programa espera algo que no llega"
 
 
 def main():

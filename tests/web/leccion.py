@@ -81,7 +81,7 @@ SIN_DIGITOS = "_" * 16
 
 NATIVO = sys.argv[2] if len(sys.argv) > 2 else None
 DENSIDAD = int(sys.argv[3]) if len(sys.argv) > 3 else 1
-TRABAJO = tempfile.mkdtemp(prefix="conversor-web-")
+TRABAJO = None  # the lessons' screenshots and the Linux window's pictures
 
 
 def referencias():
@@ -244,17 +244,17 @@ def con_el_teclado(n):
     como_en_linux(n, "4-hexadecimal", "65535")
 
 
-if NATIVO:
-    referencias()
-with navegador.Navegador(densidad=DENSIDAD) as nav:
-    for prueba in (leccion_de_13, lector, cuadros, con_el_teclado):
-        try:
-            prueba(nav)
-        except Exception as e:
-            fallos.append(f"{prueba.__name__}: {e}")
-    if any("EXCEPCIÓN" in c for c in nav.consola):
-        fallos.append("errores en la página: " + "\n".join(nav.consola))
-subprocess.run(["rm", "-rf", TRABAJO])
+with tempfile.TemporaryDirectory(prefix="conversor-web-") as TRABAJO:
+    if NATIVO:
+        referencias()
+    with navegador.Navegador(densidad=DENSIDAD) as nav:
+        for prueba in (leccion_de_13, lector, cuadros, con_el_teclado):
+            try:
+                prueba(nav)
+            except Exception as e:
+                fallos.append(f"{prueba.__name__}: {e}")
+        if any("EXCEPCIÓN" in c for c in nav.consola):
+            fallos.append("errores en la página: " + "\n".join(nav.consola))
 for f in fallos:
     print(f)
 print("bien" if not fallos else f"{len(fallos)} fallos")

@@ -81,7 +81,7 @@ var CVPrueba = (function () {
   };
   Module.onAbort = function (que) { CVPrueba.di({ aborta: String(que) }); };
   Module.onRuntimeInitialized = function () {
-    Promise.all([document.fonts.load('11px "Tahoma"'), document.fonts.load('bold 16px "Tahoma"')]).then(function () {
+    Fuentes.then(function () {
       var r = Module.callMain(prueba.argumentos);
       // A program that waited for the browser returns later, when its main
       // returns after the last wait.
