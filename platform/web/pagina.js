@@ -34,6 +34,10 @@ var CV = (function () {
   // sends what changed in a page at most every 150 ms. A change sent with
   // the opening of a modal box is lost when it lies outside the box.
   var TRAS_EL_ANUNCIO = 250;
+  // A text told goes into the live region once what the handler changed
+  // before it (a button's caption, the focus) has been sent on by itself:
+  // sent together, a screen reader may hear the text first.
+  var ANTES_DEL_ANUNCIO = 200;
 
   function densidad() { return window.devicePixelRatio || 1; }
 
@@ -320,7 +324,7 @@ var CV = (function () {
           var cuadro = tras_el_anuncio;
           tras_el_anuncio = [];
           if (cuadro.length) setTimeout(function () { cuadro.forEach(function (f) { f(); }); }, TRAS_EL_ANUNCIO);
-        }, 50);
+        }, ANTES_DEL_ANUNCIO);
       }
     },
     // The control the program names carries a text told as its description
