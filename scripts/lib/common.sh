@@ -20,8 +20,10 @@ WEB=${CONVERSOR_BUILD_WEB:-$ROOT/build-web}
 PAQUETES_PROGRAMA=(g++ make cmake qt6-base-dev libxkbcommon-dev fonts-wine fonts-dejavu-core)
 PAQUETES_BASE=("${PAQUETES_PROGRAMA[@]}" libgtest-dev libbenchmark-dev)
 # The Windows build, cross-compiled (GoogleTest is built from its sources),
-# and what runs it: Wine on a virtual X server, driven and watched from outside.
-PAQUETES_WINDOWS=(g++-mingw-w64-x86-64-posix googletest)
+# and its Windows Installer package, compiled by wixl and read back by
+# msiinfo; and what runs it: Wine on a virtual X server, driven and watched
+# from outside.
+PAQUETES_WINDOWS=(g++-mingw-w64-x86-64-posix googletest wixl msitools)
 # The browser build (GoogleTest is built from its sources for its tests),
 # and the browser its tests run in, with the accessibility bus that a
 # screen reader hears the page on.
@@ -82,12 +84,14 @@ necesita_paquetes() {
 # Whether DIR holds a build system made with the packages now installed: a
 # folder configured before Qt was there, or whose configuring failed, does
 # not; nor a Windows build configured before Wine was there to run its tests
-# (./scripts/windows alone installs no Wine).
+# (./scripts/windows alone installs no Wine), or before wixl was there to
+# make the MSI.
 configurada() {
     [ -f "$1/CMakeCache.txt" ] && { [ -f "$1/Makefile" ] || [ -f "$1/build.ninja" ]; } &&
         ! grep -q '^Qt6_DIR:PATH=.*NOTFOUND$\|^benchmark_DIR:PATH=.*NOTFOUND$' "$1/CMakeCache.txt" &&
         ! { grep -q '^CONVERSOR_WINE:FILEPATH=.*NOTFOUND$' "$1/CMakeCache.txt" &&
-            { command -v wine64 || [ -x /usr/lib/wine/wine64 ]; } >/dev/null; }
+            { command -v wine64 || [ -x /usr/lib/wine/wine64 ]; } >/dev/null; } &&
+        ! { grep -q '^CONVERSOR_WIXL:FILEPATH=.*NOTFOUND$' "$1/CMakeCache.txt" && command -v wixl >/dev/null; }
 }
 
 # compila DIR [-DOPTION…] [TARGET…]: configures DIR with the options unless
