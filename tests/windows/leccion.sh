@@ -8,13 +8,19 @@
 # and each box is found by its title.
 #
 #   leccion.sh ZIP NATIVE_BUILD
+#   leccion.sh --acceso PROGRAM FOLDER NATIVE_BUILD
+# The second starts an installed program (PROGRAM, a Windows path) in
+# FOLDER, as its shortcut does, and looks at its first moment only.
 # Needs DISPLAY and WINEPREFIX (scripts/lib/wine.sh sets them up). With
 # CONVERSOR_DPI=192 (densidad.sh sets it, with Wine's screen at that
 # density) the window is compared with the native one at device pixel
 # ratio 2, and driven at its places there.
 set -euo pipefail
-zip=$1
-nativo=$2
+if [ "$1" = --acceso ]; then
+    exe=$2 carpeta=$(winepath -u "$3") nativo=$4 zip=
+else
+    exe=conversor.exe zip=$1 nativo=$2
+fi
 dpi=${CONVERSOR_DPI:-96}
 [ "$((dpi % 96))" -eq 0 ] || { echo "the native window is compared at whole scales only, not at $dpi DPI"; exit 2; }
 s=$((dpi / 96))
@@ -33,7 +39,10 @@ for cara in 'Tahoma (TrueType)' 'Tahoma Bold (TrueType)'; do
     tahoma[$cara]=$(wine reg query "$fuentes" /v "$cara" 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
 done
 termina() {
-    [ -n "$programa" ] && kill "$programa" 2>/dev/null || true
+    if [ -n "$programa" ]; then
+        kill "$programa" 2>/dev/null || true
+        wait "$programa" 2>/dev/null || true
+    fi
     wine reg delete "$sustitutos" /v Tahoma /f >/dev/null 2>&1 || true
     for cara in "${!tahoma[@]}"; do
         [ -z "${tahoma[$cara]}" ] || wine reg add "$fuentes" /v "$cara" /d "${tahoma[$cara]}" /f >/dev/null 2>&1 || true
@@ -50,16 +59,18 @@ wine reg add "$sustitutos" /v Tahoma /d 'DejaVu Sans' /f >/dev/null 2>&1
     echo "<dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>$trabajo/fontconfig-cache</cachedir></fontconfig>"
 } >"$trabajo/fonts.conf"
 
-cmake -E chdir "$trabajo" cmake -E tar xf "$zip"
-carpeta=$(ls -d "$trabajo"/conversor-*-windows)
-[ "$(ls "$carpeta"/*.ico | wc -l)" -eq 21 ] || { echo "the zip does not hold the 21 pictures"; exit 1; }
+if [ -n "$zip" ]; then
+    cmake -E chdir "$trabajo" cmake -E tar xf "$zip"
+    carpeta=$(ls -d "$trabajo"/conversor-*-windows)
+    [ "$(ls "$carpeta"/*.ico | wc -l)" -eq 21 ] || { echo "the zip does not hold the 21 pictures"; exit 1; }
+fi
 # The native window's pictures of the same lessons.
-for n in 13 65535; do
+for n in 13 ${zip:+65535}; do
     QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$s "$nativo/tests/capturas" "$nativo/icons" "$trabajo/linux/$n" $n >/dev/null
 done
 
 cd "$carpeta"
-FONTCONFIG_FILE="$trabajo/fonts.conf" wine conversor.exe &
+FONTCONFIG_FILE="$trabajo/fonts.conf" wine "$exe" &
 programa=$!
 ventana=$(timeout 60 xdotool search --sync --name '^Conversión Decimal a Binaria$' | head -1)
 eval "$(xdotool getwindowgeometry --shell "$ventana")"
@@ -123,6 +134,10 @@ leccion() {
 }
 
 espera 0-inicio
+if [ -z "$zip" ]; then
+    echo "the installed program started as on Linux"
+    exit 0
+fi
 leccion 13
 clic 710 28                # BORRA
 espera 0-inicio
