@@ -83,14 +83,16 @@ valor() { sed -n "s/^\"$2\"=\"\(.*\)\"\$/\1/p" <<<"$1" | head -1; }
 cmake -E chdir "$trabajo" cmake -E tar xf "$zip"
 del_zip=$(ls -d "$trabajo"/conversor-*-windows)
 
-# instalado VERSION CODE: installed as that version, the only one.
+# instalado VERSION CODE: installed as that version, the only one. Sets
+# destino and inicio, what the shortcut starts and where.
+destino= inicio=
 instalado() {
-    local version=$1 codigo=$2 fallos=0 entradas texto icono lineas destino inicio
+    local version=$1 codigo=$2 fallos=0 entradas texto icono lineas
     # The uninstall entry.
     entradas=$(exporta 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' |
         awk -v n="\"DisplayName\"=\"$nombre\"" '/^\[/ { clave = $0 } $0 == n { print clave }')
     if [ "$entradas" != "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$codigo]" ]; then
-        echo "the uninstall entries named «$nombre» are not {$codigo} alone:"
+        echo "the uninstall entries named «$nombre» are not $codigo alone:"
         echo "${entradas:-none}"
         fallos=1
     fi
@@ -172,8 +174,8 @@ mv "$trabajo/archivos" "$trabajo/archivos_antes"
 msiexec /i "$(winepath -w "$msi")"
 instalado "$version" "$codigo"
 echo "$version installed"
-# Started as the shortcut says (its target and folder, checked above).
-bash "$aqui/leccion.sh" --acceso "$programa" "$carpeta" "$nativo"
+# Started as the shortcut says: its target, in its folder.
+bash "$aqui/leccion.sh" --acceso "$destino" "$inicio" "$nativo"
 
 msiexec /i "$(winepath -w "$siguiente")"
 instalado "$version_siguiente" "$codigo_siguiente"
