@@ -62,6 +62,8 @@ msiexec() {
     timeout 120 wine msiexec "$@" /qn /l*v "$registro" </dev/null >/dev/null 2>&1 || rc=$?
     [ "$rc" -ne 124 ] || { echo "msiexec $1 waited for ever: a window, under /qn?"; return 1; }
     if [ "$rc" -ne 0 ]; then
+        # The status is the last byte of Windows Installer's error code
+        # (102 for 1638, another version of the same product installed).
         echo "msiexec $* failed (status $rc); the end of its log:"
         iconv -f WINDOWS-1252 -t UTF-8 "$trabajo/msiexec.log" | tail -30
         return 1
@@ -75,6 +77,13 @@ exporta() {
     rm -f "$trabajo/clave.reg"
     wine reg export "$1" "$reg_archivo" /y /reg:64 >/dev/null 2>&1 || return 0
     iconv -f UTF-16 -t UTF-8 "$trabajo/clave.reg" | tr -d '\r'
+}
+# valores: every value of the machine's and the user's software settings, a
+# line each after its key, sorted; but for Wine's own (its caches).
+valores() {
+    { exporta 'HKLM\Software'; exporta 'HKCU\Software'; } |
+        awk '/^\[/ { clave = $0; next } NF && clave !~ /^\[HKEY_[A-Z_]*\\Software\\Wine[]\\]/ { print clave "\t" $0 }' |
+        LC_ALL=C sort
 }
 # valor TEXT NAME: the string value NAME of the first key in TEXT.
 valor() { sed -n "s/^\"$2\"=\"\(.*\)\"\$/\1/p" <<<"$1" | head -1; }
@@ -144,17 +153,20 @@ instalado() {
 
 # nada_nuestro: nothing of the program in the prefix, as at first.
 nada_nuestro() {
-    local fallos=0 c restos
+    local fallos=0 c
     [ ! -e "$instalada" ] || { echo "$carpeta is still there:"; ls "$instalada"; fallos=1; }
     [ -z "$(wine "$lector" | tr -d '\r')" ] || { echo "a Start-menu shortcut is still there"; fallos=1; }
     for c in "$codigo" "$codigo_siguiente"; do
         [ ! -e "$(winepath -u "C:\\windows\\Installer\\$c")" ] || { echo "Windows Installer still keeps $c's icon"; fallos=1; }
     done
-    # No registry value or key names the program's codes, name or folder.
-    restos=$( { exporta 'HKLM\Software'; exporta 'HKCU\Software'; } |
-        grep -F -i -e "$codigo" -e "$(comprimido "$codigo")" -e "$codigo_siguiente" -e "$(comprimido "$codigo_siguiente")" \
-            -e "$mejora" -e "$(comprimido "$mejora")" -e "$nombre" -e 'Program Files\\conversor' || true)
-    [ -z "$restos" ] || { echo "the registry still has:"; echo "$restos"; fallos=1; }
+    # The registry's values as before the program was installed (Windows
+    # Installer leaves the keys it made for itself, empty).
+    valores >"$trabajo/valores"
+    if [ -f "$trabajo/valores_antes" ] && ! diff "$trabajo/valores_antes" "$trabajo/valores" >"$trabajo/diferencias"; then
+        echo "the registry's values are not as before (> new, < gone):"
+        cat "$trabajo/diferencias"
+        fallos=1
+    fi
     # No file left either: the prefix's files as before the program was
     # installed, but for Windows Installer's own folder, made at the first
     # install, and the temporary files.
@@ -170,6 +182,7 @@ nada_nuestro() {
 
 nada_nuestro || { echo "the prefix had the program before it was installed"; exit 1; }
 mv "$trabajo/archivos" "$trabajo/archivos_antes"
+mv "$trabajo/valores" "$trabajo/valores_antes"
 
 msiexec /i "$(winepath -w "$msi")"
 instalado "$version" "$codigo"

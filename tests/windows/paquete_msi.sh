@@ -1,19 +1,18 @@
 #!/usr/bin/env bash
 # The MSI read back with msiinfo, as Windows Installer will read it: its
-# summary (a 64-bit package, with a package code), and its tables holding
+# summary (a 64-bit package of this version), and its tables holding
 # together: every file of the zip, each installed in Program
 # Files\conversor with the one feature; the Start-menu shortcut a plain
 # one to the program, starting it in the program's own folder; the uninstall
 # entry's icon; the upgrade of any older version of the same upgrade code,
-# removed before this one installs. The same sources built again give the
-# same product and a new package code; the next version, a new product
-# code and the same upgrade code. And the build fails on a warning of
-# wixl's: a source it warns about leaves no package.
+# removed before this one installs; the next version, a new product code
+# and the same upgrade code. And the build fails on a warning of wixl's: a
+# source it warns about leaves no package. (wixl gives every package a new
+# package code of its own, whatever the source says.)
 #
 #   paquete_msi.sh MSI NEXT_MSI ZIP WARNING_WXS BUILD_COMMAND…
-# BUILD_COMMAND makes the MSI's version again when given -DSALIDA=FILE and
-# -P the build's script (instalador/wixl.cmake); with -DWXS=WARNING_WXS, a
-# source wixl warns about.
+# BUILD_COMMAND is the MSI's build (instalador/wixl.cmake) without its
+# output and its script; it is run with WARNING_WXS as the source.
 set -euo pipefail
 msi=$1 siguiente=$2 zip=$3 aviso=$4
 shift 4
@@ -32,15 +31,8 @@ version=$(propiedad "$msi" ProductVersion)
 nombre=$(propiedad "$msi" ProductName)
 [ "$(resumen "$msi" Subject)" = "$nombre $version" ] || falla "the summary's subject is «$(resumen "$msi" Subject)»"
 [[ $(resumen "$msi" Template) == x64\;* ]] || falla "not a 64-bit package: template «$(resumen "$msi" Template)»"
-grep -Eq "$guid" <<<"$(resumen "$msi" 'Revision number (UUID)')" || falla "no package code in the summary"
 [ "$(propiedad "$msi" ALLUSERS)" = 1 ] || falla "not installed for every user of the PC (ALLUSERS)"
 
-# Built again: the same product, another package.
-"$@" -DSALIDA="$trabajo/otra.msi" -P "$(dirname "$0")/../../instalador/wixl.cmake" >/dev/null
-[ "$(resumen "$trabajo/otra.msi" 'Revision number (UUID)')" != "$(resumen "$msi" 'Revision number (UUID)')" ] ||
-    falla "two builds have the same package code"
-diff <(tabla "$msi" Property) <(tabla "$trabajo/otra.msi" Property) >/dev/null ||
-    falla "two builds of $version have other properties (product code)"
 # The next version: another product, the same upgrade code.
 mejora=$(propiedad "$msi" UpgradeCode)
 grep -Eq "$guid" <<<"$mejora" || falla "no upgrade code"
@@ -55,10 +47,13 @@ diff <(ls "$trabajo"/conversor-*-windows) <(tabla "$msi" File | cut -f3 | sort) 
     { falla "the package's files are not the zip's (< only in the zip, > only in the package):"; cat "$trabajo/diferencias"; }
 carpeta=$(tabla "$msi" Directory | awk -F'\t' '$2 == "ProgramFiles64Folder" && $3 == "conversor" { print $1 }')
 [ -n "$carpeta" ] || falla "no folder conversor in Program Files"
-while IFS=$'\t' read -r componente directorio; do
+# And each has a GUID: Windows Installer keeps no count of a component
+# without one, and never removes it.
+while IFS=$'\t' read -r componente id directorio; do
     [ "$directorio" = "$carpeta" ] || falla "$componente installs into $directorio"
     tabla "$msi" FeatureComponents | cut -f2 | grep -qx "$componente" || falla "$componente is in no feature"
-done < <(tabla "$msi" Component | cut -f1,3)
+    grep -Eq "$guid" <<<"$id" || falla "$componente has no GUID: it would stay after an uninstall"
+done < <(tabla "$msi" Component | cut -f1-3 | sed 's/\t\t/\t-\t/')
 tabla "$msi" Feature | awk -F'\t' '$6 != 1 { exit 1 }' || falla "a feature that does not install by itself"
 
 # The shortcut: a plain one (an advertised shortcut's target is a feature),
