@@ -5,7 +5,8 @@
 # and the uninstall entry says its name, version and publisher, with its
 # icon; the program started as the shortcut says shows its first moment as
 # the native window does (leccion.sh). The next version installs over it as
-# an upgrade: one entry, the new version, nothing of the old one left.
+# an upgrade: one entry, the new version, nothing of the old one left; and
+# the old one does not install over the new.
 # Uninstalled, nothing of it is left: no file, no shortcut, no registry
 # value naming it.
 #
@@ -79,10 +80,9 @@ exporta() {
     iconv -f UTF-16 -t UTF-8 "$trabajo/clave.reg" | tr -d '\r'
 }
 # valores: every value of the machine's and the user's software settings, a
-# line each after its key, sorted; but for Wine's own (its caches).
+# line each after its key, sorted.
 valores() {
-    { exporta 'HKLM\Software'; exporta 'HKCU\Software'; } |
-        awk '/^\[/ { clave = $0; next } NF && clave !~ /^\[HKEY_[A-Z_]*\\Software\\Wine[]\\]/ { print clave "\t" $0 }' |
+    { exporta 'HKLM\Software'; exporta 'HKCU\Software'; } | awk '/^\[/ { clave = $0; next } NF { print clave "\t" $0 }' |
         LC_ALL=C sort
 }
 # valor TEXT NAME: the string value NAME of the first key in TEXT.
@@ -159,14 +159,19 @@ nada_nuestro() {
     for c in "$codigo" "$codigo_siguiente"; do
         [ ! -e "$(winepath -u "C:\\windows\\Installer\\$c")" ] || { echo "Windows Installer still keeps $c's icon"; fallos=1; }
     done
-    # The registry's values as before the program was installed (Windows
-    # Installer leaves the keys it made for itself, empty).
+    # No registry value names the program's codes, name or folder. And
+    # none of those new since before it was installed (Wine's services add
+    # some of their own meanwhile) names it, or is Windows Installer's (it
+    # leaves the keys it made for itself, empty).
     valores >"$trabajo/valores"
-    if [ -f "$trabajo/valores_antes" ] && ! diff "$trabajo/valores_antes" "$trabajo/valores" >"$trabajo/diferencias"; then
-        echo "the registry's values are not as before (> new, < gone):"
-        cat "$trabajo/diferencias"
-        fallos=1
-    fi
+    {
+        grep -F -i -e "$codigo" -e "$(comprimido "$codigo")" -e "$codigo_siguiente" -e "$(comprimido "$codigo_siguiente")" \
+            -e "$mejora" -e "$(comprimido "$mejora")" -e "$nombre" -e 'Program Files\\conversor' "$trabajo/valores"
+        [ ! -f "$trabajo/valores_antes" ] ||
+            LC_ALL=C comm -13 "$trabajo/valores_antes" "$trabajo/valores" |
+            grep -F -i -e conversor -e '\Installer\' -e '\Uninstall\'
+    } | LC_ALL=C sort -u >"$trabajo/restos" || true
+    [ ! -s "$trabajo/restos" ] || { echo "the registry still has:"; cat "$trabajo/restos"; fallos=1; }
     # No file left either: the prefix's files as before the program was
     # installed, but for Windows Installer's own folder, made at the first
     # install, and the temporary files.
@@ -197,6 +202,13 @@ restos=$(exporta 'HKLM\Software' | grep -F -i -e "$codigo" -e "$(comprimido "$co
 [ -z "$restos" ] || { echo "the registry still names $version:"; echo "$restos"; exit 1; }
 [ ! -e "$(winepath -u "C:\\windows\\Installer\\$codigo")" ] || { echo "Windows Installer still keeps $version's icon"; exit 1; }
 echo "$version_siguiente installed over $version"
+# The older version does not install over the newer: Windows Installer
+# refuses it, 1603 (status 67), and the newer stays as it was.
+rc=0
+timeout 120 wine msiexec /i "$(winepath -w "$msi")" /qn </dev/null >/dev/null 2>&1 || rc=$?
+[ "$rc" -eq 67 ] || { echo "$version over $version_siguiente: msiexec ended with status $rc, not 67 (1603, refused)"; exit 1; }
+instalado "$version_siguiente" "$codigo_siguiente"
+echo "$version refused over $version_siguiente"
 
 msiexec /x "$(winepath -w "$siguiente")"
 nada_nuestro

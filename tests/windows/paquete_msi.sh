@@ -5,10 +5,11 @@
 # Files\conversor with the one feature; the Start-menu shortcut a plain
 # one to the program, starting it in the program's own folder; the uninstall
 # entry's icon; the upgrade of any older version of the same upgrade code,
-# removed before this one installs; the next version, a new product code
-# and the same upgrade code. And the build fails on a warning of wixl's: a
-# source it warns about leaves no package. (wixl gives every package a new
-# package code of its own, whatever the source says.)
+# removed before this one installs, and no install over a newer one; the
+# next version, a new product code and the same upgrade code. And the build
+# fails on a warning of wixl's: a source it warns about leaves no package.
+# (wixl gives every package a new package code of its own, whatever the
+# source says.)
 #
 #   paquete_msi.sh MSI NEXT_MSI ZIP WARNING_WXS BUILD_COMMAND…
 # BUILD_COMMAND is the MSI's build (instalador/wixl.cmake) without its
@@ -77,6 +78,10 @@ tabla "$msi" Icon | cut -f1 | grep -qx "$icono" || falla "the uninstall entry's 
 # after InstallValidate, before anything of this one is installed.
 awk -F'\t' -v m="$mejora" -v v="$version" '$1 == m && $3 == v && int($5 / 2) % 2 == 0 { ok = 1 } END { exit !ok }' \
     <(tabla "$msi" Upgrade) || falla "no upgrade row that removes the older versions of $mejora"
+# A newer version of it installed is found, and stops this one.
+nueva=$(tabla "$msi" Upgrade | awk -F'\t' -v m="$mejora" -v v="$version" '$1 == m && $2 == v && int($5 / 2) % 2 == 1 { print $7 }')
+[ -n "$nueva" ] && tabla "$msi" LaunchCondition | cut -f1 | grep -qx "NOT $nueva" ||
+    falla "a newer version installed does not stop this one (no launch condition on ${nueva:-an upgrade row})"
 secuencia() { tabla "$msi" InstallExecuteSequence | awk -F'\t' -v a="$1" '$1 == a { print $3 }'; }
 quita=$(secuencia RemoveExistingProducts)
 [ -n "$quita" ] && [ "$quita" -gt "$(secuencia InstallValidate)" ] && [ "$quita" -lt "$(secuencia InstallInitialize)" ] ||
