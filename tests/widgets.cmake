@@ -127,6 +127,15 @@ if(NOT CONVERSOR_PLATAFORMA STREQUAL "qt")
 endif()
 
 conversor_widget_test(test_qt window test_qt.cpp)
+# The runtime folder's variables, unset and naming missing folders, left as given.
+set(entorno_sin_variables "XDG_RUNTIME_DIR=unset:;TMPDIR=unset:")
+set(entorno_carpetas_que_faltan
+    "XDG_RUNTIME_DIR=set:${CMAKE_CURRENT_BINARY_DIR}/falta/runtime;TMPDIR=set:${CMAKE_CURRENT_BINARY_DIR}/falta")
+foreach(caso sin_variables carpetas_que_faltan)
+    add_test(NAME Entorno.${caso} COMMAND test_qt --gtest_filter=Entorno.*)
+    set_tests_properties(Entorno.${caso} PROPERTIES ${grupo_window} ENVIRONMENT QT_QPA_PLATFORM=offscreen
+        ENVIRONMENT_MODIFICATION "${entorno_${caso}}")
+endforeach()
 conversor_widget_test(test_accesibilidad window test_accesibilidad.cpp)
 
 # What a speech voice makes of the window's texts (espeak-ng, which scripts/test installs).
