@@ -20,11 +20,12 @@ endfunction()
 
 conversor_widget_test(test_ventana window test_ventana.cpp test_disposicion.cpp test_dibujo.cpp test_narracion.cpp
     test_dibujos_densos.cpp test_partes.cpp)
-# The window's layout and pictures on denser screens: the same tests at 144
-# and 192 dots per inch (at 96 they run with the others). Wine takes the
+# The window's layout and pictures on denser screens: the same tests at 120,
+# 144 and 192 dots per inch (at 96 they run with the others; at 120 places
+# fall at quarters of a pixel, where rounding to the nearest shows). Wine takes the
 # density from its prefix's registry, which every program started meanwhile
 # would read: those run alone.
-foreach(dpi 144 192)
+foreach(dpi 120 144 192)
     if(CONVERSOR_PLATAFORMA STREQUAL "web")
         # The page at that many device pixels per CSS pixel (ejecuta.py).
         add_test(NAME densidad_${dpi} COMMAND test_ventana --gtest_filter=Disposicion.OnTheScreen*:Densidad.*)
