@@ -159,14 +159,14 @@ TEST_F(Accesibilidad, TheFinishTellsTheBoxesNotTheStoredDigits)
 // ("6553 selected" for "65535").
 TEST_F(Accesibilidad, TheEntryIsReadWhole)
 {
-    for (const char* Entrada : {"65535", "abc", "-5", "7"}) {
+    for (const char* Entrada : {"65535", "abc", "-5", "7", "1ñ€"}) {
         SCOPED_TRACE(Entrada);
         v->TeEntrada->SetText(Entrada);
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(Widget(v->TeEntrada));
         ASSERT_TRUE(i && i->textInterface());
         QAccessibleTextInterface* t = i->textInterface();
         const int n = t->characterCount();
-        EXPECT_EQ(n, int(std::string(Entrada).size()));
+        EXPECT_EQ(n, int(QString::fromUtf8(Entrada).size()));
         for (int k = 0; k < n; ++k) {
             int Desde = -1, Hasta = -1;
             t->attributes(k, &Desde, &Hasta);
