@@ -4,9 +4,10 @@
 // and the numbers of the division), since the two builds' text rasterisers
 // differ, and the outlines of the byte bands and the group frames, which are
 // drawn with each system's own dotted and dash-dot patterns (GDI's dots are
-// three pixels long, Qt's one; the hatches inside are the same): in a
-// frame's rounded corner only the curve itself, so that a corner of another
-// size shows. The
+// three pixels long, Qt's one; the hatches inside are the same): their
+// pixels alone, one device pixel wide at any density, and in a frame's
+// rounded corner only the curve itself, so that a thicker line or a corner
+// of another size shows. The
 // bracket and the arrow, drawn over the numbers, are compared.
 //
 // The labels' text is held to its weight instead: the ink of each line (the
@@ -47,10 +48,14 @@ namespace {
 
 bool Dentro(int x, int y, int l, int t, int w, int h) { return x >= l && x < l + w && y >= t && y < t + h; }
 
-// On the straight outline of a shape (in design pixels).
-bool EnElBorde(int x, int y, int l, int t, int w, int h)
+// On the straight outline of a shape (design place and size), in device
+// pixels at s per design pixel: the line of one device pixel through the
+// design's first and last pixels, where the screen puts them.
+bool EnElBorde(int x, int y, int l, int t, int w, int h, int s)
 {
-    return Dentro(x, y, l, t, w, h) && (x == l || y == t || x == l + w - 1 || y == t + h - 1);
+    const int Izquierda = l * s, Derecha = (l + w - 1) * s, Arriba = t * s, Abajo = (t + h - 1) * s;
+    return x >= Izquierda && x <= Derecha && y >= Arriba && y <= Abajo &&
+           (x == Izquierda || y == Arriba || x == Derecha || y == Abajo);
 }
 
 // In a corner of a rounded shape (design place and size), on its quarter
@@ -74,10 +79,10 @@ bool Comparado(int xs, int ys, int s)
 {
     const int x = xs / s, y = ys / s;
     for (const int l : {8, 392})  // the byte bands
-        if (EnElBorde(x, y, l, 136, 385, 65))
+        if (EnElBorde(xs, ys, l, 136, 385, 65, s))
             return false;
     for (const int l : {8, 200, 392, 584})  // the group frames, corners 34 across
-        if (EnElBorde(x, y, l, 136, 193, 137) || EnLaCurva(xs, ys, l, 136, 193, 137, 34, s))
+        if (EnElBorde(xs, ys, l, 136, 193, 137, s) || EnLaCurva(xs, ys, l, 136, 193, 137, 34, s))
             return false;
     if (y < 45)
         return false;  // the prompt, the entry field and the buttons
