@@ -58,7 +58,11 @@ elseif(NOT WIN32)
 elseif(CONVERSOR_NATIVO)
     target_compile_definitions(test_imagenes PRIVATE CONVERSOR_ICONOS_DIR="Z:${CONVERSOR_NATIVO}/icons")
 endif()
-conversor_widget_test(test_aplicacion window test_aplicacion.cpp)
+# Under Wine the entry field takes seconds to hold each of the long entries
+# there (a loaded machine, tens): in two shards, each with twice a window
+# test's time.
+math(EXPR limite_de_entradas_largas "120 * ${conversor_lentitud}")
+conversor_widget_test(test_aplicacion window test_aplicacion.cpp SHARDS 2 PROPERTIES TIMEOUT ${limite_de_entradas_largas})
 conversor_widget_test(test_leccion window test_leccion.cpp)
 conversor_widget_test(test_cuadros window test_cuadros.cpp)
 conversor_widget_test(test_modelo model test_modelo.cpp SHARDS 2)
