@@ -102,19 +102,29 @@ public:
     TNotifyEvent OnClick;
 };
 
-// The most characters the entry field holds. Every accepted number fits
-// whole with tens of thousands of blanks before it, and a longer text is
-// still refused with its message; a longer paste keeps its beginning. The
-// field lays out its whole text at every key, so the bound is what keeps it
-// answering (the README gives the figures measured).
+// The most characters the entry field holds, counted in UTF-16 units as
+// every toolkit's field counts them (a character beyond the first plane
+// takes two). Every accepted number fits whole with tens of thousands of
+// blanks before it, and a longer text is still refused with its message; a
+// longer paste keeps its beginning. The field lays out its whole text at
+// every key, so the bound is what keeps it answering (the README gives the
+// figures measured).
 constexpr int LongitudMaximaEntrada = 131072;
+
+// Text's beginning that the entry field holds: cut at the bound between
+// characters, so that a character the bound would split is left out whole.
+std::string CortadoALaEntrada(const std::string& Text);
 
 class TEdit : public TControl {
 public:
     TEdit(TForm* Owner, const std::string& Name, const TBounds& B);
 
     std::string Text() const;
+    // A longer text than the bound keeps its beginning (CortadoALaEntrada).
     void SetText(const std::string& Value);
+
+private:
+    void PoneTexto(const std::string& Value);
 };
 
 class TLabel : public TControl {

@@ -151,10 +151,14 @@ estado=0
 wait "$programa" || estado=$?
 programa=''
 [ "$estado" -eq 1 ] || { echo "with no pictures' folder the command ended with status $estado"; exit 1; }
-# With a platform that has no screen asked for, no box that nobody could close.
-estado=0
-QT_QPA_PLATFORM=offscreen timeout 30 "$roto${orden#"$raiz"}" >/dev/null 2>&1 </dev/null || estado=$?
-[ "$estado" -eq 1 ] || { echo "with no pictures' folder and no screen the command ended with status $estado"; exit 1; }
+# With a platform that has no screen asked for, no box that nobody could
+# close, though a screen is named: status 1 at once.
+for plataforma in offscreen minimal; do
+    estado=0
+    QT_QPA_PLATFORM=$plataforma timeout 30 "$roto${orden#"$raiz"}" >/dev/null 2>&1 </dev/null || estado=$?
+    [ "$estado" -eq 1 ] ||
+        { echo "with no pictures' folder and the $plataforma platform the command ended with status $estado"; exit 1; }
+done
 
 # No installed program looks for libraries from the current folder.
 programas=()

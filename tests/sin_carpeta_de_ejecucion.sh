@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Starts the real window on a virtual X display with no runtime folder to
 # use (XDG_RUNTIME_DIR unset, as under xvfb-run, su or ssh, or naming a
-# folder that is not there): the window opens, and the program makes no
-# folder (neither the one named nor $TMPDIR/runtime-USER) and writes nothing
-# on standard error.
+# folder that is not there), or one Qt would not take as it is (open to
+# others, or a link to a good one): the window opens, and the program makes
+# no folder (neither the one named nor $TMPDIR/runtime-USER), changes
+# nothing of the folder there, and writes nothing on standard error.
 #
 #   sin_carpeta_de_ejecucion.sh PROGRAM ICONS_DIR
 set -euo pipefail
@@ -24,6 +25,8 @@ prueba() {
     local que=$1
     shift
     rm -rf "$tmp/temporal" "$tmp/casa" "$tmp/falta" && mkdir "$tmp/temporal" "$tmp/casa"
+    local antes
+    antes=$(stat -c '%A %N' "$tmp/abierta" "$tmp/enlace" "$tmp/buena")
     (cd "$iconos" && exec env -i PATH=/usr/bin:/bin HOME="$tmp/casa" DISPLAY="$DISPLAY" \
         TMPDIR="$tmp/temporal" "$@" "$programa") >/dev/null 2>"$tmp/errores" &
     app=$!
@@ -41,6 +44,13 @@ prueba() {
         echo "$que: the program made $hechas"
         fallos=1
     fi
+    if [ "$(stat -c '%A %N' "$tmp/abierta" "$tmp/enlace" "$tmp/buena")" != "$antes" ] ||
+        [ -n "$(find "$tmp/abierta" "$tmp/buena" -mindepth 1)" ]; then
+        echo "$que: the program changed the folders there:"
+        stat -c '%A %N' "$tmp/abierta" "$tmp/enlace" "$tmp/buena"
+        find "$tmp/abierta" "$tmp/buena" -mindepth 1
+        fallos=1
+    fi
     if [ -s "$tmp/errores" ]; then
         echo "$que: the program wrote on standard error:"
         cat "$tmp/errores"
@@ -48,8 +58,15 @@ prueba() {
     fi
 }
 
+# A folder open to others, and a link to one for the user alone.
+mkdir -m 0755 "$tmp/abierta"
+mkdir -m 0700 "$tmp/buena"
+ln -s buena "$tmp/enlace"
+
 prueba "XDG_RUNTIME_DIR unset"
 prueba "XDG_RUNTIME_DIR naming a missing folder" XDG_RUNTIME_DIR="$tmp/falta"
 prueba "XDG_RUNTIME_DIR under a missing folder" XDG_RUNTIME_DIR="$tmp/falta/runtime"
-[ "$fallos" -eq 0 ] && echo "no runtime folder made, nothing written, in all three cases"
+prueba "XDG_RUNTIME_DIR naming a folder open to others" XDG_RUNTIME_DIR="$tmp/abierta"
+prueba "XDG_RUNTIME_DIR naming a link to a good folder" XDG_RUNTIME_DIR="$tmp/enlace"
+[ "$fallos" -eq 0 ] && echo "no runtime folder made or changed, nothing written, in all five cases"
 exit "$fallos"

@@ -24,6 +24,8 @@ caso "no X server at DISPLAY" "no se puede abrir la pantalla gráfica «:99999»
     DISPLAY=:99999
 caso "X asked for by name, no server" "no se puede abrir la pantalla gráfica «:99999» (ningún servidor X responde allí)" \
     QT_QPA_PLATFORM=xcb DISPLAY=:99999
+caso "Wayland asked for by name, no compositor" "no se puede abrir la pantalla gráfica" \
+    QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=/nonexistent WAYLAND_DISPLAY=conversor-no-hay
 # Other arguments are ignored: the program still looks for its screen.
 caso "an unknown option" "no hay pantalla gráfica (ni DISPLAY ni WAYLAND_DISPLAY están definidas)" -- --opcion
 

@@ -11,7 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QImage>
+#include <QLineEdit>
 #include <QWidget>
+
+#include <vector>
 
 namespace {
 
@@ -155,19 +159,46 @@ TEST_F(Accesibilidad, TheFinishTellsTheBoxesNotTheStoredDigits)
 // ("6553 selected" for "65535").
 TEST_F(Accesibilidad, TheEntryIsReadWhole)
 {
-    for (const char* Entrada : {"65535", "abc", "-5", "7"}) {
+    for (const char* Entrada : {"65535", "abc", "-5", "7", "1ñ€"}) {
         SCOPED_TRACE(Entrada);
         v->TeEntrada->SetText(Entrada);
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(Widget(v->TeEntrada));
         ASSERT_TRUE(i && i->textInterface());
         QAccessibleTextInterface* t = i->textInterface();
         const int n = t->characterCount();
-        EXPECT_EQ(n, int(std::string(Entrada).size()));
+        EXPECT_EQ(n, int(QString::fromUtf8(Entrada).size()));
         for (int k = 0; k < n; ++k) {
             int Desde = -1, Hasta = -1;
             t->attributes(k, &Desde, &Hasta);
             EXPECT_LE(Desde, k);
             EXPECT_GT(Hasta, k);
+        }
+        // Each character's rectangle, inside the field and centred in its
+        // height as the text is, holds the ink the field draws for it: what
+        // the field draws with it, less what it draws without it.
+        auto* Campo = static_cast<QLineEdit*>(Widget(v->TeEntrada));
+        const QPoint Esquina = Campo->mapToGlobal(QPoint(0, 0));
+        const QString Todo = QString::fromUtf8(Entrada);
+        std::vector<QRect> Rectangulos;
+        for (int k = 0; k < n; ++k)
+            Rectangulos.push_back(t->characterRect(k).translated(-Esquina));
+        for (int k = 0; k < n; ++k) {
+            const QRect& r = Rectangulos[std::size_t(k)];
+            EXPECT_TRUE(Campo->rect().contains(r)) << k;
+            EXPECT_NEAR(r.center().y(), Campo->rect().center().y(), 1) << k;
+            Campo->setText(Todo.left(k));
+            const QImage Sin = Campo->grab().toImage();
+            Campo->setText(Todo.left(k + 1));
+            const QImage Con = Campo->grab().toImage();
+            int Tinta = 0, Fuera = 0;
+            for (int y = 0; y < Con.height(); ++y)
+                for (int x = 0; x < Con.width(); ++x)
+                    if (Con.pixel(x, y) != Sin.pixel(x, y) && qGray(Con.pixel(x, y)) < 128) {
+                        ++Tinta;
+                        Fuera += !r.contains(x, y);
+                    }
+            EXPECT_GT(Tinta, 0) << k;
+            EXPECT_EQ(Fuera, 0) << k << ": " << r.x() << "," << r.y() << " " << r.width() << "×" << r.height();
         }
         EXPECT_EQ(i->text(QAccessible::Value).toStdString(), Entrada);
         EXPECT_EQ(i->text(QAccessible::Name).toStdString(), "Número a convertir");

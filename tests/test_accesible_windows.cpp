@@ -70,7 +70,7 @@ TEST_F(AccesibleWindows, EachPaintedControlIsASimpleChildWithItsRoleStateAndPlac
         const TControl* Control;
         long Papel;
         const char* Valor;
-        bool Encima;  // nothing painted over its centre
+        bool Encima;  // nothing painted over it
     } Casos[] = {
         {"Posición 0: 1, el nuevo", v->Image0, ROLE_SYSTEM_GRAPHIC, "1, el nuevo", true},
         {"Dígito hexadecimal 3: en blanco", v->Image19, ROLE_SYSTEM_GRAPHIC, "en blanco", true},
@@ -105,10 +105,17 @@ TEST_F(AccesibleWindows, EachPaintedControlIsASimpleChildWithItsRoleStateAndPlac
         EXPECT_EQ(h, c.Control->Height());
         if (!c.Encima)
             continue;
-        VariantInit(&r);
-        ASSERT_EQ(a->accHitTest(x + w / 2, y + h / 2, &r), S_OK);
-        EXPECT_EQ(r.vt, VT_I4);
-        EXPECT_EQ(r.lVal, i);
+        // Anywhere in its box, to its last pixel, and not past it.
+        const struct {
+            long x, y;
+            bool Dentro;
+        } Puntos[] = {{x + w / 2, y + h / 2, true}, {x, y, true}, {x + w - 1, y + h - 1, true}, {x + w, y + h, false}};
+        for (const auto& p : Puntos) {
+            VariantInit(&r);
+            ASSERT_EQ(a->accHitTest(p.x, p.y, &r), S_OK) << p.x - x << ", " << p.y - y;
+            EXPECT_EQ(r.vt == VT_I4 && r.lVal == i, p.Dentro) << p.x - x << ", " << p.y - y;
+            VariantClear(&r);
+        }
     }
     // A hidden one says so.
     VARIANT r;

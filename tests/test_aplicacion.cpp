@@ -162,17 +162,38 @@ TEST(LongEntry, GetsItsErrorBoxShortenedAroundTheMiddle)
     EXPECT_EQ(t.substr(t.size() - Cola.size()), Cola);
 }
 
+// The bound counts UTF-16 units, as the systems' fields do: a character
+// beyond the first plane takes two, and a cut that falls between them leaves
+// that character out whole.
 TEST(LongEntry, BeyondTheFieldsBoundKeepsItsBeginningAndIsStillRefused)
 {
+    const auto Veces = [](std::size_t n, const std::string& s) {
+        std::string r;
+        for (std::size_t i = 0; i < n; ++i)
+            r += s;
+        return r;
+    };
+    const std::size_t Pares = LongitudMaximaEntrada / 2;
+    const struct {
+        std::string Texto, Queda, Ultimo;
+    } Casos[] = {
+        {std::string(1000000, '7'), std::string(LongitudMaximaEntrada, '7'), "7"},
+        {"7" + Veces(Pares + 10, "𝟕"), "7" + Veces(Pares - 1, "𝟕"), "𝟕"},
+    };
     CarpetaDeIconos Iconos;
     RegistroDeCuadros r;
     auto v = CreaVentana();
-    v->TeEntrada->SetText(std::string(1000000, '7'));
-    EXPECT_EQ(v->TeEntrada->Text(), std::string(LongitudMaximaEntrada, '7'));
-    Pulsa(v->BtnConvierte);
-    ASSERT_EQ(r.Cuadros.size(), 1u);
-    EXPECT_EQ(r.Cuadros[0].Texto.rfind("'777", 0), 0u);
-    EXPECT_NE(r.Cuadros[0].Texto.find("7' is not a valid integer value."), std::string::npos);
+    for (const auto& c : Casos) {
+        r.Cuadros.clear();
+        v->TeEntrada->SetText(c.Texto);
+        const std::string Texto = v->TeEntrada->Text();
+        EXPECT_EQ(Texto.size(), c.Queda.size());
+        EXPECT_TRUE(Texto == c.Queda) << "ends in " << Texto.substr(Texto.size() - std::min<std::size_t>(Texto.size(), 8));
+        Pulsa(v->BtnConvierte);
+        ASSERT_EQ(r.Cuadros.size(), 1u);
+        EXPECT_EQ(r.Cuadros[0].Texto.rfind("'7", 0), 0u);
+        EXPECT_NE(r.Cuadros[0].Texto.find(c.Ultimo + "' is not a valid integer value."), std::string::npos);
+    }
 }
 
 TEST(ErrorBox, ShowsDirectionControlsByTheirCodeSoTheyReorderNothing)

@@ -97,9 +97,11 @@ TEST_F(CuadrosReales, ALongTextWrapsTheSameOnEveryBuildWithNothingDrawnForTheBre
         // Lines of forty characters at the most.
         {std::string(200, '9'), "'" + Nueves.substr(1) + "\n" + Nueves + "\n" + Nueves + "\n" + Nueves + "\n" +
                                     Nueves + "\n9' is not a valid integer value."},
-        // After a "/" or a "-" in a line's second half.
+        // After a "/", a "\" or a "-" in a line's second half.
         {"12345678901234567890-1234567890/12345678901234567890",
          "'12345678901234567890-1234567890/\n12345678901234567890' is not a valid integer value."},
+        {"1234567890123456789012345\\12345678901234567890",
+         "'1234567890123456789012345\\\n12345678901234567890' is not a valid integer value."},
     };
     for (const TCaso& c : Casos) {
         SCOPED_TRACE(c.Entrada.substr(0, 60));

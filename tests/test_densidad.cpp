@@ -45,11 +45,24 @@ TEST(Densidad, BoxesThatTouchStillTouch)
 
 TEST(Densidad, DesignLengthThatHoldsAMeasuredText)
 {
-    EXPECT_EQ(EnDiseno(250, 144), 167);  // 166.7
-    EXPECT_EQ(EnDiseno(249, 144), 166);
-    EXPECT_EQ(EnDiseno(166, 96), 166);
-    EXPECT_EQ(EnDiseno(332, 192), 166);
-    EXPECT_EQ(EnDiseno(0, 144), 0);
+    // Always up to the next whole design pixel: below one half too, where
+    // the nearest would fall short of the text.
+    const struct {
+        int Pixeles, Dpi, Diseno;
+    } Casos[] = {
+        {250, 144, 167},  // 166.67
+        {248, 144, 166},  // 165.33
+        {249, 144, 166},
+        {166, 96, 166},
+        {332, 192, 166},
+        {333, 192, 167},  // 166.5
+        {128, 120, 103},  // 102.4
+        {1, 192, 1},      // 0.5
+        {1, 288, 1},      // 0.33
+        {0, 144, 0},
+    };
+    for (const auto& c : Casos)
+        EXPECT_EQ(EnDiseno(c.Pixeles, c.Dpi), c.Diseno) << c.Pixeles << " at " << c.Dpi;
 }
 
 TEST(Densidad, RoundedCornersAQuarterOfTheShorterSideInDesignPixels)

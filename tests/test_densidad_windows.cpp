@@ -1,19 +1,39 @@
 // A move to a screen of another density: Windows tells the window so
 // (WM_DPICHANGED, with the new density and where it suggests the window
-// goes), and the window lays itself out again from the design, fonts too.
+// goes), and the window goes there and lays itself out again from the
+// design, fonts too; a label sized to its text is measured again, and a
+// place the program asks for is scaled as well.
 #include "ApoyoWindows.h"
 #include "Nativo.h"
 #include "Unidad1.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+static std::ostream& operator<<(std::ostream& o, const TPunto& p) { return o << p.x << ", " << p.y; }
+
 namespace {
 
-// Sends the window to a screen of Dpi dots per inch, at the screen's corner.
-void PasaAPantalla(TForm& v, int Dpi)
+// Sends the window to a screen of Dpi dots per inch; the system suggests
+// where the window's outer corner goes there.
+void PasaAPantalla(TForm& v, int Dpi, POINT Esquina = {0, 0})
 {
-    RECT Sugerido{0, 0, 100, 100};
+    RECT Sugerido{Esquina.x, Esquina.y, Esquina.x + 100, Esquina.y + 100};
     SendMessageW(v.Nativa().Hwnd, WM_DPICHANGED, MAKEWPARAM(Dpi, Dpi), reinterpret_cast<LPARAM>(&Sugerido));
+}
+
+// How wide a label's text is in device pixels, in the label's font.
+int AnchoDelTexto(const TLabel* l)
+{
+    const HDC Dc = GetDC(nullptr);
+    const HGDIOBJ Antes = SelectObject(Dc, l->Nativo().Fuente());
+    const std::wstring t = Utf16(l->Caption());
+    SIZE s{};
+    GetTextExtentPoint32W(Dc, t.c_str(), int(t.size()), &s);
+    SelectObject(Dc, Antes);
+    ReleaseDC(nullptr, Dc);
+    return s.cx;
 }
 
 int AltoDeLetra(HFONT f)
@@ -33,14 +53,18 @@ TEST(DensidadWindows, AMoveToADenserScreenLaysTheWindowOutAgain)
         int Dpi;
         TCajaEnPixeles Area, Boton, Entrada, Casilla, Figura;
         int Letra;
+        TPunto Lugar;  // the frame's corner at 7, 13 in design pixels
     } Casos[] = {
-        {192, {0, 0, 1576, 592}, {480, 32, 242, 50}, {368, 32, 98, 42}, {1168, 288, 96, 96}, {544, 144, 130, 4}, 32},
-        {144, {0, 0, 1182, 444}, {360, 24, 182, 38}, {276, 24, 74, 32}, {876, 216, 72, 72}, {408, 108, 98, 3}, 24},
-        {96, {0, 0, 788, 296}, {240, 16, 121, 25}, {184, 16, 49, 21}, {584, 144, 48, 48}, {272, 72, 65, 2}, 16},
+        {192, {0, 0, 1576, 592}, {480, 32, 242, 50}, {368, 32, 98, 42}, {1168, 288, 96, 96}, {544, 144, 130, 4}, 32, {14, 26}},
+        {144, {0, 0, 1182, 444}, {360, 24, 182, 38}, {276, 24, 74, 32}, {876, 216, 72, 72}, {408, 108, 98, 3}, 24, {11, 20}},
+        {96, {0, 0, 788, 296}, {240, 16, 121, 25}, {184, 16, 49, 21}, {584, 144, 48, 48}, {272, 72, 65, 2}, 16, {7, 13}},
     };
     for (const auto& c : Casos) {
         SCOPED_TRACE(c.Dpi);
-        PasaAPantalla(*v, c.Dpi);
+        // The outer corner where the system suggests, away from the screen's.
+        const POINT Sugerida{37 + c.Dpi, 53};
+        PasaAPantalla(*v, c.Dpi, Sugerida);
+        EXPECT_EQ(EsquinaDeLaVentana(*v), (TPunto{Sugerida.x, Sugerida.y}));
         RECT r{};
         GetClientRect(v->Nativa().Hwnd, &r);
         EXPECT_EQ(r.right, c.Area.Width);
@@ -64,6 +88,18 @@ TEST(DensidadWindows, AMoveToADenserScreenLaysTheWindowOutAgain)
         EXPECT_DOUBLE_EQ(v->Image3->DevicePixelRatio(), c.Dpi / 96.0);
         // The label sized to its text is measured again.
         EXPECT_NEAR(CajaEnPantalla(v->Label1).Height, EnPixeles(19, c.Dpi), EnPixeles(1, c.Dpi));
+        // Its design width is the smallest that holds the text as measured
+        // at that density, for texts of every width.
+        for (const char* t : {"13", "131", "1310", "65535", "Número a convertir: "}) {
+            v->Label1->SetCaption(t);
+            const int Ancho = AnchoDelTexto(v->Label1), Diseno = v->Label1->Width();
+            EXPECT_GE(Diseno * c.Dpi, Ancho * 96) << t << ": " << Ancho << " device pixels";
+            EXPECT_LT((Diseno - 1) * c.Dpi, Ancho * 96) << t << ": " << Ancho << " device pixels";
+        }
+        v->Label1->SetCaption("2");
+        // A place asked for in design pixels, at that density.
+        v->SetPosition(7, 13);
+        EXPECT_EQ(EsquinaDeLaVentana(*v), c.Lugar);
     }
     PasaAPantalla(*v, Antes);
     for (const TCuadro& c : Cuadros.Cuadros)

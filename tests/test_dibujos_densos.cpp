@@ -1,4 +1,4 @@
-// On a screen of any density (the tests run at 96, 144 and 192 dots per
+// On a screen of any density (the tests run at 96, 120, 144 and 192 dots per
 // inch) each picture comes from the icon's image that covers the pixels it
 // takes there: the 1× image at 96, the 2× one above; at 192 the 2× image
 // pixel for pixel.

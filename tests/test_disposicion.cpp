@@ -229,7 +229,7 @@ TEST_F(Disposicion, EveryControlHasItsKindPlaceSizeAndSettings)
     EXPECT_EQ(v.TabOrder().size(), 5u);
 }
 
-// On a screen of any density (the tests run at 96, 144 and 192 dots per
+// On a screen of any density (the tests run at 96, 120, 144 and 192 dots per
 // inch) the window is the design scaled: the client area and each control's
 // place and size, in device pixels. A label sized to its text takes the
 // text as the font measures it at that density.

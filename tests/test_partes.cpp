@@ -99,4 +99,33 @@ TEST(Partes, EachBoxAndNumberIsAChildOfTheWindowWithWhatItShows)
     EXPECT_TRUE(Cuadros.Cuadros.empty());
 }
 
+// A label read for what it says: one of its own, with no name given, by its
+// caption; one that names another control (the prompt, which names the
+// entry field) by its name alone, with no value, before and after its
+// caption changes.
+TEST(Partes, ALabelIsReadByItsCaptionUnlessItNamesAnotherControl)
+{
+    CarpetaDeIconos Iconos;
+    RegistroDeCuadros Cuadros;
+    const auto v = CreaVentana();
+    auto* Suelta = new TLabel(v.get(), "Suelta", {8, 270, 40, 19}, "Hola", TLabel::TAjustes{});
+    ASSERT_TRUE(MuestraActiva(*v));
+    const auto Leidas = [&](const std::string& Caption) {
+        SCOPED_TRACE(Caption);
+        const std::vector<TParteLeida> Partes = PartesLeidas(*v);
+        const TParteLeida Propia{Caption, Caption, true}, Prompt{"Número a convertir", "", true};
+        EXPECT_EQ(std::count(Partes.begin(), Partes.end(), Propia), 1) << Lista(Partes);
+        EXPECT_GE(std::count(Partes.begin(), Partes.end(), Prompt), 1) << Lista(Partes);
+        // Neither the prompt nor the field carries the prompt's caption.
+        for (const TParteLeida& p : Partes)
+            EXPECT_FALSE(p.Nombre.rfind("Número a convertir", 0) == 0 && !p.Valor.empty()) << p.Nombre;
+    };
+    Leidas("Hola");
+    Suelta->SetCaption("Adiós");
+    v->LblEntrada->SetCaption("Otro número: ");
+    ProcesaEventos();
+    Leidas("Adiós");
+    EXPECT_TRUE(Cuadros.Cuadros.empty());
+}
+
 } // namespace

@@ -24,9 +24,36 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 
 namespace {
+
+// The runtime folder's variables once the application object is made (the
+// test's main makes it as the program does) are as the process was started
+// with them, which /proc keeps: unset ones still unset, set ones unchanged.
+// CTest runs this also with both unset and with both naming folders that are
+// not there (widgets.cmake), where the program changes them while Qt starts.
+TEST(Entorno, TheRuntimeFolderVariablesStayAsTheProgramWasGivenThem)
+{
+    std::ifstream f("/proc/self/environ", std::ios::binary);
+    const std::string Inicial((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(Inicial.empty());
+    for (const std::string Nombre : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
+        std::optional<std::string> Dada;
+        for (std::size_t i = 0; i < Inicial.size();) {
+            const std::size_t Fin = std::min(Inicial.find('\0', i), Inicial.size());
+            if (Inicial.compare(i, Nombre.size() + 1, Nombre + "=") == 0)
+                Dada = Inicial.substr(i + Nombre.size() + 1, Fin - i - Nombre.size() - 1);
+            i = Fin + 1;
+        }
+        const char* Ahora = std::getenv(Nombre.c_str());
+        EXPECT_EQ(Ahora ? std::optional<std::string>(Ahora) : std::nullopt, Dada) << Nombre;
+    }
+}
 
 TEST(LongEntry, APasteKeepsWhatFitsAfterTheTextAlreadyThere)
 {

@@ -20,11 +20,12 @@ endfunction()
 
 conversor_widget_test(test_ventana window test_ventana.cpp test_disposicion.cpp test_dibujo.cpp test_narracion.cpp
     test_dibujos_densos.cpp test_partes.cpp)
-# The window's layout and pictures on denser screens: the same tests at 144
-# and 192 dots per inch (at 96 they run with the others). Wine takes the
+# The window's layout and pictures on denser screens: the same tests at 120,
+# 144 and 192 dots per inch (at 96 they run with the others; at 120 places
+# fall at quarters of a pixel, where rounding to the nearest shows). Wine takes the
 # density from its prefix's registry, which every program started meanwhile
 # would read: those run alone.
-foreach(dpi 144 192)
+foreach(dpi 120 144 192)
     if(CONVERSOR_PLATAFORMA STREQUAL "web")
         # The page at that many device pixels per CSS pixel (ejecuta.py).
         add_test(NAME densidad_${dpi} COMMAND test_ventana --gtest_filter=Disposicion.OnTheScreen*:Densidad.*)
@@ -57,7 +58,11 @@ elseif(NOT WIN32)
 elseif(CONVERSOR_NATIVO)
     target_compile_definitions(test_imagenes PRIVATE CONVERSOR_ICONOS_DIR="Z:${CONVERSOR_NATIVO}/icons")
 endif()
-conversor_widget_test(test_aplicacion window test_aplicacion.cpp)
+# Under Wine the entry field takes seconds to hold each of the long entries
+# there (a loaded machine, tens): in two shards, each with twice a window
+# test's time.
+math(EXPR limite_de_entradas_largas "120 * ${conversor_lentitud}")
+conversor_widget_test(test_aplicacion window test_aplicacion.cpp SHARDS 2 PROPERTIES TIMEOUT ${limite_de_entradas_largas})
 conversor_widget_test(test_leccion window test_leccion.cpp)
 conversor_widget_test(test_cuadros window test_cuadros.cpp)
 conversor_widget_test(test_modelo model test_modelo.cpp SHARDS 2)
@@ -127,6 +132,15 @@ if(NOT CONVERSOR_PLATAFORMA STREQUAL "qt")
 endif()
 
 conversor_widget_test(test_qt window test_qt.cpp)
+# The runtime folder's variables, unset and naming missing folders, left as given.
+set(entorno_sin_variables "XDG_RUNTIME_DIR=unset:;TMPDIR=unset:")
+set(entorno_carpetas_que_faltan
+    "XDG_RUNTIME_DIR=set:${CMAKE_CURRENT_BINARY_DIR}/falta/runtime;TMPDIR=set:${CMAKE_CURRENT_BINARY_DIR}/falta")
+foreach(caso sin_variables carpetas_que_faltan)
+    add_test(NAME Entorno.${caso} COMMAND test_qt --gtest_filter=Entorno.*)
+    set_tests_properties(Entorno.${caso} PROPERTIES ${grupo_window} ENVIRONMENT QT_QPA_PLATFORM=offscreen
+        ENVIRONMENT_MODIFICATION "${entorno_${caso}}")
+endforeach()
 conversor_widget_test(test_accesibilidad window test_accesibilidad.cpp)
 
 # What a speech voice makes of the window's texts (espeak-ng, which scripts/test installs).

@@ -366,7 +366,7 @@ TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
 }
 
 std::string TEdit::Text() const { return static_cast<QLineEdit*>(Control->Widget)->text().toStdString(); }
-void TEdit::SetText(const std::string& Value) { static_cast<QLineEdit*>(Control->Widget)->setText(Qs(Value)); }
+void TEdit::PoneTexto(const std::string& Value) { static_cast<QLineEdit*>(Control->Widget)->setText(Qs(Value)); }
 
 // ---- TLabel
 

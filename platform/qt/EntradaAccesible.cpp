@@ -11,8 +11,28 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
+
+// Where a line edit draws its text, as it works it out itself: inside the
+// frame the style gives it, less its text margins, and two pixels in from
+// the left (QLineEdit's own margin). The field's contents rectangle is the
+// whole field: the frame is the style's.
+QRect AreaDeTexto(const QLineEdit* e)
+{
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.rect = e->contentsRect();
+    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+    o.midLineWidth = 0;
+    o.state |= QStyle::State_Sunken;
+    o.features = QStyleOptionFrame::None;
+    constexpr int MargenDelCampo = 2;
+    return e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).marginsRemoved(e->textMargins())
+        .adjusted(MargenDelCampo, 0, -MargenDelCampo, 0);
+}
 
 class EntradaAccesible : public QAccessibleWidget, public QAccessibleTextInterface,
                          public QAccessibleEditableTextInterface {
@@ -84,9 +104,9 @@ public:
         if (Posicion < 0 || Posicion >= Texto.size())
             return QRect();
         const QFontMetrics m = e->fontMetrics();
-        const QRect Area = e->contentsRect().marginsRemoved(e->textMargins());
+        const QRect Area = AreaDeTexto(e);
         const QPoint Origen(Area.left() + m.horizontalAdvance(Texto.left(Posicion)),
-                            Area.top() + (Area.height() - m.height()) / 2);
+                            Area.top() + (Area.height() - m.height() + 1) / 2);
         return QRect(e->mapToGlobal(Origen), QSize(m.horizontalAdvance(Texto.at(Posicion)), m.height()));
     }
     int offsetAtPoint(const QPoint& Punto) const override

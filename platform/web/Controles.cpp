@@ -173,7 +173,7 @@ TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
 std::string TEdit::Text() const { return Texto(cv_texto(Control->Elemento)); }
 
 // The page cuts a text longer than the bound between characters.
-void TEdit::SetText(const std::string& Value) { cv_pon_texto(Control->Elemento, Value.c_str()); }
+void TEdit::PoneTexto(const std::string& Value) { cv_pon_texto(Control->Elemento, Value.c_str()); }
 
 // ---- TLabel
 

@@ -277,12 +277,7 @@ var CV = (function () {
     pon_texto: function (n, t) {
       var el = elementos.get(n);
       if (el.tagName === "INPUT") {
-        // Cut at the bound, between characters.
-        if (t.length > el.maxLength) {
-          t = t.slice(0, el.maxLength);
-          var u = t.charCodeAt(t.length - 1);
-          if (u >= 0xD800 && u < 0xDC00) t = t.slice(0, -1);
-        }
+        // (The program cuts a text at the bound before it comes here.)
         // The field shows a text set with line breaks without them, but
         // keeps it as it was set until the user edits it, as the desktop's do.
         el.value = t;

@@ -234,17 +234,7 @@ TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
 
 std::string TEdit::Text() const { return TextoDe(Control->Hwnd); }
 
-void TEdit::SetText(const std::string& Value)
-{
-    // The bound holds for a text set here too, cut between characters.
-    std::wstring t = Utf16(Value);
-    if (t.size() > std::size_t(LongitudMaximaEntrada)) {
-        t.resize(std::size_t(LongitudMaximaEntrada));
-        if (IS_HIGH_SURROGATE(t.back()))
-            t.pop_back();
-    }
-    SetWindowTextW(Control->Hwnd, t.c_str());
-}
+void TEdit::PoneTexto(const std::string& Value) { SetWindowTextW(Control->Hwnd, Utf16(Value).c_str()); }
 
 // ---- TLabel
 

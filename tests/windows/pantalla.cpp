@@ -4,7 +4,10 @@
 // and the numbers of the division), since the two builds' text rasterisers
 // differ, and the outlines of the byte bands and the group frames, which are
 // drawn with each system's own dotted and dash-dot patterns (GDI's dots are
-// three pixels long, Qt's one; the hatches inside are the same). The
+// three pixels long, Qt's one; the hatches inside are the same): their
+// pixels alone, one device pixel wide at any density, and in a frame's
+// rounded corner only the curve itself, so that a thicker line or a corner
+// of another size shows. The
 // bracket and the arrow, drawn over the numbers, are compared.
 //
 // The labels' text is held to its weight instead: the ink of each line (the
@@ -45,26 +48,41 @@ namespace {
 
 bool Dentro(int x, int y, int l, int t, int w, int h) { return x >= l && x < l + w && y >= t && y < t + h; }
 
-// On the outline of a shape, or in a rounded corner of Esquina pixels.
-bool EnElBorde(int x, int y, int l, int t, int w, int h, int Esquina)
+// On the straight outline of a shape (design place and size), in device
+// pixels at s per design pixel: the line of one device pixel through the
+// design's first and last pixels, where the screen puts them.
+bool EnElBorde(int x, int y, int l, int t, int w, int h, int s)
 {
-    if (!Dentro(x, y, l, t, w, h))
-        return false;
-    if (x == l || y == t || x == l + w - 1 || y == t + h - 1)
-        return true;
-    const bool Izquierda = x < l + Esquina, Derecha = x >= l + w - Esquina;
-    const bool Arriba = y < t + Esquina, Abajo = y >= t + h - Esquina;
-    return (Izquierda || Derecha) && (Arriba || Abajo);
+    const int Izquierda = l * s, Derecha = (l + w - 1) * s, Arriba = t * s, Abajo = (t + h - 1) * s;
+    return x >= Izquierda && x <= Derecha && y >= Arriba && y <= Abajo &&
+           (x == Izquierda || y == Arriba || x == Derecha || y == Abajo);
 }
 
-// Whether the pixel is compared.
-bool Comparado(int x, int y)
+// In a corner of a rounded shape (design place and size), on its quarter
+// circle Diametro design pixels across: the device pixels (at s per design
+// pixel) within a pixel and a half of the curve through the pixels'
+// centres, where each system's pattern runs its own way. The rest of the
+// corner, the hatch inside the curve and the ground outside it, is compared.
+bool EnLaCurva(int x, int y, int l, int t, int w, int h, int Diametro, int s)
 {
+    const double r = Diametro * s / 2.0;
+    const int Izquierda = l * s, Derecha = (l + w - 1) * s, Arriba = t * s, Abajo = (t + h - 1) * s;
+    const double cx = x < Izquierda + r ? Izquierda + r : x > Derecha - r ? Derecha - r : -1;
+    const double cy = y < Arriba + r ? Arriba + r : y > Abajo - r ? Abajo - r : -1;
+    if (cx < 0 || cy < 0 || x < Izquierda || y < Arriba || x > Derecha || y > Abajo)
+        return false;
+    return std::fabs(std::hypot(x - cx, y - cy) - r) <= 1.5;
+}
+
+// Whether the device pixel is compared, at s device pixels per design pixel.
+bool Comparado(int xs, int ys, int s)
+{
+    const int x = xs / s, y = ys / s;
     for (const int l : {8, 392})  // the byte bands
-        if (EnElBorde(x, y, l, 136, 385, 65, 0))
+        if (EnElBorde(xs, ys, l, 136, 385, 65, s))
             return false;
     for (const int l : {8, 200, 392, 584})  // the group frames, corners 34 across
-        if (EnElBorde(x, y, l, 136, 193, 137, 18))
+        if (EnElBorde(xs, ys, l, 136, 193, 137, s) || EnLaCurva(xs, ys, l, 136, 193, 137, 34, s))
             return false;
     if (y < 45)
         return false;  // the prompt, the entry field and the buttons
@@ -162,7 +180,7 @@ int main(int argc, char* argv[])
     int Distintos = 0;
     for (int y = 0; y < Referencia.height(); ++y)
         for (int x = 0; x < Referencia.width(); ++x) {
-            if (!Comparado(x / s, y / s))
+            if (!Comparado(x, y, s))
                 continue;
             const QRgb a = Captura.pixel(ox + x, oy + y) & 0xFFFFFF;
             const QRgb b = Referencia.pixel(x, y) & 0xFFFFFF;

@@ -113,8 +113,9 @@ EM_JS(char*, ap_partes, (int Ventana), {
             var l = document.getElementById(por);
             nombre = l ? l.getAttribute("aria-label") || l.textContent : "";
         }
+        // A button, and a label with no name of its own, are read by their text.
         if (nombre === null)
-            nombre = e.tagName === "BUTTON" ? e.textContent : "";
+            nombre = e.tagName === "BUTTON" || e.classList.contains("etiqueta") ? e.textContent : "";
         partes.push([ nombre, e.getAttribute("aria-description") || "", getComputedStyle(e).display === "none" ? "0" : "1" ].join(String.fromCharCode(31)));
     }
     return allocateUTF8(partes.join(String.fromCharCode(30)));

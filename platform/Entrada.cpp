@@ -1,0 +1,21 @@
+// The entry field's text, the same for every toolkit: the backend only
+// hands the text to its field.
+#include "Controles.h"
+
+std::string CortadoALaEntrada(const std::string& Text)
+{
+    // A UTF-8 lead byte starts a character: four bytes make a character
+    // beyond the first plane, two UTF-16 units.
+    std::size_t Unidades = 0;
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(Text[i]);
+        if ((b & 0xC0) == 0x80)
+            continue;
+        Unidades += b >= 0xF0 ? 2 : 1;
+        if (Unidades > std::size_t(LongitudMaximaEntrada))
+            return Text.substr(0, i);
+    }
+    return Text;
+}
+
+void TEdit::SetText(const std::string& Value) { PoneTexto(CortadoALaEntrada(Value)); }
