@@ -227,13 +227,14 @@ var CV = (function () {
       ancho = Math.max(ancho, v.ancho || 0);
       alto = Math.max(alto, v.alto || 0);
     });
-    if (!ancho || !alto) return;
+    // Printing, the windows keep the screen's place.
+    if (!ancho || !alto || al_imprimir) return;
     // Filling, the window leaves room for the lines under it.
-    var W = window.innerWidth, H = window.innerHeight, e = 1;
+    var W = document.documentElement.clientWidth, H = document.documentElement.clientHeight, e = 1;
     if (llena)
       e = Math.min(W / ancho, (H - document.getElementById("pie").offsetHeight - MARGEN_DEL_PIE) / alto);
     else if (W < ancho)
-      e = document.documentElement.clientWidth / ancho;
+      e = W / ancho;
     if (e !== 1) {
       var p = window.devicePixelRatio || 1;
       e = Math.max(1, Math.floor(e * ancho * p)) / (ancho * p);
@@ -283,7 +284,7 @@ var CV = (function () {
   });
   window.addEventListener("afterprint", function () {
     al_imprimir = 0;
-    repinta();
+    redibuja();
   });
 
   // The teacher's fill: the windows as large as the screen, in the

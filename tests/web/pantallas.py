@@ -16,7 +16,6 @@ import base64
 import http.server
 import json
 import os
-import re
 import struct
 import sys
 import threading
@@ -182,10 +181,228 @@ def zoom_a_media_leccion(n, p):
     p.es(800, 340, 1)
 
 
+# The window and the lines under it, as the page lays them out.
+DISPOSICION = """(() => {
+  const caja = e => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+  const c = document.querySelector('.ventana canvas'), d = document.documentElement;
+  return {
+    ventana: caja(document.querySelector('.ventana')),
+    lineas: [...document.querySelectorAll('.pie p')].filter(p => !p.hidden).map(caja),
+    gira: !document.getElementById('gira').hidden,
+    ancho: d.clientWidth, alto: innerHeight, desborda: d.scrollWidth > d.clientWidth,
+    nitido: c.width === Math.round(c.getBoundingClientRect().width * devicePixelRatio),
+    teclado: document.querySelector('.ventana input').inputMode,
+  };
+})()"""
+
+
+def se_tocan(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def telefonos(n, p):
+    """A phone held upright is told to turn; held sideways, or on a small
+    tablet, the whole window shows, sharp, without scrolling; the lines
+    under it never overlap it or each other; the entry asks for digits."""
+    casos = [  # width, height, density, the page says to turn it
+        (390, 844, 3, True), (844, 390, 3, False), (667, 375, 2, False), (320, 568, 2, True),
+        (600, 960, 2, False), (1024, 768, 1, False)]
+    for ancho, alto, densidad, gira in casos:
+        p.es(ancho, alto, densidad, movil=True)
+        abre(n, "file://" + PAGINA)
+        p.pinta()
+        d = n.evalua(DISPOSICION)
+        caso = f"{ancho}×{alto}"
+        if d["gira"] != gira:
+            falla(f"{caso}: la página {'no ' if gira else ''}dice que se gire el teléfono")
+        v = d["ventana"]
+        if v[0] < 0 or v[2] > d["ancho"] or d["desborda"]:
+            falla(f"{caso}: la ventana no cabe a lo ancho: {v}, pantalla de {d['ancho']}")
+        if not gira and v[3] > d["alto"]:
+            falla(f"{caso}: la ventana no cabe a lo alto: {v}, pantalla de {d['alto']}")
+        if not d["nitido"]:
+            falla(f"{caso}: el lienzo no tiene un píxel por cada uno de la pantalla")
+        cajas = [v] + d["lineas"]
+        for i in range(len(cajas)):
+            for j in range(i + 1, len(cajas)):
+                if se_tocan(cajas[i], cajas[j]):
+                    falla(f"{caso}: se montan {cajas[i]} y {cajas[j]}")
+        if d["teclado"] != "numeric":
+            falla(f"{caso}: la entrada pide el teclado {d['teclado']!r}")
+    p.es(800, 340, 1)
+
+
+def llena_la_pantalla(n, p):
+    """The teacher's fill: the window as large as the screen, its canvas
+    painted as on a screen that dense (the page's controls the browser
+    draws sharp at any scale)."""
+    lienzo = "document.querySelector('.ventana canvas').toDataURL()"
+    p.es(1576, 640, 1)
+    abre(n, "file://" + PAGINA)
+    n.clic("#llenar", boton=False)
+    quieta(n, 2)
+    d = n.evalua(DISPOSICION)
+    if d["ventana"][2] != 2 * ANCHO or not d["nitido"]:
+        falla(f"llena la pantalla: la ventana va de {d['ventana']}, con un lienzo "
+              f"{'nítido' if d['nitido'] else 'borroso'}")
+    llena = n.evalua(lienzo)
+    p.es(800, 340, 2)
+    abre(n, "file://" + PAGINA)
+    if n.evalua(lienzo) != llena:
+        falla("llena la pantalla: el lienzo no se pinta como a densidad 2")
+    p.es(800, 340, 1)
+
+
+def colores_forzados(n, p):
+    """Forced colours (Windows' high contrast) show the window as designed:
+    nothing of the see-through blocks appears."""
+    leccion(n, ["13", B])
+    p.raton_a(1, 1)
+    antes = p.captura(0, 0, ANCHO, ALTO)
+    p.colores_forzados(True)
+    p.pinta()
+    d = diferencia(antes, p.captura(0, 0, ANCHO, ALTO))
+    p.colores_forzados(False)
+    if d:
+        falla(f"con colores forzados la ventana cambia: {d}")
+
+
+class Servidor:
+    """Pages served from loopback, each with its headers."""
+
+    def __init__(self, paginas):
+        class Manejador(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                cuerpo, cabeceras = paginas.get(self.path.split("#")[0], (None, {}))
+                if cuerpo is None:
+                    self.send_error(404)
+                    return
+                self.send_response(200)
+                for k, v in cabeceras.items():
+                    self.send_header(k, v)
+                self.send_header("Content-Length", str(len(cuerpo)))
+                self.end_headers()
+                self.wfile.write(cuerpo)
+
+            def log_message(self, *a):
+                pass
+
+        self.http = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Manejador)
+        self.hilo = threading.Thread(target=self.http.serve_forever, daemon=True)
+        self.hilo.start()
+
+    def url(self, ruta):
+        return f"http://127.0.0.1:{self.http.server_address[1]}{ruta}"
+
+    def cierra(self):
+        self.http.shutdown()
+        self.http.server_close()
+
+
+HTML = "text/html; charset=utf-8"
+# Where the keyboard is, in the host page or in the frame's.
+DONDE = """(() => {
+  const a = document.activeElement;
+  if (a.tagName !== 'IFRAME') return a.id || a.tagName;
+  const b = a.contentDocument.activeElement;
+  return b.tagName === 'INPUT' ? 'entrada' : b.tagName === 'BODY' ? 'marco' : b.textContent;
+})()"""
+MARCO = "document.querySelector('iframe').contentWindow"
+
+
+def en_un_marco(n, p):
+    """In a school platform's frame, served with the policy the README
+    gives: the lesson runs with nothing refused, takes no focus until the
+    user enters it, and Tab goes through it and on out of it (Shift+Tab
+    back); a policy without WebAssembly has the page say so."""
+    with open(PAGINA, "rb") as f:
+        pagina = f.read()
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "marco.html"), "rb") as f:
+        marco = f.read()
+    servidor = Servidor({
+        "/marco.html": (marco, {"Content-Type": HTML}),
+        "/conversor.html": (pagina, {"Content-Type": HTML, "Content-Security-Policy": POLITICA}),
+        "/sin_wasm.html": (pagina, {"Content-Type": HTML, "Content-Security-Policy": SIN_WASM}),
+    })
+    # What a policy refuses, in every frame (DevTools' script is not refused).
+    guion = n.orden("Page.addScriptToEvaluateOnNewDocument", source=(
+        "window.rechazos = []; document.addEventListener('securitypolicyviolation',"
+        " e => rechazos.push(e.effectiveDirective + ' ' + e.blockedURI));"))["identifier"]
+    try:
+        n.orden("Page.navigate", url=servidor.url("/marco.html"))
+        n.espera("(() => { const f = document.querySelector('iframe'), b = f && f.contentDocument &&"
+                 " f.contentDocument.body; return !!b && b.dataset.listo === '1' && b.dataset.estado === 'espera'; })()")
+        r = n.evalua(f"[{MARCO}.rechazos, [...{MARCO}.document.fonts].map(f => f.status)]")
+        if r[0] or not r[1] or any(e != "loaded" for e in r[1]):
+            falla(f"con la política del README: rechazado {r[0]}, letras {r[1]}")
+        if n.evalua(DONDE) != "BODY":
+            falla(f"en un marco, al abrirse la lección toma el teclado: {n.evalua(DONDE)!r}")
+        n.evalua("document.getElementById('antes').focus()")
+        visto = []
+        for _ in range(10):
+            n.pulsa("Tab")
+            visto.append(n.evalua(DONDE))
+            if visto[-1] == "despues":
+                break
+        esperado = ["Convierte a Binario", "entrada", "BORRA", "Convierte a Hexadecimal", "www.winehq.org",
+                    "Pantalla completa", "despues"]
+        if visto != esperado:
+            falla(f"en un marco, Tab va por {visto}, se esperaba {esperado}")
+        visto = []
+        for _ in range(10):
+            n.pulsa("Tab", mayusculas=True)
+            visto.append(n.evalua(DONDE))
+            if visto[-1] == "antes":
+                break
+        if visto != esperado[-2::-1] + ["antes"]:
+            falla(f"en un marco, Mayúsculas+Tab va por {visto}, se esperaba {esperado[-2::-1] + ['antes']}")
+        n.orden("Page.navigate", url=servidor.url("/sin_wasm.html"))
+        n.espera("document.getElementById('sin_programa') && !document.getElementById('sin_programa').hidden")
+        # What the browser said of the refusal is no fault of the page's.
+        n.consola.clear()
+    finally:
+        n.orden("Page.removeScriptToEvaluateOnNewDocument", identifier=guion)
+        servidor.cierra()
+
+
+def imprime(n, p):
+    """Printed, the window's canvas holds 4 pixels for each of its CSS
+    pixels, as sharp as the printed text; the screen's afterwards."""
+    leccion(n, ["13", B])
+    # Read as the page has readied itself to print, and after.
+    n.evalua("window.impresa = []; for (const e of ['beforeprint', 'afterprint']) addEventListener(e, () =>"
+             " impresa.push(document.querySelector('.ventana canvas').width))")
+    p.imprime()
+    r = n.evalua("impresa")
+    if r != [4 * ANCHO, ANCHO]:
+        falla(f"al imprimir el lienzo tiene {r} píxeles de ancho (antes y después), se esperaba {[4 * ANCHO, ANCHO]}")
+    quieta(n, 1)
+
+
+# The link's fragment and what the entry shows then.
+ENLACES = [("13", "13"), ("0", "0"), ("65535", "65535"), ("00013", "00013"), ("65536", ""), ("123456", ""),
+           ("-5", ""), ("1e3", ""), ("abc", ""), ("", ""), ("%31%33", ""), ("%2013", ""), ("13a", "")]
+
+
+def enlace_con_numero(n, p):
+    """conversor.html#13 opens with 13 in the entry, and nothing else
+    changes: the keyboard is where it always is, nothing converted. Only
+    a number of the lesson's (0 to 65535, five digits at most) is taken."""
+    for fragmento, entrada in ENLACES:
+        n.orden("Page.navigate", url="about:blank")
+        abre(n, "file://" + PAGINA + "#" + fragmento)
+        r = n.evalua("[document.querySelector('.ventana input').value, document.activeElement.textContent,"
+                     " document.querySelector('.ventana button:nth-of-type(2)').disabled]")
+        if r != [entrada, "Convierte a Binario", True]:
+            falla(f"#{fragmento}: entrada {r[0]!r} (se esperaba {entrada!r}), foco en {r[1]!r}, "
+                  f"Siguiente {'deshabilitado' if r[2] else 'habilitado'}")
+
+
 def main():
     with navegador.Navegador() as n:
         p = Pantalla(n)
-        for prueba in (zoom_a_media_leccion,):
+        for prueba in (zoom_a_media_leccion, llena_la_pantalla, telefonos, colores_forzados, en_un_marco,
+                       imprime, enlace_con_numero):
             try:
                 prueba(n, p)
             except Exception as e:
