@@ -310,6 +310,26 @@ DONDE = """(() => {
 MARCO = "document.querySelector('iframe').contentWindow"
 
 
+def recorre(n, hasta, atras):
+    """Where Tab (Shift+Tab when atras) takes the keyboard, key after key,
+    until it reaches the host page's link hasta (ten keys at most). From a
+    frame to the page around it the focus moves after the key's answer:
+    each key is awaited until the focus has left where it was."""
+    visto, donde = [], n.evalua(DONDE)
+    for _ in range(10):
+        n.pulsa("Tab", mayusculas=atras)
+        try:
+            n.espera(f"{DONDE} !== {json.dumps(donde)}", 5)
+        except TimeoutError:
+            visto.append(f"(sigue en {donde})")
+            break
+        donde = n.evalua(DONDE)
+        visto.append(donde)
+        if donde == hasta:
+            break
+    return visto
+
+
 def en_un_marco(n, p):
     """In a school platform's frame, served with the policy the README
     gives: the lesson runs with nothing refused, takes no focus until the
@@ -338,22 +358,12 @@ def en_un_marco(n, p):
         if n.evalua(DONDE) != "BODY":
             falla(f"en un marco, al abrirse la lección toma el teclado: {n.evalua(DONDE)!r}")
         n.evalua("document.getElementById('antes').focus()")
-        visto = []
-        for _ in range(10):
-            n.pulsa("Tab")
-            visto.append(n.evalua(DONDE))
-            if visto[-1] == "despues":
-                break
+        visto = recorre(n, "despues", False)
         esperado = ["Convierte a Binario", "entrada", "BORRA", "Convierte a Hexadecimal", "www.winehq.org",
                     "Pantalla completa", "despues"]
         if visto != esperado:
             falla(f"en un marco, Tab va por {visto}, se esperaba {esperado}")
-        visto = []
-        for _ in range(10):
-            n.pulsa("Tab", mayusculas=True)
-            visto.append(n.evalua(DONDE))
-            if visto[-1] == "antes":
-                break
+        visto = recorre(n, "antes", True)
         if visto != esperado[-2::-1] + ["antes"]:
             falla(f"en un marco, Mayúsculas+Tab va por {visto}, se esperaba {esperado[-2::-1] + ['antes']}")
         n.orden("Page.navigate", url=servidor.url("/sin_wasm.html"))
