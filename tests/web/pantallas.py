@@ -346,8 +346,8 @@ def en_un_marco(n, p):
     })
     # What a policy refuses, in every frame (DevTools' script is not refused).
     guion = n.orden("Page.addScriptToEvaluateOnNewDocument", source=(
-        "window.rechazos = []; document.addEventListener('securitypolicyviolation',"
-        " e => rechazos.push(e.effectiveDirective + ' ' + e.blockedURI));"))["identifier"]
+        "window.rechazos = []; addEventListener('securitypolicyviolation',"
+        " e => rechazos.push(e.effectiveDirective + ' ' + e.blockedURI), true);"))["identifier"]
     try:
         n.orden("Page.navigate", url=servidor.url("/marco.html"))
         n.espera("(() => { const f = document.querySelector('iframe'), b = f && f.contentDocument &&"
@@ -368,8 +368,6 @@ def en_un_marco(n, p):
             falla(f"en un marco, Mayúsculas+Tab va por {visto}, se esperaba {esperado[-2::-1] + ['antes']}")
         n.orden("Page.navigate", url=servidor.url("/sin_wasm.html"))
         n.espera("document.getElementById('sin_programa') && !document.getElementById('sin_programa').hidden")
-        # What the browser said of the refusal is no fault of the page's.
-        n.consola.clear()
     finally:
         n.orden("Page.removeScriptToEvaluateOnNewDocument", identifier=guion)
         servidor.cierra()
@@ -417,7 +415,8 @@ def main():
                 prueba(n, p)
             except Exception as e:
                 falla(f"{prueba.__name__}: {e!r}")
-        if any("EXCEPCIÓN" in c for c in n.consola):
+        # The program refused says so as it stops, and that is no fault.
+        if any("EXCEPCIÓN" in c and "/sin_wasm.html" not in c for c in n.consola):
             falla("errores en la página: " + "\n".join(n.consola))
     for f in fallos:
         print(f)
