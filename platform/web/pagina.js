@@ -325,7 +325,7 @@ var CV = (function () {
       document.getElementById("llenar").addEventListener("click", llenar);
       if (en_marco)
         document.getElementById("teclas").textContent =
-          "Tab y Mayúsculas+Tab recorren los controles de la ventana y salen de ella tras el último y antes del primero.";
+          "Tab y Mayúsculas+Tab recorren los controles de la ventana y, tras el último o antes del primero, siguen por la página de alrededor.";
     },
     // The program could not start: the browser has no WebAssembly, or the
     // page's policy forbids it.
