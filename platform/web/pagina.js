@@ -736,12 +736,14 @@ var CV = (function () {
 })();
 
 // The program starts once the embedded faces are ready to measure and draw;
-// the browser readies them while it compiles the program.
+// the browser readies them while it compiles the program. Faces a policy
+// refuses leave the browser's own, and the lesson starts with them.
 var Fuentes = Promise.all([document.fonts.load('11px "Tahoma"'), document.fonts.load('bold 16px "Tahoma"')]);
 var Module = {
   onRuntimeInitialized: function () {
     Module.empezado = true;
-    Fuentes.then(function () { Module.callMain([]); });
+    function empieza() { Module.callMain([]); }
+    Fuentes.then(empieza, empieza);
   },
   // Before it starts, the program stops only when it cannot run here.
   onAbort: function () { if (!Module.empezado) CV.no_arranca(); }

@@ -28,8 +28,9 @@ PAGINA = os.path.abspath(sys.argv[1])
 # What the page needs of a Content-Security-Policy, as the README gives it.
 POLITICA = ("default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline'; "
             "font-src data:; connect-src data:")
-# The same without WebAssembly.
+# The same without WebAssembly, and without the embedded faces.
 SIN_WASM = POLITICA.replace(" 'wasm-unsafe-eval'", "")
+SIN_LETRAS = POLITICA.replace("; font-src data:", "")
 
 
 class Pantalla:
@@ -334,7 +335,8 @@ def en_un_marco(n, p):
     """In a school platform's frame, served with the policy the README
     gives: the lesson runs with nothing refused, takes no focus until the
     user enters it, and Tab goes through it and on out of it (Shift+Tab
-    back); a policy without WebAssembly has the page say so."""
+    back); a policy without the embedded faces still has the lesson start,
+    and one without WebAssembly has the page say so."""
     with open(PAGINA, "rb") as f:
         pagina = f.read()
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "marco.html"), "rb") as f:
@@ -343,6 +345,7 @@ def en_un_marco(n, p):
         "/marco.html": (marco, {"Content-Type": HTML}),
         "/conversor.html": (pagina, {"Content-Type": HTML, "Content-Security-Policy": POLITICA}),
         "/sin_wasm.html": (pagina, {"Content-Type": HTML, "Content-Security-Policy": SIN_WASM}),
+        "/sin_letras.html": (pagina, {"Content-Type": HTML, "Content-Security-Policy": SIN_LETRAS}),
     })
     # What a policy refuses, in every frame (DevTools' script is not refused).
     guion = n.orden("Page.addScriptToEvaluateOnNewDocument", source=(
@@ -366,6 +369,8 @@ def en_un_marco(n, p):
         visto = recorre(n, "antes", True)
         if visto != esperado[-2::-1] + ["antes"]:
             falla(f"en un marco, Mayúsculas+Tab va por {visto}, se esperaba {esperado[-2::-1] + ['antes']}")
+        # Refused its faces, the lesson starts with the browser's own.
+        abre(n, servidor.url("/sin_letras.html"))
         n.orden("Page.navigate", url=servidor.url("/sin_wasm.html"))
         n.espera("document.getElementById('sin_programa') && !document.getElementById('sin_programa').hidden")
     finally:
@@ -415,8 +420,9 @@ def main():
                 prueba(n, p)
             except Exception as e:
                 falla(f"{prueba.__name__}: {e!r}")
-        # The program refused says so as it stops, and that is no fault.
-        if any("EXCEPCIÓN" in c and "/sin_wasm.html" not in c for c in n.consola):
+        # What a policy refused fails in the browser's words, and that is
+        # no fault of the page's.
+        if any("EXCEPCIÓN" in c and "/sin_wasm.html" not in c and "/sin_letras.html" not in c for c in n.consola):
             falla("errores en la página: " + "\n".join(n.consola))
     for f in fallos:
         print(f)
