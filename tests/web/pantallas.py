@@ -5,7 +5,7 @@ screen's density in the middle of a lesson, a box open too, against a fresh
 load at that density; the teacher's fill of the screen; a phone held
 upright and sideways; forced colours (Windows' high contrast); the page in
 a school platform's frame, with the Content-Security-Policy the README
-gives, and refused WebAssembly by another; printing; and a number carried
+gives, and refused its faces or WebAssembly by another; printing; and a number carried
 by the link.
 
 What only the browser's DevTools can do (another density, another screen,
@@ -122,7 +122,7 @@ def falla(que):
     fallos.append(que)
 
 
-B, S, X = "button:nth-of-type(1)", "button:nth-of-type(2)", "button:nth-of-type(3)"
+B, S = "button:nth-of-type(1)", "button:nth-of-type(2)"
 ESPERA = "document.body.dataset.estado === 'espera'"
 ANCHO, ALTO = 788, 296  # the window, in CSS pixels at 100 %
 
