@@ -5,8 +5,8 @@ screen's density in the middle of a lesson, a box open too, against a fresh
 load at that density; the teacher's fill of the screen; a phone held
 upright and sideways; forced colours (Windows' high contrast); the page in
 a school platform's frame, with the Content-Security-Policy the README
-gives, and refused its faces or WebAssembly by another; printing; and a number carried
-by the link.
+gives, and refused its faces or WebAssembly by others; printing; and a
+number carried by the link.
 
 What only the browser's DevTools can do (another density, another screen,
 forced colours, printing) is in Pantalla, one place.
