@@ -18,6 +18,7 @@ import json
 import os
 import struct
 import sys
+import tempfile
 import threading
 import zlib
 
@@ -54,10 +55,21 @@ class Pantalla:
     def colores_forzados(self, si):
         self.n.orden("Emulation.setEmulatedMedia", features=[{"name": "forced-colors", "value": "active" if si else "none"}])
 
-    # A capture of the box (CSS pixels) at the screen's density, as RGBA rows.
+    # A capture of the box (CSS pixels) at the screen's density, as PNG.
     def captura(self, l, t, w, h):
         r = self.n.orden("Page.captureScreenshot", format="png", clip=dict(x=l, y=t, width=w, height=h, scale=1))
-        return png(base64.b64decode(r["data"]))
+        return base64.b64decode(r["data"])
+
+    # The same once the browser has done drawing: after a change of the
+    # screen it may show parts drawn for the old one a frame or two longer.
+    def captura_quieta(self, l, t, w, h):
+        antes = self.captura(l, t, w, h)
+        for _ in range(20):
+            ahora = self.captura(l, t, w, h)
+            if ahora == antes:
+                break
+            antes = ahora
+        return ahora
 
     # The page printed, as PDF.
     def imprime(self):
@@ -102,7 +114,15 @@ def png(datos):
 
 
 def diferencia(a, b):
-    """None when the two captures are the same, else what differs."""
+    """None when the two captures (PNG) are the same, else what differs;
+    both are kept in a folder of their own, which it names."""
+    if a == b:
+        return None
+    carpeta = tempfile.mkdtemp(prefix="conversor-pantallas-")
+    for nombre, datos in (("a.png", a), ("b.png", b)):
+        with open(os.path.join(carpeta, nombre), "wb") as f:
+            f.write(datos)
+    a, b = png(a), png(b)
     if a[:2] != b[:2]:
         return f"{a[0]}×{a[1]} frente a {b[0]}×{b[1]} píxeles"
     n, primero = 0, None
@@ -112,7 +132,7 @@ def diferencia(a, b):
                 if fa[x * a[2]:x * a[2] + 3] != fb[x * b[2]:x * b[2] + 3]:
                     n += 1
                     primero = primero or (x, y)
-    return f"{n} píxeles distintos, el primero en {primero}" if n else None
+    return f"{n} píxeles distintos, el primero en {primero} ({carpeta})" if n else None
 
 
 fallos = []
@@ -157,7 +177,7 @@ def zoom_a_media_leccion(n, p):
     def cambia(densidad, pasos):
         p.es(800, 340, densidad)
         quieta(n, densidad)
-        vistas.append((densidad, pasos, p.captura(0, 0, 800, 340)))
+        vistas.append((densidad, pasos, p.captura_quieta(0, 0, 800, 340)))
 
     for pasos, cambios in ((["13", B, S], [2, S, 1.5]), (["x", B], [2])):
         p.es(800, 340, 1)
@@ -176,7 +196,7 @@ def zoom_a_media_leccion(n, p):
         leccion(n, pasos)
         p.raton_a(1, 1)
         quieta(n, densidad)
-        d = diferencia(cambiada, p.captura(0, 0, 800, 340))
+        d = diferencia(cambiada, p.captura_quieta(0, 0, 800, 340))
         if d:
             falla(f"densidad {densidad} tras {pasos}: no se ve como la página abierta a {densidad}: {d}")
     p.es(800, 340, 1)
@@ -259,10 +279,10 @@ def colores_forzados(n, p):
     nothing of the see-through blocks appears."""
     leccion(n, ["13", B])
     p.raton_a(1, 1)
-    antes = p.captura(0, 0, ANCHO, ALTO)
+    antes = p.captura_quieta(0, 0, ANCHO, ALTO)
     p.colores_forzados(True)
     p.pinta()
-    d = diferencia(antes, p.captura(0, 0, ANCHO, ALTO))
+    d = diferencia(antes, p.captura_quieta(0, 0, ANCHO, ALTO))
     p.colores_forzados(False)
     if d:
         falla(f"con colores forzados la ventana cambia: {d}")
