@@ -6,6 +6,7 @@
 
 #include "ArchivoIcono.h"
 #include "Controles.h"
+#include "Formas.h"
 #include "Iconos.h"
 #include "Interno.h"
 
@@ -110,6 +111,8 @@ void TPicture::LoadFromFile(const std::string& FileName)
             throw EInvalidGraphic(MensajeIconoNoValido);
         AnchoLogico = e.Logico.Ancho;
         AltoLogico = e.Logico.Alto;
+        AnchoElegido = e.Entrada.Ancho;
+        AltoElegido = e.Entrada.Alto;
     } catch (const Exception&) {
         throw;
     } catch (...) {
@@ -117,4 +120,31 @@ void TPicture::LoadFromFile(const std::string& FileName)
     }
     NombreDeArchivo = FileName;
     Caja->PictureChanged();
+}
+
+void TPicture::EligeOtraVez()
+{
+    if (NombreDeArchivo.empty())
+        return;
+    try {
+        const std::string Datos = LeeArchivo(NombreDeArchivo);
+        const TEleccion e = Elige(Datos, *Caja);
+        if (e.Logico.Ancho != AnchoLogico || e.Logico.Alto != AltoLogico ||
+            (e.Entrada.Ancho == AnchoElegido && e.Entrada.Alto == AltoElegido))
+            return;
+        if (!DecodificaImagen(Datos, e.Entrada, *Decodificado))
+            return;
+        AnchoElegido = e.Entrada.Ancho;
+        AltoElegido = e.Entrada.Alto;
+    } catch (...) {
+        return;
+    }
+    Caja->PictureChanged();
+}
+
+void EligeImagenesDeNuevo(TForm& Forma)
+{
+    for (int i = 0; i < Forma.ControlCount(); ++i)
+        if (auto* Caja = dynamic_cast<TImage*>(Forma.Controls(i)))
+            Caja->Picture->EligeOtraVez();
 }

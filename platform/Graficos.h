@@ -69,6 +69,13 @@ public:
     // EInvalidGraphic (ArchivoIcono.h has their messages and bounds).
     void LoadFromFile(const std::string& FileName);
 
+    // The screen's density changed (the window moved to another screen, the
+    // browser's zoom): the picture shown comes again from the image of its
+    // file that a load would choose now, when that is another. Nothing is
+    // told: a file that can no longer be read, or whose pictures are no
+    // longer the ones shown, leaves the picture as it is.
+    void EligeOtraVez();
+
     bool Empty() const;
     // The name of the file shown, as it was given; empty while none is.
     const std::string& FileName() const { return NombreDeArchivo; }
@@ -83,4 +90,6 @@ private:
     std::string NombreDeArchivo;
     int AnchoLogico = 0;
     int AltoLogico = 0;
+    int AnchoElegido = 0;  // of the icon's image shown
+    int AltoElegido = 0;
 };

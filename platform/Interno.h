@@ -113,3 +113,8 @@ std::string CarpetaActualParaMensajes();
 // entry's size. Destino changes only when it succeeds; false when the
 // toolkit cannot decode it.
 bool DecodificaImagen(const std::string& Datos, const TEntradaIcono& Entrada, TGrafico& Destino);
+
+// The screen Forma shows on has another density now: each of its image
+// boxes shows the image of its file a load would choose there
+// (TPicture::EligeOtraVez), as a window opened there would show it.
+void EligeImagenesDeNuevo(TForm& Forma);

@@ -4,13 +4,22 @@
 #include "Nativo.h"
 #include "Puente.h"
 
+#include <emscripten.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include <vector>
 
 namespace {
 
 std::set<const TVentanaNativa*>& PorPintar()
+{
+    static std::set<const TVentanaNativa*> v;
+    return v;
+}
+
+std::set<const TVentanaNativa*>& Todas()
 {
     static std::set<const TVentanaNativa*> v;
     return v;
@@ -39,10 +48,11 @@ std::string FuenteCss(const TFont& Font)
 
 // ---- TVentanaNativa
 
-TVentanaNativa::TVentanaNativa() : Elemento(cv_ventana()) {}
+TVentanaNativa::TVentanaNativa() : Elemento(cv_ventana()) { Todas().insert(this); }
 
 TVentanaNativa::~TVentanaNativa()
 {
+    Todas().erase(this);
     PorPintar().erase(this);
     cv_quita(Elemento);
 }
@@ -65,10 +75,21 @@ void PintaLoPendiente()
     PorPintar().clear();
 }
 
+// The page paints every window again, now, at the density it has now: it
+// calls this while the program waits (for a click, a box's OK, a picture
+// being decoded), which paints what it would paint before it next waits.
+extern "C" EMSCRIPTEN_KEEPALIVE void cv_repinta()
+{
+    for (const TVentanaNativa* v : Todas())
+        v->Pinta();
+    PorPintar().clear();
+}
+
 // ---- TForm
 
 TForm::TForm() : Ventana(std::make_unique<TVentanaNativa>())
 {
+    Ventana->Forma = this;
     SetColor(clWhite);
     SetFont(TFont{});
 }
@@ -194,8 +215,22 @@ void TApplication::Run()
     Principal->Show();
     for (;;) {
         PintaLoPendiente();
-        AtiendeClic(cv_espera_evento());
+        AtiendeEvento(cv_espera_evento());
     }
+}
+
+void AtiendeEvento(int Evento)
+{
+    if (Evento != DensidadCambiada) {
+        AtiendeClic(Evento);
+        return;
+    }
+    // A picture being decoded lets the page run meanwhile; the windows are
+    // taken as they were when the news came.
+    const std::vector<const TVentanaNativa*> Ventanas(Todas().begin(), Todas().end());
+    for (const TVentanaNativa* v : Ventanas)
+        if (Todas().count(v) && v->Forma)
+            EligeImagenesDeNuevo(*v->Forma);
 }
 
 void AtiendeClic(int Elemento)

@@ -44,6 +44,7 @@ struct TVentanaNativa {
     TVentanaNativa& operator=(const TVentanaNativa&) = delete;
 
     int Elemento;  // the window's block in the page
+    TForm* Forma = nullptr;  // the form it is the window of
     std::string Titulo;
     TColor Color = clWhite;
     std::string Fuente;  // CSS, of the buttons and the entry field
@@ -57,6 +58,10 @@ struct TVentanaNativa {
 // program waits for the user, a box or the browser.
 void PintaLoPendiente();
 void MarcaParaPintar(const TVentanaNativa& Ventana);
+
+// What the page passed on while the program waited: a click, or
+// DensidadCambiada (Puente.h).
+void AtiendeEvento(int Evento);
 
 struct TGrafico {
     TGrafico() = default;

@@ -47,12 +47,19 @@ void cv_dibujo(int Left, int Top, int Width, int Height, int Imagen);
 void cv_termina();
 
 int cv_decodifica(const void* Datos, int Bytes);
+// The next event: the number of the element clicked, or DensidadCambiada.
 int cv_ya_decodificada(const void* Datos, int Bytes);
 void cv_suelta_imagen(int Imagen);
 int cv_espera_evento();
 int cv_pendiente();
 void cv_muestra_cuadro(int Error, const char* Titulo, const char* Texto);
 }
+
+// The event that tells the program the page's density changed (the
+// browser's zoom, another screen, the page's scale): the page has painted
+// the windows again at once, and the program now chooses their pictures
+// for it.
+constexpr int DensidadCambiada = -1;
 
 // A text from the page, freed.
 std::string Texto(char* DelScript);

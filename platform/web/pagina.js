@@ -39,7 +39,24 @@ var CV = (function () {
   // sent together, a screen reader may hear the text first.
   var ANTES_DEL_ANUNCIO = 200;
 
-  function densidad() { return window.devicePixelRatio || 1; }
+  // The device pixels a design pixel of the windows takes: the screen's
+  // (its density and the browser's zoom) times the page's scale of the
+  // windows (escala: on a narrow screen, or filling it), or the printer's
+  // while the page prints.
+  var escala = 1;
+  var al_imprimir = 0;
+  var DENSIDAD_DE_IMPRESION = 4;  // 384 dots per inch
+  function densidad() { return al_imprimir || (window.devicePixelRatio || 1) * escala; }
+  var ventanas = new Set();  // the windows' blocks, each with its size in design pixels
+  var pintada = 0;           // the density the windows were last laid out at
+
+  // Embedded in another page (a school's platform shows it in a frame),
+  // the page leaves the keyboard to the page around it: it takes no focus
+  // until the user enters it, and Tab goes on out of it.
+  var en_marco = (function () {
+    try { return window.self !== window.top; } catch (e) { return true; }
+  })();
+  var foco_pendiente = null;  // the control the program gave the focus before the user entered
 
   function registra(el) {
     var n = siguiente++;
@@ -57,6 +74,11 @@ var CV = (function () {
   // outside knows when one has arrived.
   function clic(n) {
     document.body.dataset.clics = String(Number(document.body.dataset.clics || 0) + 1);
+    pasa(n);
+  }
+  // An event for the program: a click on an element, or DENSIDAD_CAMBIADA.
+  var DENSIDAD_CAMBIADA = -1;
+  function pasa(n) {
     eventos.push(n);
     if (esperando) {
       var e = esperando;
@@ -183,7 +205,132 @@ var CV = (function () {
     }
   }
 
+  // The canvas holds a pixel for each of the screen's (or the printer's).
+  function dimensiona(v) {
+    var c = v.firstChild, d = densidad();
+    var w = Math.round(v.ancho * d), h = Math.round(v.alto * d);
+    if (c.width !== w) c.width = w;
+    if (c.height !== h) c.height = h;
+  }
+
+  // The windows' place in the page: at their designed size where the
+  // screen is as wide (whatever the browser's zoom); on a narrower one (a
+  // phone held sideways, a small tablet) made as wide as it, so that the
+  // whole window shows; filling the screen when the teacher asks. Scaled
+  // down or up, they take whole device pixels across, drawn at that
+  // density. On a phone held upright the window is too small to touch,
+  // and the page says to turn it.
+  var llena = false, PEQUENA = 0.6, MARGEN_DEL_PIE = 16;
+  function ajusta() {
+    var ancho = 0, alto = 0;
+    ventanas.forEach(function (v) {
+      ancho = Math.max(ancho, v.ancho || 0);
+      alto = Math.max(alto, v.alto || 0);
+    });
+    // Printing, the windows keep the screen's place.
+    if (!ancho || !alto || al_imprimir) return;
+    // Filling, the window leaves room for the lines under it.
+    var W = document.documentElement.clientWidth, H = document.documentElement.clientHeight, e = 1;
+    if (llena)
+      e = Math.min(W / ancho, (H - document.getElementById("pie").offsetHeight - MARGEN_DEL_PIE) / alto);
+    else if (W < ancho)
+      e = W / ancho;
+    if (e !== 1) {
+      var p = window.devicePixelRatio || 1;
+      e = Math.max(1, Math.floor(e * ancho * p)) / (ancho * p);
+    }
+    escala = e;
+    var lugar = document.getElementById("lugar");
+    lugar.style.width = ancho + "px";
+    lugar.style.height = alto + "px";
+    lugar.style.zoom = e === 1 ? "" : String(e);
+    document.getElementById("gira").hidden = !(e < PEQUENA && H > W);
+    document.documentElement.classList.toggle("llena", llena);
+  }
+
+  // The windows painted again at once where the density changed (the
+  // browser's zoom, a move to another screen, the page's scale, printing),
+  // and the program told, so that its pictures are chosen for the new
+  // density as a load would choose them there. The program paints at any
+  // moment it waits, a box open or a picture being decoded.
+  function repinta() {
+    ventanas.forEach(dimensiona);
+    if (!ventanas.size || typeof Module === "undefined" || !Module._cv_repinta ||
+        (typeof ABORT !== "undefined" && ABORT)) return;
+    Module._cv_repinta();
+  }
+  function redibuja() {
+    ajusta();
+    if (!ventanas.size || densidad() === pintada) return;
+    repinta();
+    if (eventos.indexOf(DENSIDAD_CAMBIADA) < 0) pasa(DENSIDAD_CAMBIADA);
+  }
+  var resolucion = null;
+  function vigila_resolucion() {
+    if (resolucion) resolucion.removeEventListener("change", al_cambiar);
+    resolucion = matchMedia("(resolution: " + (window.devicePixelRatio || 1) + "dppx)");
+    resolucion.addEventListener("change", al_cambiar);
+  }
+  function al_cambiar() {
+    vigila_resolucion();
+    redibuja();
+  }
+  vigila_resolucion();
+  window.addEventListener("resize", redibuja);
+  // Printed, the windows are as sharp as the text around them.
+  window.addEventListener("beforeprint", function () {
+    al_imprimir = DENSIDAD_DE_IMPRESION;
+    repinta();
+  });
+  window.addEventListener("afterprint", function () {
+    al_imprimir = 0;
+    redibuja();
+  });
+
+  // The teacher's fill: the windows as large as the screen, in the
+  // browser's full screen where the page may have it (Esc leaves it).
+  var a_pantalla_completa = false;
+  function pon_llena(si) {
+    llena = si;
+    document.getElementById("llenar").textContent = si ? "Tamaño normal" : "Pantalla completa";
+    redibuja();
+  }
+  document.addEventListener("fullscreenchange", function () {
+    if (document.fullscreenElement) a_pantalla_completa = true;
+    else if (a_pantalla_completa) {
+      a_pantalla_completa = false;
+      if (llena) pon_llena(false);
+    }
+    redibuja();
+  });
+  function llenar() {
+    pon_llena(!llena);
+    if (llena && document.fullscreenEnabled && !document.fullscreenElement)
+      document.documentElement.requestFullscreen().catch(function () {});
+    else if (!llena && document.fullscreenElement)
+      document.exitFullscreen();
+  }
+
+  // A link to the page may carry the number to convert: conversor.html#13
+  // opens with 13 in the entry. Only a number the lesson converts is taken
+  // (one to five digits, 0 to 65535); any other fragment is ignored.
+  var enlace = (function () {
+    var m = /^#([0-9]{1,5})$/.exec(location.hash);
+    return m && Number(m[1]) <= 65535 ? m[1] : null;
+  })();
+
   var api = {
+    // The page's own parts outside the windows, once it has loaded.
+    prepara: function () {
+      document.getElementById("llenar").addEventListener("click", llenar);
+      if (en_marco)
+        document.getElementById("teclas").textContent =
+          "Tab y Mayúsculas+Tab recorren los controles de la ventana y, tras el último o antes del primero, siguen por la página de alrededor.";
+    },
+    // The program could not start: the browser has no WebAssembly, or the
+    // page's policy forbids it.
+    no_arranca: function () { document.getElementById("sin_programa").hidden = false; },
+
     ventana: function () {
       var v = document.createElement("div");
       v.className = "ventana";
@@ -191,7 +338,7 @@ var CV = (function () {
       // Tab and Shift+Tab go round the window's controls, as in a desktop
       // window: from the last in the tab order to the first, and back.
       v.addEventListener("keydown", function (e) {
-        if (e.key !== "Tab" || e.altKey || e.ctrlKey || e.metaKey) return;
+        if (en_marco || e.key !== "Tab" || e.altKey || e.ctrlKey || e.metaKey) return;
         var orden = Array.prototype.filter.call(v.querySelectorAll("button, input"), function (c) {
           return c.tabIndex > 0 && !c.disabled && c.style.display !== "none";
         }).sort(function (a, b) { return a.tabIndex - b.tabIndex; });
@@ -202,23 +349,27 @@ var CV = (function () {
         destino.focus();
         if (destino.tagName === "INPUT") destino.select();
       });
-      document.body.appendChild(v);
+      document.getElementById("lugar").appendChild(v);
+      ventanas.add(v);
       return registra(v);
     },
     quita: function (n) {
       var el = elementos.get(n);
       if (el) el.remove();
       elementos.delete(n);
+      ventanas.delete(el);
     },
     titulo: function (t) { document.title = t; },
     tamano: function (n, w, h) {
-      var v = elementos.get(n), c = v.firstChild, d = densidad();
+      var v = elementos.get(n), c = v.firstChild;
+      v.ancho = w;
+      v.alto = h;
       v.style.width = w + "px";
       v.style.height = h + "px";
       c.style.width = w + "px";
       c.style.height = h + "px";
-      c.width = Math.round(w * d);
-      c.height = Math.round(h * d);
+      ajusta();
+      dimensiona(v);
     },
     fuente: function (n, css) { elementos.get(n).style.font = css; },
     // A label's block keeps its text where the canvas has it: the same
@@ -242,6 +393,11 @@ var CV = (function () {
       e.tabIndex = -1;
       e.spellcheck = false;
       e.autocomplete = "off";
+      e.inputMode = "numeric";  // a touch screen's keyboard of digits
+      if (enlace !== null) {
+        e.value = enlace;
+        enlace = null;
+      }
       e.addEventListener("input", function () { e.puesto = undefined; });
       e.style.font = "inherit";
       var n = registra(e);
@@ -288,7 +444,15 @@ var CV = (function () {
     },
     habilitado: function (n) { return elementos.get(n).disabled ? 0 : 1; },
     habilita: function (n, si) { elementos.get(n).disabled = !si; },
-    enfoca: function (n) { elementos.get(n).focus(); },
+    enfoca: function (n) {
+      var el = elementos.get(n);
+      if (en_marco && !document.hasFocus()) {
+        foco_pendiente = el;
+        return;
+      }
+      foco_pendiente = null;
+      el.focus();
+    },
     enfocado: function () {
       var a = document.activeElement;
       return a && a.dataset && a.dataset.cv && elementos.get(Number(a.dataset.cv)) === a ? Number(a.dataset.cv) : 0;
@@ -348,6 +512,8 @@ var CV = (function () {
 
     empieza: function (v, fondo) {
       var c = elementos.get(v).firstChild, d = densidad();
+      dimensiona(elementos.get(v));
+      pintada = d;
       lienzo = c;
       ctx = c.getContext("2d");
       ctx.setTransform(d, 0, 0, d, 0, 0);
@@ -552,14 +718,29 @@ var CV = (function () {
   document.addEventListener("focusin", function (e) {
     if (e.target === anunciante) anunciante.setAttribute("aria-description", dicho);
   });
+  // The user enters the embedded page other than onto a control (a click
+  // on the window's face): the focus goes where the program put it.
+  window.addEventListener("focus", function () {
+    var p = foco_pendiente;
+    foco_pendiente = null;
+    if (p) setTimeout(function () {
+      if (document.activeElement === document.body && p.isConnected && !p.disabled) p.focus();
+    }, 0);
+  });
   return api;
 })();
 
 // The program starts once the embedded faces are ready to measure and draw;
-// the browser readies them while it compiles the program.
+// the browser readies them while it compiles the program. Faces a policy
+// refuses leave the browser's own, and the lesson starts with them.
 var Fuentes = Promise.all([document.fonts.load('11px "Tahoma"'), document.fonts.load('bold 16px "Tahoma"')]);
 var Module = {
   onRuntimeInitialized: function () {
-    Fuentes.then(function () { Module.callMain([]); });
-  }
+    Module.empezado = true;
+    function empieza() { Module.callMain([]); }
+    Fuentes.then(empieza, empieza);
+  },
+  // Before it starts, the program stops only when it cannot run here.
+  onAbort: function () { if (!Module.empezado) CV.no_arranca(); }
 };
+CV.prepara();

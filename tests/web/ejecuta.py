@@ -130,7 +130,9 @@ def main():
     entorno = {k: v for k, v in os.environ.items() if k.startswith(("GTEST_", "CONVERSOR_"))}
     dpi = int(os.environ.get("CONVERSOR_DPI") or 96)
     try:
-        with navegador.Navegador(densidad=dpi / 96) as n:
+        # A browser's window that holds the tests' largest windows as
+        # designed: a narrower one would have the page scale them down.
+        with navegador.Navegador(ancho=1280, alto=800, densidad=dpi / 96) as n:
             estado = corre(n, pagina, sys.argv[2:], entorno)
     except (Fallo, RuntimeError, TimeoutError) as e:
         print(f"ejecuta.py: {os.path.basename(pagina)}: {e}", flush=True)
