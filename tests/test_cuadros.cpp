@@ -86,6 +86,33 @@ TEST_F(CuadrosReales, AKeyboardLessonGoesOnAfterEachKindOfBox)
     EXPECT_EQ(Vistos[2].Titulo, "conversor");
 }
 
+// Another program or a script clicks the window's buttons over and over:
+// the first click's box opens, and what comes while it is open is dropped,
+// as a modal box drops the mouse's clicks. When it closes, the window takes
+// the mouse and the keyboard again, from where it was, and answers the
+// next click.
+TEST_F(CuadrosReales, ClicksFromOutsideWhileABoxIsOpenAreDropped)
+{
+    v->TeEntrada->SetText("abc");
+    const std::vector<TCuadroVisto> Vistos = ConCuadrosReales([&] {
+        for (int i = 0; i < 12; ++i)
+            for (TControl* b : {v->BtnConvierte, v->BtnBorra, v->BtnHexadecimal})
+                PulsaDesdeFuera(b);
+        ProcesaEventos();
+    });
+    ASSERT_EQ(Vistos.size(), 1u);
+    EXPECT_EQ(Vistos[0].Texto, "'abc' is not a valid integer value.");
+    EXPECT_TRUE(LlegaASerActiva(*v));
+    EXPECT_TRUE(AceptaEntrada(*v));
+    EXPECT_EQ(ConFoco(*v), v->BtnConvierte);
+    // Nothing else ran: BORRA would have disabled "Siguiente Etapa".
+    EXPECT_TRUE(v->BtnSiguiente->Enabled());
+    v->TeEntrada->SetText("13");
+    Pulsa(v->BtnConvierte);
+    EXPECT_EQ(v->Lbl01->Caption(), "13");
+    EXPECT_TRUE(AceptaEntrada(*v));
+}
+
 TEST_F(CuadrosReales, ALongTextWrapsTheSameOnEveryBuildWithNothingDrawnForTheBreaks)
 {
     struct TCaso {

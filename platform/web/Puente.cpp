@@ -54,5 +54,6 @@ EM_JS(void, cv_suelta_imagen, (int Imagen), { CV.suelta_imagen(Imagen); })
 EM_ASYNC_JS(int, cv_espera_evento_js, (), { return await CV.espera_evento(); })
 int cv_espera_evento() { return cv_espera_evento_js(); }
 EM_JS(int, cv_pendiente, (), { return CV.pendiente(); })
+EM_JS(void, cv_descarta_clics, (), { CV.descarta_clics(); })
 EM_ASYNC_JS(void, cv_muestra_cuadro_js, (int Error, const char* Titulo, const char* Texto), { await CV.muestra_cuadro(Error, UTF8ToString(Titulo), UTF8ToString(Texto)); })
 void cv_muestra_cuadro(int Error, const char* Titulo, const char* Texto) { cv_muestra_cuadro_js(Error, Titulo, Texto); }

@@ -51,6 +51,8 @@ int cv_ya_decodificada(const void* Datos, int Bytes);
 void cv_suelta_imagen(int Imagen);
 int cv_espera_evento();
 int cv_pendiente();
+// Drops the clicks not yet taken.
+void cv_descarta_clics();
 void cv_muestra_cuadro(int Error, const char* Titulo, const char* Texto);
 }
 

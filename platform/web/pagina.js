@@ -464,6 +464,12 @@ var CV = (function () {
       estado();
       return n;
     },
+    // What was clicked while a box was open, or about to open, is not
+    // delivered after it (the program asks as its last box closes).
+    descarta_clics: function () {
+      eventos.length = 0;
+      estado();
+    },
     espera_evento: function () {
       document.body.dataset.listo = "1";
       if (eventos.length) {

@@ -186,6 +186,17 @@ void Pulsa(TControl* Boton);
 // second is a double click.
 void PulsaDosVeces(TControl* Boton);
 
+// A click another program or a script gives the button, as an automation
+// tool or a screen reader's "click" does: on Qt a queued click(), on
+// Windows a posted BM_CLICK, in the browser the element's click() from a
+// script. It reaches the program when the toolkit next handles what waits,
+// not at once, even while a box is open.
+void PulsaDesdeFuera(TControl* Boton);
+
+// Whether the window takes the mouse and the keyboard: enabled, with no box
+// over it.
+bool AceptaEntrada(const TForm& Ventana);
+
 // What a real box showed while it was open.
 struct TCuadroVisto {
     std::string Titulo, Texto;

@@ -74,6 +74,17 @@ void PulsaDosVeces(TControl* Boton)
     }
 }
 
+void PulsaDesdeFuera(TControl* Boton)
+{
+    QMetaObject::invokeMethod(static_cast<QAbstractButton*>(Widget(Boton)), &QAbstractButton::click,
+                              Qt::QueuedConnection);
+}
+
+bool AceptaEntrada(const TForm& Ventana)
+{
+    return Widget(&Ventana)->isEnabled() && !QApplication::activeModalWidget();
+}
+
 std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion)
 {
     std::vector<TCuadroVisto> Vistos;

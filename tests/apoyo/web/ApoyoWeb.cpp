@@ -59,6 +59,12 @@ EM_JS(int, ap_teclea, (int Elemento, const char* Texto), {
 // is open over it.
 EM_JS(int, ap_activa, (), { return document.hasFocus() && !document.querySelector("dialog[open]") ? 1 : 0; })
 
+// Nor is a window inert: nothing on the page keeps input from it.
+EM_JS(int, ap_acepta_entrada, (int Ventana), {
+    var v = CVPrueba.elemento(Ventana);
+    return !document.querySelector("dialog[open]") && !v.closest("[inert]") ? 1 : 0;
+})
+
 EM_JS(int, ap_lienzo, (int Ventana, int* Ancho, int* Alto), {
     var c = CVPrueba.elemento(Ventana).firstChild;
     HEAP32[Ancho >> 2] = c.width;
@@ -203,6 +209,10 @@ void PulsaDosVeces(TControl* Boton)
     ap_doble_clic(ElementoDe(Boton));
     ProcesaEventos();
 }
+
+void PulsaDesdeFuera(TControl* Boton) { ap_clic(ElementoDe(Boton)); }
+
+bool AceptaEntrada(const TForm& Ventana) { return ap_acepta_entrada(Ventana.Nativa().Elemento); }
 
 std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion)
 {

@@ -110,6 +110,25 @@ void PulsaDosVeces(TControl* Boton)
     ProcesaEventos();
 }
 
+void PulsaDesdeFuera(TControl* Boton) { PostMessageW(Boton->Nativo().Hwnd, BM_CLICK, 0, 0); }
+
+bool AceptaEntrada(const TForm& Forma)
+{
+    // A box of the program's is a window of its thread's.
+    bool Caja = false;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND h, LPARAM l) {
+            wchar_t Clase[16] = {};
+            GetClassNameW(h, Clase, 16);
+            if (std::wstring(Clase) == L"#32770" && IsWindowVisible(h))
+                *reinterpret_cast<bool*>(l) = true;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&Caja));
+    return IsWindowEnabled(Ventana(Forma)) && !Caja;
+}
+
 TCuadroVisto LeeCuadro(HWND Caja)
 {
     TCuadroVisto v{"", "", false};
