@@ -85,3 +85,37 @@ std::string IntToStr(std::int32_t Value)
 {
     return std::to_string(Value);
 }
+
+std::string TextoDeUtf16(const char16_t* Unidades, std::size_t Cuantas)
+{
+    std::string r;
+    r.reserve(Cuantas);
+    const auto Pon = [&r](char32_t c) {
+        if (c < 0x80) {
+            r += char(c);
+        } else if (c < 0x800) {
+            r += char(0xC0 | c >> 6);
+            r += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            r += char(0xE0 | c >> 12);
+            r += char(0x80 | (c >> 6 & 0x3F));
+            r += char(0x80 | (c & 0x3F));
+        } else {
+            r += char(0xF0 | c >> 18);
+            r += char(0x80 | (c >> 12 & 0x3F));
+            r += char(0x80 | (c >> 6 & 0x3F));
+            r += char(0x80 | (c & 0x3F));
+        }
+    };
+    for (std::size_t i = 0; i < Cuantas; ++i) {
+        const char32_t u = Unidades[i];
+        const bool Alto = u >= 0xD800 && u < 0xDC00;
+        if (Alto && i + 1 < Cuantas && Unidades[i + 1] >= 0xDC00 && Unidades[i + 1] < 0xE000) {
+            Pon(0x10000 + ((u - 0xD800) << 10) + (char32_t(Unidades[i + 1]) - 0xDC00));
+            ++i;
+        } else {
+            Pon(u);
+        }
+    }
+    return r;
+}

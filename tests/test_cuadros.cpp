@@ -113,6 +113,34 @@ TEST_F(CuadrosReales, ClicksFromOutsideWhileABoxIsOpenAreDropped)
     EXPECT_TRUE(AceptaEntrada(*v));
 }
 
+// The entry's text reaches the program as the field holds it: a surrogate
+// on its own or a NUL is neither joined to what follows nor an end, and
+// the number is refused with the ordinary message, the character shown by
+// its code, as no font draws it.
+TEST_F(CuadrosReales, WhatNoFontDrawsInTheEntryIsRefusedAndShownByItsCode)
+{
+    const struct {
+        std::u16string Pegado;
+        std::string Mostrado;
+    } Casos[] = {
+        {u"\xD800", "'<U+D800>' is not a valid integer value."},
+        {u"1\xD800" u"5", "'1<U+D800>5' is not a valid integer value."},
+        {u"4\xDC00", "'4<U+DC00>' is not a valid integer value."},
+        {std::u16string(u"37\0", 3), "'37<U+0000>' is not a valid integer value."},
+        {std::u16string(u"\0" u"5", 2), "'<U+0000>5' is not a valid integer value."},
+        // A pair is one character, read as the digits around it are not.
+        {u"1\xD83D\xDE00", "'1\U0001F600' is not a valid integer value."},
+    };
+    for (const auto& c : Casos) {
+        SCOPED_TRACE(c.Mostrado);
+        if (!PegaEnLaEntrada(v->TeEntrada, c.Pegado))
+            continue;  // the toolkit's field cannot hold it
+        const std::vector<TCuadroVisto> Vistos = ConCuadrosReales([&] { Pulsa(v->BtnConvierte); });
+        ASSERT_EQ(Vistos.size(), 1u);
+        EXPECT_EQ(Vistos[0].Texto, c.Mostrado);
+    }
+}
+
 TEST_F(CuadrosReales, ALongTextWrapsTheSameOnEveryBuildWithNothingDrawnForTheBreaks)
 {
     struct TCaso {

@@ -101,11 +101,13 @@ TEST(DensidadWindows, ADensityChangeFromAnyoneLaysTheWindowOutWithoutCrashing)
         GetWindowRect(h, &Marco);
         PostMessageW(h, WM_DPICHANGED, MAKEWPARAM(c.Dpi, c.Dpi), c.Sugerido);
         ProcesaEventos();
-        RECT r{}, Despues{};
-        GetClientRect(h, &r);
+        RECT Despues{};
         GetWindowRect(h, &Despues);
-        // (Wine keeps a window's height within the screen's.)
-        EXPECT_EQ(r.right, EnPixeles(788, c.Aplicado));
+        // The places and fonts of that density (the window itself may be
+        // kept within the screen, and is not measured).
+        const TCajaEnPixeles Boton = CajaEnPantalla(v->BtnConvierte), Esperada = EnPixeles(240, 16, 121, 25, c.Aplicado);
+        EXPECT_EQ(Boton.Left, Esperada.Left);
+        EXPECT_EQ(Boton.Width, Esperada.Width);
         EXPECT_EQ(Despues.left, Marco.left);
         EXPECT_EQ(Despues.top, Marco.top);
         EXPECT_EQ(AltoDeLetra(v->Nativa().Fuente.get()), EnPixeles(11, c.Aplicado));

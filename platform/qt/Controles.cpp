@@ -364,7 +364,11 @@ TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
     EntregaA(Owner);
 }
 
-std::string TEdit::Text() const { return static_cast<QLineEdit*>(Control->Widget)->text().toStdString(); }
+std::string TEdit::Text() const
+{
+    const QString t = static_cast<QLineEdit*>(Control->Widget)->text();
+    return TextoDeUtf16(reinterpret_cast<const char16_t*>(t.utf16()), std::size_t(t.size()));
+}
 void TEdit::SetText(const std::string& Value) { static_cast<QLineEdit*>(Control->Widget)->setText(Qs(Value)); }
 
 // ---- TLabel

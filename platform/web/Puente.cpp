@@ -26,6 +26,12 @@ EM_JS(int, cv_entrada, (int Ventana, int Maximo), { return CV.entrada(Ventana, M
 EM_JS(int, cv_pintado, (int Ventana, const char* Papel), { return CV.pintado(Ventana, UTF8ToString(Papel)); })
 EM_JS(void, cv_caja, (int Elemento, int Left, int Top, int Width, int Height, int Visible), { CV.caja(Elemento, Left, Top, Width, Height, Visible); })
 EM_JS(char*, cv_texto, (int Elemento), { return allocateUTF8(CV.texto(Elemento)); })
+EM_JS(char16_t*, cv_unidades, (int Elemento, int* Cuantas), {
+    var t = CV.texto(Elemento), p = _malloc(2 * t.length + 2);
+    for (var i = 0; i < t.length; i++) HEAPU16[(p >> 1) + i] = t.charCodeAt(i);
+    HEAP32[Cuantas >> 2] = t.length;
+    return p;
+})
 EM_JS(void, cv_pon_texto, (int Elemento, const char* Texto), { CV.pon_texto(Elemento, UTF8ToString(Texto)); })
 EM_JS(int, cv_habilitado, (int Elemento), { return CV.habilitado(Elemento); })
 EM_JS(void, cv_habilita, (int Elemento, int Si), { CV.habilita(Elemento, Si); })

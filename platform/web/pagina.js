@@ -183,6 +183,24 @@ var CV = (function () {
     }
   }
 
+  // While a box waits for its turn (after a text told), the windows take no
+  // input, as they take none once it is open: a click or a key meant for
+  // them meanwhile does nothing, then or later.
+  function aparta(si) {
+    document.querySelectorAll(".ventana").forEach(function (v) { v.inert = si; });
+  }
+
+  // A box taken off the page by anyone but the user (a script, an
+  // extension) gets no close event: it ends as if its OK was pressed.
+  function si_lo_quitan(d, cierra) {
+    var vigia = new MutationObserver(function () {
+      if (d.isConnected) return;
+      vigia.disconnect();
+      cierra();
+    });
+    vigia.observe(document.body, { childList: true, subtree: true });
+  }
+
   var api = {
     ventana: function () {
       var v = document.createElement("div");
@@ -488,7 +506,9 @@ var CV = (function () {
       // region waits until a screen reader has been told the text, so that
       // it hears them in that order.
       if (anuncio) {
+        aparta(true);
         return new Promise(function (r) { tras_el_anuncio.push(r); }).then(function () {
+          aparta(false);
           return api.muestra_cuadro(error, titulo, texto);
         });
       }
@@ -549,6 +569,7 @@ var CV = (function () {
         d.appendChild(cuerpo);
         d.appendChild(botones);
         d.addEventListener("close", cierra);
+        si_lo_quitan(d, cierra);
         // What was told has been heard: the region, out of reach while the
         // box is open, would tell it again as the box closes.
         document.getElementById("anuncios").textContent = "";

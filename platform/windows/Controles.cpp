@@ -232,7 +232,13 @@ TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
     EntregaA(Owner);
 }
 
-std::string TEdit::Text() const { return TextoDe(Control->Hwnd); }
+std::string TEdit::Text() const
+{
+    std::wstring t(std::size_t(GetWindowTextLengthW(Control->Hwnd)) + 1, L'\0');
+    t.resize(std::size_t(GetWindowTextW(Control->Hwnd, t.data(), int(t.size()))));
+    static_assert(sizeof(wchar_t) == sizeof(char16_t));
+    return TextoDeUtf16(reinterpret_cast<const char16_t*>(t.data()), t.size());
+}
 
 void TEdit::SetText(const std::string& Value)
 {

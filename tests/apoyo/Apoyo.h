@@ -220,6 +220,12 @@ void ProcesaEventos();
 // Types the text into the entry field as the keyboard does.
 void Teclea(TEdit* Entrada, const std::string& Texto);
 
+// Replaces the entry's text with Texto, UTF-16 code units as a paste or
+// another program puts them there, a surrogate on its own or a NUL
+// included; false where the toolkit's field cannot hold that text (a
+// Windows field's text ends at a NUL).
+bool PegaEnLaEntrada(TEdit* Entrada, const std::u16string& Texto);
+
 // Presses and releases a key on the control that has the focus.
 enum class TTecla { Tab, Enter, Espacio };
 void PulsaTecla(TTecla Tecla);

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -117,6 +118,14 @@ void ProcesaEventos() { QApplication::processEvents(); }
 void Teclea(TEdit* Entrada, const std::string& Texto)
 {
     QTest::keyClicks(Widget(Entrada), QString::fromStdString(Texto));
+}
+
+bool PegaEnLaEntrada(TEdit* Entrada, const std::u16string& Texto)
+{
+    auto* e = static_cast<QLineEdit*>(Widget(Entrada));
+    e->selectAll();
+    e->insert(QString(reinterpret_cast<const QChar*>(Texto.data()), qsizetype(Texto.size())));
+    return e->text().size() == qsizetype(Texto.size());
 }
 
 void PulsaTecla(TTecla Tecla)

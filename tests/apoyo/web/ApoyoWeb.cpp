@@ -55,6 +55,19 @@ EM_JS(int, ap_teclea, (int Elemento, const char* Texto), {
     return hecho ? 1 : 0;
 })
 
+// The code units typed over the field's text as a paste types them.
+EM_JS(int, ap_pega, (int Elemento, const char16_t* Unidades, int Cuantas), {
+    var e = CVPrueba.elemento(Elemento), antes = document.activeElement, t = "";
+    for (var i = 0; i < Cuantas; i++)
+        t += String.fromCharCode(HEAPU16[(Unidades >> 1) + i]);
+    e.focus();
+    e.select();
+    document.execCommand("insertText", false, t);
+    if (antes && antes !== e && antes !== document.body)
+        antes.focus();
+    return e.value === t ? 1 : 0;
+})
+
 // The window is the page's active one: the page has the keyboard and no box
 // is open over it.
 EM_JS(int, ap_activa, (), { return document.hasFocus() && !document.querySelector("dialog[open]") ? 1 : 0; })
@@ -249,6 +262,13 @@ void Teclea(TEdit* Entrada, const std::string& Texto)
         return;
     EXPECT_TRUE(ap_teclea(ElementoDe(Entrada), Texto.c_str())) << "the page's field took no typing";
     ProcesaEventos();
+}
+
+bool PegaEnLaEntrada(TEdit* Entrada, const std::u16string& Texto)
+{
+    const bool Hecho = ap_pega(ElementoDe(Entrada), Texto.data(), int(Texto.size()));
+    ProcesaEventos();
+    return Hecho;
 }
 
 void PulsaTecla(TTecla Tecla)

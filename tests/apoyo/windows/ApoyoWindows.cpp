@@ -218,6 +218,17 @@ void Teclea(TEdit* Entrada, const std::string& Texto)
         SendMessageW(h, WM_CHAR, c, 1);
 }
 
+bool PegaEnLaEntrada(TEdit* Entrada, const std::u16string& Texto)
+{
+    if (Texto.find(u'\0') != std::u16string::npos)
+        return false;
+    const std::wstring t(Texto.begin(), Texto.end());
+    HWND h = Entrada->Nativo().Hwnd;
+    SendMessageW(h, EM_SETSEL, 0, -1);
+    SendMessageW(h, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(t.c_str()));
+    return true;
+}
+
 void PulsaTecla(TTecla t)
 {
     const UINT v = t == TTecla::Tab ? VK_TAB : t == TTecla::Enter ? VK_RETURN : VK_SPACE;
