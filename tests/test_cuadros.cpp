@@ -113,6 +113,21 @@ TEST_F(CuadrosReales, ClicksFromOutsideWhileABoxIsOpenAreDropped)
     EXPECT_TRUE(AceptaEntrada(*v));
 }
 
+// A box closed by someone other than the user (a script, an extension,
+// another program) ends as if its OK was pressed: the lesson goes on.
+TEST_F(CuadrosReales, ABoxTakenAwayByAnotherEndsAsIfOKWasPressed)
+{
+    v->TeEntrada->SetText("abc");
+    const std::vector<TCuadroVisto> Vistos = ConCuadrosReales([&] { Pulsa(v->BtnConvierte); }, TCierre::Quitado);
+    ASSERT_EQ(Vistos.size(), 1u);
+    EXPECT_TRUE(LlegaASerActiva(*v));
+    EXPECT_TRUE(AceptaEntrada(*v));
+    EXPECT_EQ(ConFoco(*v), v->BtnConvierte);
+    v->TeEntrada->SetText("13");
+    Pulsa(v->BtnConvierte);
+    EXPECT_EQ(v->Lbl01->Caption(), "13");
+}
+
 // The entry's text reaches the program as the field holds it: a surrogate
 // on its own or a NUL is neither joined to what follows nor an end, and
 // the number is refused with the ordinary message, the character shown by

@@ -202,9 +202,14 @@ struct TCuadroVisto {
     std::string Titulo, Texto;
     bool ConIcono;
 };
-// Runs Accion with real boxes: each box that opens is read, then closed
-// with its OK button as a user would. What each showed, in order.
-std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion);
+// How each real box is closed: with its OK button, as a user would; or
+// taken away by someone else: in the browser removed from the page by a
+// script, on Windows closed by another program's WM_CLOSE, on Qt closed
+// as the window system closes a window.
+enum class TCierre { ConOk, Quitado };
+// Runs Accion with real boxes: each box that opens is read, then closed.
+// What each showed, in order.
+std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion, TCierre Cierre = TCierre::ConOk);
 
 // Lets the toolkit handle what is waiting until the window is the active
 // one, the one the keyboard goes to; false if it is not within seconds.

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 
@@ -86,18 +87,21 @@ bool AceptaEntrada(const TForm& Ventana)
     return Widget(&Ventana)->isEnabled() && !QApplication::activeModalWidget();
 }
 
-std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion)
+std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion, TCierre Cierre)
 {
     std::vector<TCuadroVisto> Vistos;
     // The boxes run their own event loop, in which the timer goes on firing.
     QTimer Vigia;
-    QObject::connect(&Vigia, &QTimer::timeout, [&Vistos] {
+    QObject::connect(&Vigia, &QTimer::timeout, [&Vistos, Cierre] {
         auto* Caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!Caja || !Caja->isVisible())
             return;
         Vistos.push_back({Caja->windowTitle().toStdString(), Caja->text().toStdString(),
                           Caja->icon() != QMessageBox::NoIcon});
-        QTest::mouseClick(Caja->button(QMessageBox::Ok), Qt::LeftButton);
+        if (Cierre == TCierre::Quitado)
+            Caja->windowHandle()->close();
+        else
+            QTest::mouseClick(Caja->button(QMessageBox::Ok), Qt::LeftButton);
     });
     Vigia.start(10);
     Accion();

@@ -139,7 +139,7 @@ EM_JS(char*, ap_partes, (int Ventana), {
     return allocateUTF8(partes.join(String.fromCharCode(30)));
 })
 
-EM_JS(void, ap_vigila, (), { CVPrueba.vigila(); })
+EM_JS(void, ap_vigila, (int Quita), { CVPrueba.vigila(Quita); })
 EM_JS(char*, ap_deja, (), { return allocateUTF8(CVPrueba.deja()); })
 
 std::vector<std::vector<std::string>> Registros(const std::string& Texto)
@@ -227,9 +227,9 @@ void PulsaDesdeFuera(TControl* Boton) { ap_clic(ElementoDe(Boton)); }
 
 bool AceptaEntrada(const TForm& Ventana) { return ap_acepta_entrada(Ventana.Nativa().Elemento); }
 
-std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion)
+std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion, TCierre Cierre)
 {
-    ap_vigila();
+    ap_vigila(Cierre == TCierre::Quitado);
     Accion();
     std::vector<TCuadroVisto> Vistos;
     for (const auto& r : Registros(Texto(ap_deja())))

@@ -152,7 +152,7 @@ TCuadroVisto LeeCuadro(HWND Caja)
     return v;
 }
 
-std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion)
+std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion, TCierre Cierre)
 {
     // The boxes are watched from another thread, as a person watches the
     // screen, while this one runs the box's own message loop.
@@ -178,7 +178,10 @@ std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion)
                 continue;
             }
             Vistos.push_back(LeeCuadro(Caja));
-            PostMessageW(GetDlgItem(Caja, IDOK), BM_CLICK, 0, 0);
+            if (Cierre == TCierre::Quitado)
+                PostMessageW(Caja, WM_CLOSE, 0, 0);
+            else
+                PostMessageW(GetDlgItem(Caja, IDOK), BM_CLICK, 0, 0);
             while (!Hecho && IsWindow(Caja))
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
