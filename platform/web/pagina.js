@@ -184,11 +184,20 @@ var CV = (function () {
   }
 
   // While a box waits for its turn (after a text told), the windows take no
-  // input, as they take none once it is open: a click or a key meant for
-  // them meanwhile does nothing, then or later.
-  function aparta(si) {
-    document.querySelectorAll(".ventana").forEach(function (v) { v.inert = si; });
-  }
+  // input, as they take none once it is open: a click, a key or a paste
+  // meant for them meanwhile, from a person or a script, does nothing, then
+  // or later. They keep the focus and what a screen reader finds in them
+  // (an inert window would lose both).
+  var aparte = false;
+  function aparta(si) { aparte = si; }
+  ["keydown", "keypress", "keyup", "beforeinput", "paste", "cut", "drop", "mousedown", "pointerdown", "click",
+   "dblclick", "auxclick", "contextmenu"].forEach(function (tipo) {
+    document.addEventListener(tipo, function (e) {
+      if (!aparte || !e.target.closest || !e.target.closest(".ventana")) return;
+      e.preventDefault();
+      e.stopImmediatePropagation();
+    }, true);
+  });
 
   // A box taken off the page by anyone but the user (a script, an
   // extension) gets no close event: it ends as if its OK was pressed.
@@ -310,7 +319,14 @@ var CV = (function () {
       }
     },
     habilitado: function (n) { return elementos.get(n).disabled ? 0 : 1; },
-    habilita: function (n, si) { elementos.get(n).disabled = !si; },
+    // A focused control disabled loses the focus at once, as on the
+    // desktop: the browser would take it away only at its next rendering,
+    // or not at all if it is enabled again before.
+    habilita: function (n, si) {
+      var el = elementos.get(n);
+      if (!si && document.activeElement === el) el.blur();
+      el.disabled = !si;
+    },
     enfoca: function (n) { elementos.get(n).focus(); },
     enfocado: function () {
       var a = document.activeElement;

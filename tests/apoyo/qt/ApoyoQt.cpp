@@ -28,6 +28,7 @@
 const int HolguraDeFilasDeTexto = 0;
 const int HolguraDeAnchoDeTexto = 0;
 const unsigned BloquesDelModelo = 8;
+const unsigned SemillasADestiempo = 20;
 const std::size_t EntradaLargaMaxima = 100000;
 const std::size_t RutaActualMasLarga = 4400;
 
@@ -82,22 +83,28 @@ void PulsaDesdeFuera(TControl* Boton)
                               Qt::QueuedConnection);
 }
 
+void CambiaLaDensidad(TForm&, int) {}
+
 bool AceptaEntrada(const TForm& Ventana)
 {
     return Widget(&Ventana)->isEnabled() && !QApplication::activeModalWidget();
 }
 
-std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion, TCierre Cierre)
+std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion, TCierre Cierre,
+                                           const std::vector<TControl*>& Mientras)
 {
     std::vector<TCuadroVisto> Vistos;
     // The boxes run their own event loop, in which the timer goes on firing.
     QTimer Vigia;
-    QObject::connect(&Vigia, &QTimer::timeout, [&Vistos, Cierre] {
+    QObject::connect(&Vigia, &QTimer::timeout, [&Vistos, &Mientras, Cierre] {
         auto* Caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!Caja || !Caja->isVisible())
             return;
         Vistos.push_back({Caja->windowTitle().toStdString(), Caja->text().toStdString(),
                           Caja->icon() != QMessageBox::NoIcon});
+        for (TControl* b : Mientras)
+            PulsaDesdeFuera(b);
+        QCoreApplication::sendPostedEvents();
         if (Cierre == TCierre::Quitado)
             Caja->windowHandle()->close();
         else

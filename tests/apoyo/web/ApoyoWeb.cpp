@@ -139,7 +139,9 @@ EM_JS(char*, ap_partes, (int Ventana), {
     return allocateUTF8(partes.join(String.fromCharCode(30)));
 })
 
-EM_JS(void, ap_vigila, (int Quita), { CVPrueba.vigila(Quita); })
+EM_JS(void, ap_vigila, (int Quita, const int* Clics, int Cuantos), {
+    CVPrueba.vigila(Quita, Array.from(HEAP32.subarray(Clics >> 2, (Clics >> 2) + Cuantos)));
+})
 EM_JS(char*, ap_deja, (), { return allocateUTF8(CVPrueba.deja()); })
 
 std::vector<std::vector<std::string>> Registros(const std::string& Texto)
@@ -172,6 +174,7 @@ const int HolguraDeAnchoDeTexto = 1;
 // page, a block of sequences taking over a minute: the browser build runs
 // fewer.
 const unsigned BloquesDelModelo = 2;
+const unsigned SemillasADestiempo = 6;
 const std::size_t EntradaLargaMaxima = 100000;
 const std::size_t RutaActualMasLarga = 4400;
 
@@ -225,11 +228,17 @@ void PulsaDosVeces(TControl* Boton)
 
 void PulsaDesdeFuera(TControl* Boton) { ap_clic(ElementoDe(Boton)); }
 
+void CambiaLaDensidad(TForm&, int) {}
+
 bool AceptaEntrada(const TForm& Ventana) { return ap_acepta_entrada(Ventana.Nativa().Elemento); }
 
-std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion, TCierre Cierre)
+std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion, TCierre Cierre,
+                                           const std::vector<TControl*>& Mientras)
 {
-    ap_vigila(Cierre == TCierre::Quitado);
+    std::vector<int> Clics;
+    for (const TControl* b : Mientras)
+        Clics.push_back(ElementoDe(b));
+    ap_vigila(Cierre == TCierre::Quitado, Clics.data(), int(Clics.size()));
     Accion();
     std::vector<TCuadroVisto> Vistos;
     for (const auto& r : Registros(Texto(ap_deja())))

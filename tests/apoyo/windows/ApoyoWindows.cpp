@@ -43,6 +43,7 @@ void Tecla(HWND Destino, UINT Virtual, bool Arriba)
 const int HolguraDeFilasDeTexto = 1;
 const int HolguraDeAnchoDeTexto = 20;
 const unsigned BloquesDelModelo = 2;
+const unsigned SemillasADestiempo = 4;
 const std::size_t EntradaLargaMaxima = 5000;
 const std::size_t RutaActualMasLarga = 800;
 
@@ -112,6 +113,12 @@ void PulsaDosVeces(TControl* Boton)
 
 void PulsaDesdeFuera(TControl* Boton) { PostMessageW(Boton->Nativo().Hwnd, BM_CLICK, 0, 0); }
 
+void CambiaLaDensidad(TForm& Forma, int Dpi)
+{
+    PostMessageW(Ventana(Forma), WM_DPICHANGED, MAKEWPARAM(Dpi, Dpi), 0);
+    ProcesaEventos();
+}
+
 bool AceptaEntrada(const TForm& Forma)
 {
     // A box of the program's is a window of its thread's.
@@ -152,7 +159,8 @@ TCuadroVisto LeeCuadro(HWND Caja)
     return v;
 }
 
-std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion, TCierre Cierre)
+std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion, TCierre Cierre,
+                                           const std::vector<TControl*>& Mientras)
 {
     // The boxes are watched from another thread, as a person watches the
     // screen, while this one runs the box's own message loop.
@@ -178,6 +186,9 @@ std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion, 
                 continue;
             }
             Vistos.push_back(LeeCuadro(Caja));
+            // Posted before the close, they come to the box's loop first.
+            for (TControl* b : Mientras)
+                PulsaDesdeFuera(b);
             if (Cierre == TCierre::Quitado)
                 PostMessageW(Caja, WM_CLOSE, 0, 0);
             else
