@@ -90,22 +90,14 @@ std::string TextoDeUtf16(const char16_t* Unidades, std::size_t Cuantas)
 {
     std::string r;
     r.reserve(Cuantas);
+    // UTF-8's n bytes of a code: its first byte's mark and top bits, then
+    // six bits a byte.
     const auto Pon = [&r](char32_t c) {
-        if (c < 0x80) {
-            r += char(c);
-        } else if (c < 0x800) {
-            r += char(0xC0 | c >> 6);
-            r += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            r += char(0xE0 | c >> 12);
-            r += char(0x80 | (c >> 6 & 0x3F));
-            r += char(0x80 | (c & 0x3F));
-        } else {
-            r += char(0xF0 | c >> 18);
-            r += char(0x80 | (c >> 12 & 0x3F));
-            r += char(0x80 | (c >> 6 & 0x3F));
-            r += char(0x80 | (c & 0x3F));
-        }
+        static const unsigned char Marca[] = {0, 0, 0xC0, 0xE0, 0xF0};
+        const int n = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        r += char(Marca[n] | c >> (6 * (n - 1)));
+        for (int k = n - 2; k >= 0; --k)
+            r += char(0x80 | (c >> (6 * k) & 0x3F));
     };
     for (std::size_t i = 0; i < Cuantas; ++i) {
         const char32_t u = Unidades[i];

@@ -84,11 +84,11 @@ std::unique_ptr<TNativo> Hijo(TForm* Owner, const wchar_t* Clase, DWORD Estilo, 
     return n;
 }
 
-std::string TextoDe(HWND h)
+std::wstring TextoDe(HWND h)
 {
     std::wstring t(std::size_t(GetWindowTextLengthW(h)) + 1, L'\0');
     t.resize(std::size_t(GetWindowTextW(h, t.data(), int(t.size()))));
-    return Utf8(t);
+    return t;
 }
 
 } // namespace
@@ -200,7 +200,7 @@ TButton::TButton(TForm* Owner, const std::string& Name, const TBounds& B, const 
     EntregaA(Owner);
 }
 
-std::string TButton::Caption() const { return TextoDe(Control->Hwnd); }
+std::string TButton::Caption() const { return Utf8(TextoDe(Control->Hwnd)); }
 void TButton::SetCaption(const std::string& Value)
 {
     if (Caption() == Value)
@@ -234,8 +234,7 @@ TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
 
 std::string TEdit::Text() const
 {
-    std::wstring t(std::size_t(GetWindowTextLengthW(Control->Hwnd)) + 1, L'\0');
-    t.resize(std::size_t(GetWindowTextW(Control->Hwnd, t.data(), int(t.size()))));
+    const std::wstring t = TextoDe(Control->Hwnd);
     static_assert(sizeof(wchar_t) == sizeof(char16_t));
     return TextoDeUtf16(reinterpret_cast<const char16_t*>(t.data()), t.size());
 }

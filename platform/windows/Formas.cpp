@@ -173,21 +173,8 @@ void ProcesaMensaje(MSG& Mensaje)
 }
 
 // The box's own loop has dispatched what came meanwhile, and the window
-// dropped it. A box disables the program's windows while it is open and
-// enables them as it closes, unless they were disabled when it opened: with
-// no box left, the program's windows are enabled whatever order boxes
-// closed in (the program disables none of its own).
-void DescartaEntradaPendiente()
-{
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND h, LPARAM) {
-            if (VentanaNativaDe(h) && !IsWindowEnabled(h))
-                EnableWindow(h, TRUE);
-            return TRUE;
-        },
-        0);
-}
+// dropped it.
+void DescartaEntradaPendiente() {}
 
 // ---- TForm
 
@@ -275,9 +262,8 @@ const RECT* RectanguloSugerido(LPARAM l)
 {
     const auto* r = reinterpret_cast<const RECT*>(l);
     MEMORY_BASIC_INFORMATION m{};
-    if (!r || !VirtualQuery(r, &m, sizeof m) || m.State != MEM_COMMIT || (m.Protect & (PAGE_GUARD | PAGE_NOACCESS)) ||
-        !(m.Protect & (PAGE_READONLY | PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READ | PAGE_EXECUTE_READWRITE |
-                       PAGE_EXECUTE_WRITECOPY)) ||
+    if (!r || !VirtualQuery(r, &m, sizeof m) || m.State != MEM_COMMIT ||
+        (m.Protect & (PAGE_GUARD | PAGE_NOACCESS | PAGE_EXECUTE)) ||
         reinterpret_cast<const char*>(r + 1) > static_cast<const char*>(m.BaseAddress) + m.RegionSize)
         return nullptr;
     if (r->right <= r->left || r->bottom <= r->top || !MonitorFromRect(r, MONITOR_DEFAULTTONULL))
