@@ -75,9 +75,8 @@ std::vector<Paso> SecuenciaAlAzar(unsigned Semilla)
     const auto Entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
     static const char* const Textos[] = {"", "13", "6", "1", "0", "65535", "65536", "-3", "abc", "$1F", " 12", "255"};
     static const char* const Archivos[] = {"Num0_On.ico", "Num1_On.ico", "Num0.ico", "Num1.ico", "D.ico", "0.ico"};
-    // Densities the screen holds the window at whole (one beyond the layout's
-    // is test_densidad_windows'), and two a program may make up.
-    static const int Densidades[] = {96, 120, 144, 192, 0, 1};
+    // Densities of screens, and two a program may make up.
+    static const int Densidades[] = {96, 120, 144, 192, 1, 65535};
     std::vector<Paso> s;
     const int n = Entre(8, 24);
     for (int i = 0; i < n; ++i) {
