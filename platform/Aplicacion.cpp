@@ -60,6 +60,13 @@ void TApplication::Protect(TObject* Sender, const std::function<void()>& Action)
     }
 }
 
+void AtiendeClicDe(TButton& Boton)
+{
+    if (HayCuadroAbierto() || !Boton.Enabled() || !Boton.OnClick)
+        return;
+    Application->Protect(&Boton, [&Boton] { Boton.OnClick(&Boton); });
+}
+
 void TApplication::NoArranca(const Exception& E)
 {
     ShowException(E);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+int DpiAdmitido(int Dpi) { return std::clamp(Dpi, DpiMinimo, DpiMaximo); }
+
 double EscalaDeDpi(int Dpi) { return double(Dpi) / DpiDelDiseno; }
 
 int EnPixeles(int Diseno, int Dpi)

@@ -5,6 +5,12 @@
 
 constexpr int DpiDelDiseno = 96;
 
+// The densities the window is laid out for: from the design's to five times
+// it, the most any desktop scales to. A density told outside them (by
+// another program, say) is taken as the nearest of them.
+constexpr int DpiMinimo = DpiDelDiseno, DpiMaximo = 5 * DpiDelDiseno;
+int DpiAdmitido(int Dpi);
+
 // How many device pixels a design pixel takes on a screen of Dpi dots per inch.
 double EscalaDeDpi(int Dpi);
 

@@ -12,7 +12,11 @@ TPresentador& Presentador()
     return p;
 }
 
+int Abiertos = 0;
+
 } // namespace
+
+bool HayCuadroAbierto() { return Abiertos > 0; }
 
 TPresentador EstablecePresentador(TPresentador Nuevo)
 {
@@ -22,14 +26,29 @@ TPresentador EstablecePresentador(TPresentador Nuevo)
 void MuestraCuadro(TCuadro Cuadro)
 {
     Cuadro.Texto = TextoDeCuadro(Cuadro.Texto);
-    if (Presentador())
+    // Until the last box closes, the window's input is dropped (AtiendeClicDe,
+    // DescartaEntradaPendiente); a box that throws closes all the same.
+    struct TAbierto {
+        TAbierto() { ++Abiertos; }
+        ~TAbierto()
+        {
+            if (--Abiertos == 0)
+                DescartaEntradaPendiente();
+        }
+    };
+    if (Presentador()) {
+        const TAbierto Abierto;
         Presentador()(Cuadro);
-    else {
+    } else {
         // A box with no owner leaves, when it closes, no window active: the
         // one it interrupted gets back the keyboard, where it was.
         const std::function<void()> DevuelveFoco = RecuerdaFoco();
-        MuestraEnPantalla({Cuadro.Tipo, Cuadro.Titulo, TextoPartido(Cuadro.Texto)});
-        DevuelveFoco();
+        {
+            const TAbierto Abierto;
+            MuestraEnPantalla({Cuadro.Tipo, Cuadro.Titulo, TextoPartido(Cuadro.Texto)});
+        }
+        if (!HayCuadroAbierto())
+            DevuelveFoco();
     }
 }
 

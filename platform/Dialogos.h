@@ -32,7 +32,9 @@ void MuestraCuadro(TCuadro Cuadro);
 // bytes; beyond that its beginning and its end around "…". The characters
 // that steer the direction of text or start a new paragraph (U+202E and the
 // like, which an entry may hold) are shown by their code, "<U+202E>", so
-// that they can reorder nothing in the box and the user sees they are there.
+// that they can reorder nothing in the box and the user sees they are there;
+// so are those no font can draw, which an entry may hold too: a NUL,
+// "<U+0000>", and a surrogate not in a pair, "<U+D800>" (TextoDeUtf16).
 std::string TextoDeCuadro(const std::string& Texto);
 constexpr std::size_t LongitudMaximaCuadro = 2000;
 

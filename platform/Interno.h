@@ -28,6 +28,7 @@
 #include <string>
 
 struct TGrafico;
+class TButton;
 class TControl;
 class TForm;
 
@@ -47,6 +48,22 @@ std::string TituloPorOmision();
 // The text comes as the box must show it (TextoPartido); the backend adds
 // nothing a user would see.
 void MuestraEnPantalla(const TCuadro& Cuadro);
+
+// Whether a box is open, or on its way to being shown (MuestraCuadro was
+// called and has not returned): a box over a box counts once each.
+bool HayCuadroAbierto();
+
+// The window's input that waits to be handled, dropped as the last box
+// closes: what was aimed at the window while a box was open, or about to
+// open, is not delivered after it, as a modal box on the desktop drops it
+// (on a toolkit whose box's own loop already drops it, nothing).
+void DescartaEntradaPendiente();
+
+// A click on Boton, from whatever it came (the mouse, the keyboard, another
+// program, a script): its OnClick through the application's error
+// reporting, unless a box is open. A handler never runs inside another
+// handler's box.
+void AtiendeClicDe(TButton& Boton);
 
 // Notes which window is active and which of its controls has the keyboard
 // focus; the function returned makes them so again (the window alone when

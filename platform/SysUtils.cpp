@@ -85,3 +85,29 @@ std::string IntToStr(std::int32_t Value)
 {
     return std::to_string(Value);
 }
+
+std::string TextoDeUtf16(const char16_t* Unidades, std::size_t Cuantas)
+{
+    std::string r;
+    r.reserve(Cuantas);
+    // UTF-8's n bytes of a code: its first byte's mark and top bits, then
+    // six bits a byte.
+    const auto Pon = [&r](char32_t c) {
+        static const unsigned char Marca[] = {0, 0, 0xC0, 0xE0, 0xF0};
+        const int n = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        r += char(Marca[n] | c >> (6 * (n - 1)));
+        for (int k = n - 2; k >= 0; --k)
+            r += char(0x80 | (c >> (6 * k) & 0x3F));
+    };
+    for (std::size_t i = 0; i < Cuantas; ++i) {
+        const char32_t u = Unidades[i];
+        const bool Alto = u >= 0xD800 && u < 0xDC00;
+        if (Alto && i + 1 < Cuantas && Unidades[i + 1] >= 0xDC00 && Unidades[i + 1] < 0xE000) {
+            Pon(0x10000 + ((u - 0xD800) << 10) + (char32_t(Unidades[i + 1]) - 0xDC00));
+            ++i;
+        } else {
+            Pon(u);
+        }
+    }
+    return r;
+}

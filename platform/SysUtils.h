@@ -4,6 +4,7 @@
 // core can use it without a toolkit. Strings are UTF-8 std::string throughout.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -38,3 +39,10 @@ bool TryStrToInt(const std::string& S, std::int32_t& Value);
 
 // Decimal text: a "-" before negative values, no separators.
 std::string IntToStr(std::int32_t Value);
+
+// A text field's contents, UTF-16 as the toolkits hold them, as the program
+// reads them: UTF-8 with nothing changed or lost. A NUL stays one, and a
+// surrogate that is not half of a pair becomes the three bytes UTF-8 would
+// give its code, which no reader of UTF-8 takes for a character: such a
+// text is never read as a number.
+std::string TextoDeUtf16(const char16_t* Unidades, std::size_t Cuantas);

@@ -8,8 +8,10 @@
 namespace {
 
 // The code point of the UTF-8 sequence at Texto[i] when it is one of the
-// direction controls or paragraph separators, else 0; Largo is its length.
-char32_t ControlDeDireccion(const std::string& Texto, std::size_t i, std::size_t& Largo)
+// direction controls or paragraph separators, or a character no font draws
+// (a NUL, a surrogate on its own: see TextoDeUtf16), else -1; Largo is its
+// length.
+long MostradoPorSuCodigo(const std::string& Texto, std::size_t i, std::size_t& Largo)
 {
     const auto b = [&](std::size_t k) { return static_cast<unsigned char>(Texto[i + k]); };
     const std::size_t Quedan = Texto.size() - i;
@@ -25,12 +27,13 @@ char32_t ControlDeDireccion(const std::string& Texto, std::size_t i, std::size_t
         Largo = 3;
         c = char32_t(b(0) & 0x0F) << 12 | char32_t(b(1) & 0x3F) << 6 | (b(2) & 0x3F);
     } else {
-        return 0;
+        return -1;
     }
+    const bool SinDibujo = c == 0 || (c >= 0xD800 && c < 0xE000);
     const bool Dirige = c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
                         (c >= 0x2066 && c <= 0x2069);
     const bool Parrafo = c == 0x0A || c == 0x0D || (c >= 0x1C && c <= 0x1E) || c == 0x85 || c == 0x2029;
-    return Dirige || Parrafo ? c : 0;
+    return Dirige || Parrafo || SinDibujo ? long(c) : -1;
 }
 
 std::string Recorta(const std::string& Texto)
@@ -57,7 +60,7 @@ std::string TextoDeCuadro(const std::string& Texto)
     Visible.reserve(Corto.size());
     for (std::size_t i = 0; i < Corto.size();) {
         std::size_t Largo = 1;
-        if (const char32_t c = ControlDeDireccion(Corto, i, Largo)) {
+        if (const long c = MostradoPorSuCodigo(Corto, i, Largo); c >= 0) {
             char Codigo[16];
             std::snprintf(Codigo, sizeof Codigo, "<U+%04X>", unsigned(c));
             Visible += Codigo;

@@ -86,6 +86,76 @@ TEST_F(CuadrosReales, AKeyboardLessonGoesOnAfterEachKindOfBox)
     EXPECT_EQ(Vistos[2].Titulo, "conversor");
 }
 
+// Another program or a script clicks the window's buttons over and over:
+// the first click's box opens, and what comes while it is open is dropped,
+// as a modal box drops the mouse's clicks. When it closes, the window takes
+// the mouse and the keyboard again, from where it was, and answers the
+// next click.
+TEST_F(CuadrosReales, ClicksFromOutsideWhileABoxIsOpenAreDropped)
+{
+    v->TeEntrada->SetText("abc");
+    const std::vector<TCuadroVisto> Vistos = ConCuadrosReales([&] {
+        for (int i = 0; i < 12; ++i)
+            for (TControl* b : {v->BtnConvierte, v->BtnBorra, v->BtnHexadecimal})
+                PulsaDesdeFuera(b);
+        ProcesaEventos();
+    });
+    ASSERT_EQ(Vistos.size(), 1u);
+    EXPECT_EQ(Vistos[0].Texto, "'abc' is not a valid integer value.");
+    EXPECT_TRUE(LlegaASerActiva(*v));
+    EXPECT_TRUE(AceptaEntrada(*v));
+    EXPECT_EQ(ConFoco(*v), v->BtnConvierte);
+    // Nothing else ran: BORRA would have disabled "Siguiente Etapa".
+    EXPECT_TRUE(v->BtnSiguiente->Enabled());
+    v->TeEntrada->SetText("13");
+    Pulsa(v->BtnConvierte);
+    EXPECT_EQ(v->Lbl01->Caption(), "13");
+    EXPECT_TRUE(AceptaEntrada(*v));
+}
+
+// A box closed by someone other than the user (a script, an extension,
+// another program) ends as if its OK was pressed: the lesson goes on.
+TEST_F(CuadrosReales, ABoxTakenAwayByAnotherEndsAsIfOKWasPressed)
+{
+    v->TeEntrada->SetText("abc");
+    const std::vector<TCuadroVisto> Vistos = ConCuadrosReales([&] { Pulsa(v->BtnConvierte); }, TCierre::Quitado);
+    ASSERT_EQ(Vistos.size(), 1u);
+    EXPECT_TRUE(LlegaASerActiva(*v));
+    EXPECT_TRUE(AceptaEntrada(*v));
+    EXPECT_EQ(ConFoco(*v), v->BtnConvierte);
+    v->TeEntrada->SetText("13");
+    Pulsa(v->BtnConvierte);
+    EXPECT_EQ(v->Lbl01->Caption(), "13");
+}
+
+// The entry's text reaches the program as the field holds it: a surrogate
+// on its own or a NUL is neither joined to what follows nor an end, and
+// the number is refused with the ordinary message, the character shown by
+// its code, as no font draws it.
+TEST_F(CuadrosReales, WhatNoFontDrawsInTheEntryIsRefusedAndShownByItsCode)
+{
+    const struct {
+        std::u16string Pegado;
+        std::string Mostrado;
+    } Casos[] = {
+        {u"\xD800", "'<U+D800>' is not a valid integer value."},
+        {u"1\xD800" u"5", "'1<U+D800>5' is not a valid integer value."},
+        {u"4\xDC00", "'4<U+DC00>' is not a valid integer value."},
+        {std::u16string(u"37\0", 3), "'37<U+0000>' is not a valid integer value."},
+        {std::u16string(u"\0" u"5", 2), "'<U+0000>5' is not a valid integer value."},
+        // A pair is one character, read as the digits around it are not.
+        {u"1\xD83D\xDE00", "'1\U0001F600' is not a valid integer value."},
+    };
+    for (const auto& c : Casos) {
+        SCOPED_TRACE(c.Mostrado);
+        if (!PegaEnLaEntrada(v->TeEntrada, c.Pegado))
+            continue;  // the toolkit's field cannot hold it
+        const std::vector<TCuadroVisto> Vistos = ConCuadrosReales([&] { Pulsa(v->BtnConvierte); });
+        ASSERT_EQ(Vistos.size(), 1u);
+        EXPECT_EQ(Vistos[0].Texto, c.Mostrado);
+    }
+}
+
 TEST_F(CuadrosReales, ALongTextWrapsTheSameOnEveryBuildWithNothingDrawnForTheBreaks)
 {
     struct TCaso {

@@ -104,4 +104,22 @@ TEST(RealBoxes, AHugeEntrysBoxStaysOnTheScreen)
     EXPECT_NE(e.Texto.find("9' is not a valid integer value."), std::string::npos);
 }
 
+// A box enables, as it closes, only the windows it disabled: one that found
+// the window disabled already (another box over it, another program's
+// EnableWindow) would leave it so. With the last box closed the window is
+// enabled whatever came before.
+TEST(RealBoxes, TheWindowIsEnabledWhenTheLastBoxCloses)
+{
+    CarpetaDeIconos Iconos;
+    auto v = CreaVentana();
+    ASSERT_TRUE(MuestraActiva(*v));
+    HWND Forma = v->Nativa().Hwnd;
+    Observador Mensaje("Valor de Entrada", Forma);
+    EnableWindow(Forma, FALSE);
+    MessageBoxA("Un número menor a 65536", "Valor de Entrada");
+    ASSERT_TRUE(Mensaje.Resultado().Abierta);
+    EXPECT_TRUE(IsWindowEnabled(Forma));
+    EXPECT_TRUE(LlegaASerActiva(*v));
+}
+
 } // namespace

@@ -106,4 +106,50 @@ TEST(DensidadWindows, AMoveToADenserScreenLaysTheWindowOutAgain)
         ADD_FAILURE() << c.Titulo << ": " << c.Texto;
 }
 
+// Any program can post WM_DPICHANGED to the window, with any numbers: a
+// density beyond what the layout takes is taken as the nearest it takes,
+// and a suggested rectangle that is none (no pointer, one to nothing, a box
+// of no size or off every screen) leaves the window where it stands, sized
+// for the density.
+TEST(DensidadWindows, ADensityChangeFromAnyoneLaysTheWindowOutWithoutCrashing)
+{
+    CarpetaDeIconos Iconos;
+    RegistroDeCuadros Cuadros;
+    auto v = CreaVentana();
+    const HWND h = v->Nativa().Hwnd;
+    const int Antes = DpiDeLaVentana(h);
+    static const RECT SinTamano{300, 300, 200, 200}, FueraDeLasPantallas{-900000, -900000, -800000, -800000};
+    const struct {
+        int Dpi;
+        LPARAM Sugerido;
+        int Aplicado;
+    } Casos[] = {
+        {144, 0, 144},
+        {192, 0x1234, 192},
+        {65535, reinterpret_cast<LPARAM>(&SinTamano), 480},
+        {0, reinterpret_cast<LPARAM>(&FueraDeLasPantallas), 96},
+        {1, 0, 96},
+    };
+    for (const auto& c : Casos) {
+        SCOPED_TRACE(c.Dpi);
+        PasaAPantalla(*v, c.Dpi == 144 ? 192 : 144);
+        RECT Marco{};
+        GetWindowRect(h, &Marco);
+        PostMessageW(h, WM_DPICHANGED, MAKEWPARAM(c.Dpi, c.Dpi), c.Sugerido);
+        ProcesaEventos();
+        RECT Despues{};
+        GetWindowRect(h, &Despues);
+        // The places and fonts of that density (the window itself may be
+        // kept within the screen, and is not measured).
+        const TCajaEnPixeles Boton = CajaEnPantalla(v->BtnConvierte), Esperada = EnPixeles(240, 16, 121, 25, c.Aplicado);
+        EXPECT_EQ(Boton.Left, Esperada.Left);
+        EXPECT_EQ(Boton.Width, Esperada.Width);
+        EXPECT_EQ(Despues.left, Marco.left);
+        EXPECT_EQ(Despues.top, Marco.top);
+        EXPECT_EQ(AltoDeLetra(v->Nativa().Fuente.get()), EnPixeles(11, c.Aplicado));
+    }
+    PasaAPantalla(*v, Antes);
+    EXPECT_TRUE(Cuadros.Cuadros.empty());
+}
+
 } // namespace

@@ -65,6 +65,8 @@ math(EXPR limite_de_entradas_largas "120 * ${conversor_lentitud}")
 conversor_widget_test(test_aplicacion window test_aplicacion.cpp SHARDS 2 PROPERTIES TIMEOUT ${limite_de_entradas_largas})
 conversor_widget_test(test_leccion window test_leccion.cpp)
 conversor_widget_test(test_cuadros window test_cuadros.cpp)
+# Input at random moments against the same steps played calmly.
+conversor_widget_test(test_destiempo window test_destiempo.cpp)
 conversor_widget_test(test_modelo model test_modelo.cpp SHARDS 2)
 
 # The backends' own tests.

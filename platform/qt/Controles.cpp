@@ -3,6 +3,7 @@
 #include "Densidad.h"
 #include "EntradaAccesible.h"
 #include "Formas.h"
+#include "Interno.h"
 #include "LectorQt.h"
 #include "Nativo.h"
 #include "QtPuente.h"
@@ -329,10 +330,8 @@ void TControl::PoneDescripcionAccesible(const std::string& Value)
 TButton::TButton(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption)
     : TControl(Nuevo(new BotonQt(Qs(Caption), Padre(Owner))), Name, B)
 {
-    QObject::connect(static_cast<QPushButton*>(Control->Widget), &QPushButton::clicked, [this] {
-        if (OnClick)
-            Application->Protect(this, [this] { OnClick(this); });
-    });
+    QObject::connect(static_cast<QPushButton*>(Control->Widget), &QPushButton::clicked,
+                     [this] { AtiendeClicDe(*this); });
     EntregaA(Owner);
 }
 
@@ -365,7 +364,11 @@ TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
     EntregaA(Owner);
 }
 
-std::string TEdit::Text() const { return static_cast<QLineEdit*>(Control->Widget)->text().toStdString(); }
+std::string TEdit::Text() const
+{
+    const QString t = static_cast<QLineEdit*>(Control->Widget)->text();
+    return TextoDeUtf16(reinterpret_cast<const char16_t*>(t.utf16()), std::size_t(t.size()));
+}
 void TEdit::PoneTexto(const std::string& Value) { static_cast<QLineEdit*>(Control->Widget)->setText(Qs(Value)); }
 
 // ---- TLabel

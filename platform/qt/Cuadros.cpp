@@ -55,6 +55,11 @@ void MuestraEnPantalla(const TCuadro& Cuadro)
     Caja.exec();
 }
 
+// A box's own loop delivers nothing aimed at another window; what a program
+// gave a button meanwhile (an accessibility action, a queued click) was
+// dropped as it came.
+void DescartaEntradaPendiente() {}
+
 std::function<void()> RecuerdaFoco()
 {
     const QPointer<QWidget> Activa = QApplication::activeWindow();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -170,7 +171,16 @@ TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
     EntregaA(Owner);
 }
 
-std::string TEdit::Text() const { return Texto(cv_texto(Control->Elemento)); }
+// The field's UTF-16 as it holds it: UTF-8 made by the page would join a
+// surrogate on its own with what follows, and end at a NUL.
+std::string TEdit::Text() const
+{
+    int Cuantas = 0;
+    char16_t* u = cv_unidades(Control->Elemento, &Cuantas);
+    std::string t = TextoDeUtf16(u, std::size_t(Cuantas));
+    std::free(u);
+    return t;
+}
 
 // The page cuts a text longer than the bound between characters.
 void TEdit::PoneTexto(const std::string& Value) { cv_pon_texto(Control->Elemento, Value.c_str()); }

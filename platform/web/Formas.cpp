@@ -233,9 +233,11 @@ void AtiendeEvento(int Evento)
             EligeImagenesDeNuevo(*v->Forma);
 }
 
+// Clicks the page kept while a box was open, or about to open.
+void DescartaEntradaPendiente() { cv_descarta_clics(); }
+
 void AtiendeClic(int Elemento)
 {
-    auto* Boton = dynamic_cast<TButton*>(ControlDelElemento(Elemento));
-    if (Boton && Boton->Enabled() && Boton->OnClick)
-        Application->Protect(Boton, [Boton] { Boton->OnClick(Boton); });
+    if (auto* Boton = dynamic_cast<TButton*>(ControlDelElemento(Elemento)))
+        AtiendeClicDe(*Boton);
 }

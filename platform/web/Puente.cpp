@@ -26,6 +26,12 @@ EM_JS(int, cv_entrada, (int Ventana, int Maximo), { return CV.entrada(Ventana, M
 EM_JS(int, cv_pintado, (int Ventana, const char* Papel), { return CV.pintado(Ventana, UTF8ToString(Papel)); })
 EM_JS(void, cv_caja, (int Elemento, int Left, int Top, int Width, int Height, int Visible), { CV.caja(Elemento, Left, Top, Width, Height, Visible); })
 EM_JS(char*, cv_texto, (int Elemento), { return allocateUTF8(CV.texto(Elemento)); })
+EM_JS(char16_t*, cv_unidades, (int Elemento, int* Cuantas), {
+    var t = CV.texto(Elemento), p = _malloc(2 * t.length + 2);
+    for (var i = 0; i < t.length; i++) HEAPU16[(p >> 1) + i] = t.charCodeAt(i);
+    HEAP32[Cuantas >> 2] = t.length;
+    return p;
+})
 EM_JS(void, cv_pon_texto, (int Elemento, const char* Texto), { CV.pon_texto(Elemento, UTF8ToString(Texto)); })
 EM_JS(int, cv_habilitado, (int Elemento), { return CV.habilitado(Elemento); })
 EM_JS(void, cv_habilita, (int Elemento, int Si), { CV.habilita(Elemento, Si); })
@@ -54,5 +60,6 @@ EM_JS(void, cv_suelta_imagen, (int Imagen), { CV.suelta_imagen(Imagen); })
 EM_ASYNC_JS(int, cv_espera_evento_js, (), { return await CV.espera_evento(); })
 int cv_espera_evento() { return cv_espera_evento_js(); }
 EM_JS(int, cv_pendiente, (), { return CV.pendiente(); })
+EM_JS(void, cv_descarta_clics, (), { CV.descarta_clics(); })
 EM_ASYNC_JS(void, cv_muestra_cuadro_js, (int Error, const char* Titulo, const char* Texto), { await CV.muestra_cuadro(Error, UTF8ToString(Titulo), UTF8ToString(Texto)); })
 void cv_muestra_cuadro(int Error, const char* Titulo, const char* Texto) { cv_muestra_cuadro_js(Error, Titulo, Texto); }

@@ -17,6 +17,8 @@ int cv_entrada(int Ventana, int Maximo);
 int cv_pintado(int Ventana, const char* Papel);
 void cv_caja(int Elemento, int Left, int Top, int Width, int Height, int Visible);
 char* cv_texto(int Elemento);
+// The element's text as UTF-16 code units, malloc'ed, and how many.
+char16_t* cv_unidades(int Elemento, int* Cuantas);
 void cv_pon_texto(int Elemento, const char* Texto);
 int cv_habilitado(int Elemento);
 void cv_habilita(int Elemento, int Si);
@@ -52,6 +54,8 @@ int cv_ya_decodificada(const void* Datos, int Bytes);
 void cv_suelta_imagen(int Imagen);
 int cv_espera_evento();
 int cv_pendiente();
+// Drops the clicks not yet taken.
+void cv_descarta_clics();
 void cv_muestra_cuadro(int Error, const char* Titulo, const char* Texto);
 }
 

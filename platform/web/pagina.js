@@ -319,6 +319,34 @@ var CV = (function () {
     return m && Number(m[1]) <= 65535 ? m[1] : null;
   })();
 
+
+  // While a box waits for its turn (after a text told), the windows take no
+  // input, as they take none once it is open: a click, a key or a paste
+  // meant for them meanwhile, from a person or a script, does nothing, then
+  // or later. They keep the focus and what a screen reader finds in them
+  // (an inert window would lose both).
+  var aparte = false;
+  function aparta(si) { aparte = si; }
+  ["keydown", "keypress", "keyup", "beforeinput", "paste", "cut", "drop", "mousedown", "pointerdown", "click",
+   "dblclick", "auxclick", "contextmenu"].forEach(function (tipo) {
+    document.addEventListener(tipo, function (e) {
+      if (!aparte || !e.target.closest || !e.target.closest(".ventana")) return;
+      e.preventDefault();
+      e.stopImmediatePropagation();
+    }, true);
+  });
+
+  // A box taken off the page by anyone but the user (a script, an
+  // extension) gets no close event: it ends as if its OK was pressed.
+  function si_lo_quitan(d, cierra) {
+    var vigia = new MutationObserver(function () {
+      if (d.isConnected) return;
+      vigia.disconnect();
+      cierra();
+    });
+    vigia.observe(document.body, { childList: true, subtree: true });
+  }
+
   var api = {
     // The page's own parts outside the windows, once it has loaded.
     prepara: function () {
@@ -443,7 +471,14 @@ var CV = (function () {
       }
     },
     habilitado: function (n) { return elementos.get(n).disabled ? 0 : 1; },
-    habilita: function (n, si) { elementos.get(n).disabled = !si; },
+    // A focused control disabled loses the focus at once, as on the
+    // desktop: the browser would take it away only at its next rendering,
+    // or not at all if it is enabled again before.
+    habilita: function (n, si) {
+      var el = elementos.get(n);
+      if (!si && document.activeElement === el) el.blur();
+      el.disabled = !si;
+    },
     enfoca: function (n) {
       var el = elementos.get(n);
       if (en_marco && !document.hasFocus()) {
@@ -625,6 +660,16 @@ var CV = (function () {
       estado();
       return n;
     },
+    // What was clicked while a box was open, or about to open, is not
+    // delivered after it (the program asks as its last box closes).
+    // The clicks kept while a box was open go; news of a change of density
+    // stays, for the pictures to be chosen again once the box has closed.
+    descarta_clics: function () {
+      var densidad_cambiada = eventos.indexOf(DENSIDAD_CAMBIADA) >= 0;
+      eventos.length = 0;
+      if (densidad_cambiada) eventos.push(DENSIDAD_CAMBIADA);
+      estado();
+    },
     espera_evento: function () {
       document.body.dataset.listo = "1";
       if (eventos.length) {
@@ -643,7 +688,9 @@ var CV = (function () {
       // region waits until a screen reader has been told the text, so that
       // it hears them in that order.
       if (anuncio) {
+        aparta(true);
         return new Promise(function (r) { tras_el_anuncio.push(r); }).then(function () {
+          aparta(false);
           return api.muestra_cuadro(error, titulo, texto);
         });
       }
@@ -704,6 +751,7 @@ var CV = (function () {
         d.appendChild(cuerpo);
         d.appendChild(botones);
         d.addEventListener("close", cierra);
+        si_lo_quitan(d, cierra);
         // What was told has been heard: the region, out of reach while the
         // box is open, would tell it again as the box closes.
         document.getElementById("anuncios").textContent = "";

@@ -84,11 +84,11 @@ std::unique_ptr<TNativo> Hijo(TForm* Owner, const wchar_t* Clase, DWORD Estilo, 
     return n;
 }
 
-std::string TextoDe(HWND h)
+std::wstring TextoDe(HWND h)
 {
     std::wstring t(std::size_t(GetWindowTextLengthW(h)) + 1, L'\0');
     t.resize(std::size_t(GetWindowTextW(h, t.data(), int(t.size()))));
-    return Utf8(t);
+    return t;
 }
 
 } // namespace
@@ -200,7 +200,7 @@ TButton::TButton(TForm* Owner, const std::string& Name, const TBounds& B, const 
     EntregaA(Owner);
 }
 
-std::string TButton::Caption() const { return TextoDe(Control->Hwnd); }
+std::string TButton::Caption() const { return Utf8(TextoDe(Control->Hwnd)); }
 void TButton::SetCaption(const std::string& Value)
 {
     if (Caption() == Value)
@@ -232,7 +232,12 @@ TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
     EntregaA(Owner);
 }
 
-std::string TEdit::Text() const { return TextoDe(Control->Hwnd); }
+std::string TEdit::Text() const
+{
+    const std::wstring t = TextoDe(Control->Hwnd);
+    static_assert(sizeof(wchar_t) == sizeof(char16_t));
+    return TextoDeUtf16(reinterpret_cast<const char16_t*>(t.data()), t.size());
+}
 
 void TEdit::PoneTexto(const std::string& Value) { SetWindowTextW(Control->Hwnd, Utf16(Value).c_str()); }
 

@@ -18,6 +18,12 @@ std::function<void()> RecuerdaFoco()
     return [Activa, Foco] {
         if (!Activa || !IsWindow(Activa))
             return;
+        // A box enables, as it closes, only the windows it disabled: one
+        // that found the window disabled (another box over it, another
+        // program's EnableWindow) leaves it so. The last box closed, the
+        // window takes input again whatever came before (the program
+        // disables none of its windows).
+        EnableWindow(Activa, TRUE);
         const bool ConFoco =
             Foco && IsWindow(Foco) && IsWindowEnabled(Foco) && GetAncestor(Foco, GA_ROOT) == Activa;
         // Under Wine the window system's own news of the box's closing may

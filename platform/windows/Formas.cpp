@@ -22,7 +22,8 @@ constexpr DWORD EstiloForma = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
 TForm* FormaDe(HWND h) { return reinterpret_cast<TForm*>(GetWindowLongPtrW(h, GWLP_USERDATA)); }
 
-void CambiaDpi(TForm& Forma, int Dpi, const RECT& Sugerido);
+void CambiaDpi(TForm& Forma, int Dpi, const RECT* Sugerido);
+const RECT* RectanguloSugerido(LPARAM l);
 
 LRESULT CALLBACK ProcedimientoForma(HWND h, UINT m, WPARAM w, LPARAM l)
 {
@@ -38,7 +39,10 @@ LRESULT CALLBACK ProcedimientoForma(HWND h, UINT m, WPARAM w, LPARAM l)
     case WM_ERASEBKGND:
         return 1;  // WM_PAINT paints the whole area
     case WM_DPICHANGED:
-        CambiaDpi(*Forma, HIWORD(w), *reinterpret_cast<const RECT*>(l));
+        // Any program may post this message, with any numbers: the density
+        // is kept to what the layout takes, and a rectangle that is not one
+        // of the system's is left aside.
+        CambiaDpi(*Forma, DpiAdmitido(HIWORD(w)), RectanguloSugerido(l));
         return 0;
     case WM_PAINT: {
         PAINTSTRUCT ps;
@@ -66,8 +70,8 @@ LRESULT CALLBACK ProcedimientoForma(HWND h, UINT m, WPARAM w, LPARAM l)
         // A second click soon after the first comes as a double click: it
         // is a click all the same.
         const bool Clic = HIWORD(w) == BN_CLICKED || HIWORD(w) == BN_DOUBLECLICKED;
-        if (Clic && Boton->OnClick)
-            Application->Protect(Boton, [Boton] { Boton->OnClick(Boton); });
+        if (Clic)
+            AtiendeClicDe(*Boton);
         else if (HIWORD(w) == BN_SETFOCUS)
             // However the button got the focus, the dialog manager now
             // treats it as the one Enter clicks.
@@ -168,6 +172,10 @@ void ProcesaMensaje(MSG& Mensaje)
     DispatchMessageW(&Mensaje);
 }
 
+// The box's own loop has dispatched what came meanwhile, and the window
+// dropped it.
+void DescartaEntradaPendiente() {}
+
 // ---- TForm
 
 TForm::TForm() : Ventana(std::make_unique<TVentanaNativa>())
@@ -179,7 +187,7 @@ TForm::TForm() : Ventana(std::make_unique<TVentanaNativa>())
                                     CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (!Ventana->Hwnd)
         throw Exception("No se puede crear la ventana: " + TextoDelSistema(GetLastError()));
-    Ventana->Dpi = DpiDeLaVentana(Ventana->Hwnd);
+    Ventana->Dpi = DpiAdmitido(DpiDeLaVentana(Ventana->Hwnd));
     Ventana->Fuente = FuenteGdi(Ventana->Letra, Ventana->Dpi);
 }
 
@@ -247,12 +255,29 @@ void TForm::SetClientSize(int Width, int Height)
 
 namespace {
 
+// The rectangle a WM_DPICHANGED suggests, when it is one: memory of the
+// program's that can be read, holding a box of some size on one of the
+// screens. Null otherwise.
+const RECT* RectanguloSugerido(LPARAM l)
+{
+    const auto* r = reinterpret_cast<const RECT*>(l);
+    MEMORY_BASIC_INFORMATION m{};
+    if (!r || !VirtualQuery(r, &m, sizeof m) || m.State != MEM_COMMIT ||
+        (m.Protect & (PAGE_GUARD | PAGE_NOACCESS | PAGE_EXECUTE)) ||
+        reinterpret_cast<const char*>(r + 1) > static_cast<const char*>(m.BaseAddress) + m.RegionSize)
+        return nullptr;
+    if (r->right <= r->left || r->bottom <= r->top || !MonitorFromRect(r, MONITOR_DEFAULTTONULL))
+        return nullptr;
+    return r;
+}
+
 // The window is now on a screen of Dpi dots per inch: fonts, places and
-// sizes again, from the design, and the window where the system suggests.
-void CambiaDpi(TForm& Forma, int Dpi, const RECT& Sugerido)
+// sizes again, from the design, and the window where the system suggests
+// (where it stands, without a suggestion).
+void CambiaDpi(TForm& Forma, int Dpi, const RECT* Sugerido)
 {
     TVentanaNativa& v = Forma.Nativa();
-    if (Dpi <= 0 || Dpi == v.Dpi)
+    if (Dpi == v.Dpi)
         return;
     v.Dpi = Dpi;
     // The controls leave the old font before it goes.
@@ -260,8 +285,12 @@ void CambiaDpi(TForm& Forma, int Dpi, const RECT& Sugerido)
     for (int i = 0; i < Forma.ControlCount(); ++i)
         Forma.Controls(i)->Nativo().CambiaDpi(Nueva.get());
     v.Fuente = std::move(Nueva);
-    const POINT Esquina{Sugerido.left, Sugerido.top};
-    PonTamano(v, &Esquina);
+    if (Sugerido) {
+        const POINT Esquina{Sugerido->left, Sugerido->top};
+        PonTamano(v, &Esquina);
+    } else {
+        PonTamano(v, nullptr);
+    }
     InvalidateRect(v.Hwnd, nullptr, FALSE);
 }
 

@@ -170,6 +170,11 @@ extern const int HolguraDeAnchoDeTexto;
 // Windows build runs fewer.
 extern const unsigned BloquesDelModelo;
 
+// How many seeds the test of input at random moments (test_destiempo.cpp)
+// plays in a test run: each seed's window is shown twice and its boxes are
+// real, a round trip to Wine's server or the page at each step.
+extern const unsigned SemillasADestiempo;
+
 // The window's client area as the window paints it: on Qt every control;
 // on Windows the painted ones (labels, shapes, image boxes) over the
 // window's colour, without the system's own buttons and entry field; in the
@@ -186,14 +191,39 @@ void Pulsa(TControl* Boton);
 // second is a double click.
 void PulsaDosVeces(TControl* Boton);
 
+// A click another program or a script gives the button, as an automation
+// tool or a screen reader's "click" does: on Qt a queued click(), on
+// Windows a posted BM_CLICK, in the browser the element's click() from a
+// script. It reaches the program when the toolkit next handles what waits,
+// not at once, even while a box is open.
+void PulsaDesdeFuera(TControl* Boton);
+
+// Tells the window it is now on a screen of Dpi dots per inch, as the
+// system or another program may: on Windows a posted WM_DPICHANGED with no
+// rectangle. Nothing on Qt's offscreen screen and in the page, whose
+// density a test cannot change from inside.
+void CambiaLaDensidad(TForm& Ventana, int Dpi);
+
+// Whether the window takes the mouse and the keyboard: enabled, with no box
+// over it.
+bool AceptaEntrada(const TForm& Ventana);
+
 // What a real box showed while it was open.
 struct TCuadroVisto {
     std::string Titulo, Texto;
     bool ConIcono;
 };
-// Runs Accion with real boxes: each box that opens is read, then closed
-// with its OK button as a user would. What each showed, in order.
-std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion);
+// How each real box is closed: with its OK button, as a user would; or
+// taken away by someone else: in the browser removed from the page by a
+// script, on Windows closed by another program's WM_CLOSE, on Qt closed
+// as the window system closes a window.
+enum class TCierre { ConOk, Quitado };
+// Runs Accion with real boxes: each box that opens is read, then the
+// buttons Mientras are clicked from outside (PulsaDesdeFuera, each click
+// reaching the program while the box is open), then the box is closed.
+// What each showed, in order.
+std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion, TCierre Cierre = TCierre::ConOk,
+                                           const std::vector<TControl*>& Mientras = {});
 
 // Lets the toolkit handle what is waiting until the window is the active
 // one, the one the keyboard goes to; false if it is not within seconds.
@@ -208,6 +238,12 @@ void ProcesaEventos();
 
 // Types the text into the entry field as the keyboard does.
 void Teclea(TEdit* Entrada, const std::string& Texto);
+
+// Replaces the entry's text with Texto, UTF-16 code units as a paste or
+// another program puts them there, a surrogate on its own or a NUL
+// included; false where the toolkit's field cannot hold that text (a
+// Windows field's text ends at a NUL).
+bool PegaEnLaEntrada(TEdit* Entrada, const std::u16string& Texto);
 
 // Presses and releases a key on the control that has the focus.
 enum class TTecla { Tab, Enter, Espacio };

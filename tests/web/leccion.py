@@ -215,6 +215,50 @@ def cuadros(n):
     comprueba("tras el error", n.evalua(LEE), {"cuadro": None, "binario": SIN_DIGITOS, "foco": "Siguiente Etapa"})
 
 
+def a_destiempo(n):
+    """Input at the moments a desktop window takes none: while an error box
+    waits for the text told before it, and while it is open. Neither the
+    clicks nor the typing of those moments reach the window, then or after
+    the box; a box a script takes off the page ends as if OK was pressed."""
+    n.abre(sys.argv[1])
+    n.clic("input", boton=False)
+    n.escribe_texto("13")
+    n.clic(BOTON[B])
+    # The step on 6 needs the picture of a 0: its error box follows the
+    # step's text told.
+    n.evalua("window.cero = FS.readFile('/Num0_On.ico'); FS.unlink('/Num0_On.ico')")
+
+    def clic_sin_esperar(selector):
+        x, y = n.centro(selector)
+        for tipo in ("mousePressed", "mouseReleased"):
+            n.orden("Input.dispatchMouseEvent", type=tipo, x=x, y=y, button="left", clickCount=1)
+
+    clic_sin_esperar(BOTON[S])
+    clic_sin_esperar("input")
+    n.escribe_texto("99")
+    for _ in range(5):
+        clic_sin_esperar(BOTON[S])
+    n.espera("document.body.dataset.estado === 'cuadro'")
+    # A script's click behind the open box.
+    n.evalua(f"document.querySelector('.ventana {BOTON[X]}').click()")
+    n.tecla("Enter", que="cuadro")
+    tras_el_error = {"cuadro": None, "division": ["6", "3", "0"], "binario": "_" * 15 + "1",
+                     "botones": {B: False, "Continúa...": True, X: True, H: True}, "foco": "Continúa..."}
+    comprueba("a destiempo", n.evalua(LEE), tras_el_error)
+    entrada = n.evalua("document.querySelector('.ventana input').value")
+    if entrada != "13":
+        fallos.append(f"a destiempo: la entrada tiene {entrada!r}, se esperaba '13'")
+    # The same box again, taken off the page: the lesson goes on.
+    n.clic(BOTON[S])
+    n.evalua("document.querySelector('dialog[open]').remove()")
+    n.quieto(cuadro=True)
+    comprueba("cuadro quitado", n.evalua(LEE), tras_el_error)
+    n.evalua("FS.writeFile('/Num0_On.ico', window.cero)")
+    n.clic(BOTON[S])
+    comprueba("tras el cuadro quitado", n.evalua(LEE), {"cuadro": None, "division": ["6", "3", "0"],
+                                                         "binario": "_" * 14 + "01"})
+
+
 def con_el_teclado(n):
     """The lesson for 65535 with the keyboard alone, in the tab order."""
     n.abre(sys.argv[1])
@@ -248,7 +292,7 @@ with tempfile.TemporaryDirectory(prefix="conversor-web-") as TRABAJO:
     if NATIVO:
         referencias()
     with navegador.Navegador(densidad=DENSIDAD) as nav:
-        for prueba in (leccion_de_13, lector, cuadros, con_el_teclado):
+        for prueba in (leccion_de_13, lector, cuadros, a_destiempo, con_el_teclado):
             try:
                 prueba(nav)
             except Exception as e:

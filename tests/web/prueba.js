@@ -40,8 +40,10 @@ var CVPrueba = (function () {
     },
 
     // The page's boxes as a person meets them: each one that opens is read,
-    // then closed with its OK button. Fields are split by \x1f, boxes by \x1e.
-    vigila: function () {
+    // the elements numbered in clics are clicked by a script, then the box
+    // is closed with its OK button, or (quita) taken off the page as a
+    // script or an extension may. Fields are split by \x1f, boxes by \x1e.
+    vigila: function (quita, clics) {
       vistos = [];
       vigia = setInterval(function () {
         var d = document.querySelector("dialog[open]");
@@ -49,7 +51,9 @@ var CVPrueba = (function () {
         d.dataset.visto = "1";
         vistos.push([d.querySelector(".barra").textContent, d.querySelector(".mensaje").textContent,
                      d.querySelector(".icono") ? "1" : "0"].join("\x1f"));
-        d.querySelector(".botones button").click();
+        (clics || []).forEach(function (n) { elemento(n).click(); });
+        if (quita) d.remove();
+        else d.querySelector(".botones button").click();
       }, 10);
     },
     deja: function () {

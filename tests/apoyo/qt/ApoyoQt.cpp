@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 
@@ -26,6 +28,7 @@
 const int HolguraDeFilasDeTexto = 0;
 const int HolguraDeAnchoDeTexto = 0;
 const unsigned BloquesDelModelo = 8;
+const unsigned SemillasADestiempo = 20;
 const std::size_t EntradaLargaMaxima = 100000;
 const std::size_t RutaActualMasLarga = 4400;
 
@@ -74,18 +77,38 @@ void PulsaDosVeces(TControl* Boton)
     }
 }
 
-std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion)
+void PulsaDesdeFuera(TControl* Boton)
+{
+    QMetaObject::invokeMethod(static_cast<QAbstractButton*>(Widget(Boton)), &QAbstractButton::click,
+                              Qt::QueuedConnection);
+}
+
+void CambiaLaDensidad(TForm&, int) {}
+
+bool AceptaEntrada(const TForm& Ventana)
+{
+    return Widget(&Ventana)->isEnabled() && !QApplication::activeModalWidget();
+}
+
+std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion, TCierre Cierre,
+                                           const std::vector<TControl*>& Mientras)
 {
     std::vector<TCuadroVisto> Vistos;
     // The boxes run their own event loop, in which the timer goes on firing.
     QTimer Vigia;
-    QObject::connect(&Vigia, &QTimer::timeout, [&Vistos] {
+    QObject::connect(&Vigia, &QTimer::timeout, [&Vistos, &Mientras, Cierre] {
         auto* Caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!Caja || !Caja->isVisible())
             return;
         Vistos.push_back({Caja->windowTitle().toStdString(), Caja->text().toStdString(),
                           Caja->icon() != QMessageBox::NoIcon});
-        QTest::mouseClick(Caja->button(QMessageBox::Ok), Qt::LeftButton);
+        for (TControl* b : Mientras)
+            PulsaDesdeFuera(b);
+        QCoreApplication::sendPostedEvents();
+        if (Cierre == TCierre::Quitado)
+            Caja->windowHandle()->close();
+        else
+            QTest::mouseClick(Caja->button(QMessageBox::Ok), Qt::LeftButton);
     });
     Vigia.start(10);
     Accion();
@@ -106,6 +129,14 @@ void ProcesaEventos() { QApplication::processEvents(); }
 void Teclea(TEdit* Entrada, const std::string& Texto)
 {
     QTest::keyClicks(Widget(Entrada), QString::fromStdString(Texto));
+}
+
+bool PegaEnLaEntrada(TEdit* Entrada, const std::u16string& Texto)
+{
+    auto* e = static_cast<QLineEdit*>(Widget(Entrada));
+    e->selectAll();
+    e->insert(QString(reinterpret_cast<const QChar*>(Texto.data()), qsizetype(Texto.size())));
+    return e->text().size() == qsizetype(Texto.size());
 }
 
 void PulsaTecla(TTecla Tecla)

@@ -55,9 +55,28 @@ EM_JS(int, ap_teclea, (int Elemento, const char* Texto), {
     return hecho ? 1 : 0;
 })
 
+// The code units typed over the field's text as a paste types them.
+EM_JS(int, ap_pega, (int Elemento, const char16_t* Unidades, int Cuantas), {
+    var e = CVPrueba.elemento(Elemento), antes = document.activeElement, t = "";
+    for (var i = 0; i < Cuantas; i++)
+        t += String.fromCharCode(HEAPU16[(Unidades >> 1) + i]);
+    e.focus();
+    e.select();
+    document.execCommand("insertText", false, t);
+    if (antes && antes !== e && antes !== document.body)
+        antes.focus();
+    return e.value === t ? 1 : 0;
+})
+
 // The window is the page's active one: the page has the keyboard and no box
 // is open over it.
 EM_JS(int, ap_activa, (), { return document.hasFocus() && !document.querySelector("dialog[open]") ? 1 : 0; })
+
+// Nor is a window inert: nothing on the page keeps input from it.
+EM_JS(int, ap_acepta_entrada, (int Ventana), {
+    var v = CVPrueba.elemento(Ventana);
+    return !document.querySelector("dialog[open]") && !v.closest("[inert]") ? 1 : 0;
+})
 
 EM_JS(int, ap_lienzo, (int Ventana, int* Ancho, int* Alto), {
     var c = CVPrueba.elemento(Ventana).firstChild;
@@ -121,7 +140,9 @@ EM_JS(char*, ap_partes, (int Ventana), {
     return allocateUTF8(partes.join(String.fromCharCode(30)));
 })
 
-EM_JS(void, ap_vigila, (), { CVPrueba.vigila(); })
+EM_JS(void, ap_vigila, (int Quita, const int* Clics, int Cuantos), {
+    CVPrueba.vigila(Quita, Array.from(HEAP32.subarray(Clics >> 2, (Clics >> 2) + Cuantos)));
+})
 EM_JS(char*, ap_deja, (), { return allocateUTF8(CVPrueba.deja()); })
 
 std::vector<std::vector<std::string>> Registros(const std::string& Texto)
@@ -154,6 +175,7 @@ const int HolguraDeAnchoDeTexto = 1;
 // page, a block of sequences taking over a minute: the browser build runs
 // fewer.
 const unsigned BloquesDelModelo = 2;
+const unsigned SemillasADestiempo = 6;
 const std::size_t EntradaLargaMaxima = 100000;
 const std::size_t RutaActualMasLarga = 4400;
 
@@ -205,9 +227,19 @@ void PulsaDosVeces(TControl* Boton)
     ProcesaEventos();
 }
 
-std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion)
+void PulsaDesdeFuera(TControl* Boton) { ap_clic(ElementoDe(Boton)); }
+
+void CambiaLaDensidad(TForm&, int) {}
+
+bool AceptaEntrada(const TForm& Ventana) { return ap_acepta_entrada(Ventana.Nativa().Elemento); }
+
+std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion, TCierre Cierre,
+                                           const std::vector<TControl*>& Mientras)
 {
-    ap_vigila();
+    std::vector<int> Clics;
+    for (const TControl* b : Mientras)
+        Clics.push_back(ElementoDe(b));
+    ap_vigila(Cierre == TCierre::Quitado, Clics.data(), int(Clics.size()));
     Accion();
     std::vector<TCuadroVisto> Vistos;
     for (const auto& r : Registros(Texto(ap_deja())))
@@ -240,6 +272,13 @@ void Teclea(TEdit* Entrada, const std::string& Texto)
         return;
     EXPECT_TRUE(ap_teclea(ElementoDe(Entrada), Texto.c_str())) << "the page's field took no typing";
     ProcesaEventos();
+}
+
+bool PegaEnLaEntrada(TEdit* Entrada, const std::u16string& Texto)
+{
+    const bool Hecho = ap_pega(ElementoDe(Entrada), Texto.data(), int(Texto.size()));
+    ProcesaEventos();
+    return Hecho;
 }
 
 void PulsaTecla(TTecla Tecla)

@@ -43,6 +43,7 @@ void Tecla(HWND Destino, UINT Virtual, bool Arriba)
 const int HolguraDeFilasDeTexto = 1;
 const int HolguraDeAnchoDeTexto = 20;
 const unsigned BloquesDelModelo = 2;
+const unsigned SemillasADestiempo = 4;
 const std::size_t EntradaLargaMaxima = 5000;
 const std::size_t RutaActualMasLarga = 800;
 
@@ -110,6 +111,31 @@ void PulsaDosVeces(TControl* Boton)
     ProcesaEventos();
 }
 
+void PulsaDesdeFuera(TControl* Boton) { PostMessageW(Boton->Nativo().Hwnd, BM_CLICK, 0, 0); }
+
+void CambiaLaDensidad(TForm& Forma, int Dpi)
+{
+    PostMessageW(Ventana(Forma), WM_DPICHANGED, MAKEWPARAM(Dpi, Dpi), 0);
+    ProcesaEventos();
+}
+
+bool AceptaEntrada(const TForm& Forma)
+{
+    // A box of the program's is a window of its thread's.
+    bool Caja = false;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND h, LPARAM l) {
+            wchar_t Clase[16] = {};
+            GetClassNameW(h, Clase, 16);
+            if (std::wstring(Clase) == L"#32770" && IsWindowVisible(h))
+                *reinterpret_cast<bool*>(l) = true;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&Caja));
+    return IsWindowEnabled(Ventana(Forma)) && !Caja;
+}
+
 TCuadroVisto LeeCuadro(HWND Caja)
 {
     TCuadroVisto v{"", "", false};
@@ -133,7 +159,8 @@ TCuadroVisto LeeCuadro(HWND Caja)
     return v;
 }
 
-std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion)
+std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion, TCierre Cierre,
+                                           const std::vector<TControl*>& Mientras)
 {
     // The boxes are watched from another thread, as a person watches the
     // screen, while this one runs the box's own message loop.
@@ -159,7 +186,13 @@ std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion)
                 continue;
             }
             Vistos.push_back(LeeCuadro(Caja));
-            PostMessageW(GetDlgItem(Caja, IDOK), BM_CLICK, 0, 0);
+            // Posted before the close, they come to the box's loop first.
+            for (TControl* b : Mientras)
+                PulsaDesdeFuera(b);
+            if (Cierre == TCierre::Quitado)
+                PostMessageW(Caja, WM_CLOSE, 0, 0);
+            else
+                PostMessageW(GetDlgItem(Caja, IDOK), BM_CLICK, 0, 0);
             while (!Hecho && IsWindow(Caja))
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -197,6 +230,17 @@ void Teclea(TEdit* Entrada, const std::string& Texto)
     HWND h = Entrada->Nativo().Hwnd;
     for (const wchar_t c : Utf16(Texto))
         SendMessageW(h, WM_CHAR, c, 1);
+}
+
+bool PegaEnLaEntrada(TEdit* Entrada, const std::u16string& Texto)
+{
+    if (Texto.find(u'\0') != std::u16string::npos)
+        return false;
+    const std::wstring t(Texto.begin(), Texto.end());
+    HWND h = Entrada->Nativo().Hwnd;
+    SendMessageW(h, EM_SETSEL, 0, -1);
+    SendMessageW(h, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(t.c_str()));
+    return true;
 }
 
 void PulsaTecla(TTecla t)
