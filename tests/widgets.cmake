@@ -121,6 +121,12 @@ if(CONVERSOR_PLATAFORMA STREQUAL "web")
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/web/lector.sh ${CMAKE_BINARY_DIR}/conversor.html)
     set_tests_properties(lector_de_pantalla_en_el_navegador PROPERTIES ${grupo_install})
     set_property(TEST lector_de_pantalla_en_el_navegador APPEND PROPERTY LABELS accesibilidad)
+    # The same scenes with the Orca screen reader listening: what it speaks.
+    add_test(NAME orca_en_el_navegador
+        COMMAND env CONVERSOR_ORCA=${CMAKE_CURRENT_BINARY_DIR}/orca_en_el_navegador.log
+            bash ${CMAKE_CURRENT_SOURCE_DIR}/web/lector.sh ${CMAKE_BINARY_DIR}/conversor.html)
+    set_tests_properties(orca_en_el_navegador PROPERTIES ${grupo_install})
+    set_property(TEST orca_en_el_navegador APPEND PROPERTY LABELS accesibilidad)
 endif()
 if(NOT CONVERSOR_PLATAFORMA STREQUAL "qt")
     return()
@@ -178,6 +184,15 @@ add_test(NAME lector_de_pantalla
 conversor_grupo(grupo_lector window 300)
 set_tests_properties(lector_de_pantalla PROPERTIES ${grupo_lector})
 set_property(TEST lector_de_pantalla APPEND PROPERTY LABELS accesibilidad)
+# The same scenes with the Orca screen reader listening: what it speaks
+# (once, not again in the sanitized build: the program says the same).
+if(NOT CONVERSOR_SANITIZE)
+    add_test(NAME orca
+        COMMAND env CONVERSOR_ORCA=${CMAKE_CURRENT_BINARY_DIR}/orca.log
+            bash ${CMAKE_CURRENT_SOURCE_DIR}/lector/lector.sh $<TARGET_FILE:conversor> ${CONVERSOR_ICONOS_DIR})
+    set_tests_properties(orca PROPERTIES ${grupo_lector})
+    set_property(TEST orca APPEND PROPERTY LABELS accesibilidad)
+endif()
 
 # Sizes the window does not show yet, checked on their own and expected to
 # fail (test_disposicion.cpp): a check that starts passing fails here, and

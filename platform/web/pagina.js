@@ -26,7 +26,8 @@ var CV = (function () {
   var eventos = [];           // clicks not yet taken by the program
   var esperando = null;       // the program's wait for the next click
   var cuadros = 0;
-  var anuncio = null;          // the text told, until it is written into the live region
+  var anuncio = null;          // the wait before the next text told is written into the live region
+  var por_decir = [];          // the texts told, not yet written into the live region
   var anunciante = null;       // the control that carries the last text told (the program names it)
   var dicho = "";              // that text
   var tras_el_anuncio = [];    // boxes to open once the text told is in the region
@@ -187,6 +188,12 @@ var CV = (function () {
     ventana: function () {
       var v = document.createElement("div");
       v.className = "ventana";
+      // One region with the window's title, as a desktop window is one
+      // object: a screen reader finds it among the page's, presents each
+      // control that gets the focus in it as a desktop window's, and
+      // reads its painted parts as they are (pintado) in browse mode.
+      v.setAttribute("role", "application");
+      v.setAttribute("aria-label", document.title);
       v.appendChild(document.createElement("canvas"));
       // Tab and Shift+Tab go round the window's controls, as in a desktop
       // window: from the last in the tab order to the first, and back.
@@ -210,7 +217,10 @@ var CV = (function () {
       if (el) el.remove();
       elementos.delete(n);
     },
-    titulo: function (t) { document.title = t; },
+    titulo: function (t) {
+      document.title = t;
+      elementos.forEach(function (el) { if (el.classList.contains("ventana")) el.setAttribute("aria-label", t); });
+    },
     tamano: function (n, w, h) {
       var v = elementos.get(n), c = v.firstChild, d = densidad();
       v.style.width = w + "px";
@@ -309,23 +319,35 @@ var CV = (function () {
     nombrado_por: function (control, etiqueta) {
       elementos.get(control).setAttribute("aria-labelledby", "cv" + etiqueta);
     },
-    // The live region: a text equal to the last is told again, as it is
-    // written afresh after the region was emptied.
+    // The live region: each text told is written into it in turn, each
+    // once what was changed before it (a button's caption, the focus) has
+    // been sent on by itself: sent together, a screen reader may hear the
+    // text first. A text equal to the last is told again, as it is written
+    // afresh after the region was emptied. An empty text withdraws the
+    // texts not yet written.
     anuncia: function (t) {
       var r = document.getElementById("anuncios");
-      clearTimeout(anuncio);
-      anuncio = null;
+      if (!t) {
+        clearTimeout(anuncio);
+        anuncio = null;
+        por_decir = [];
+        r.textContent = "";
+        return;
+      }
+      por_decir.push(t);
+      if (anuncio) return;
       r.textContent = "";
-      if (t) {
+      (function siguiente() {
         anuncio = setTimeout(function () {
-          r.textContent = t;
+          r.textContent = por_decir.shift();
+          if (por_decir.length) return siguiente();
           anuncio = null;
           estado();
           var cuadro = tras_el_anuncio;
           tras_el_anuncio = [];
           if (cuadro.length) setTimeout(function () { cuadro.forEach(function (f) { f(); }); }, TRAS_EL_ANUNCIO);
         }, ANTES_DEL_ANUNCIO);
-      }
+      })();
     },
     // The control the program names carries a text told as its description
     // from when it next gets the focus (not at once: the live region tells
@@ -334,8 +356,10 @@ var CV = (function () {
     lleva_anuncio: function (n, t) {
       var el = n ? elementos.get(n) : null;
       if (t) {
+        clearTimeout(describiendo);
         anunciante = el;
         dicho = t;
+        if (el && el !== document.activeElement) describe();
       } else if (el && el === anunciante) {
         el.removeAttribute("aria-description");
         anunciante = null;
@@ -491,8 +515,11 @@ var CV = (function () {
         d.className = "cuadro" + (error ? " error" : "");
         var n = siguiente++;
         d.setAttribute("aria-labelledby", "cuadro" + n + "t");
-        d.setAttribute("aria-describedby", "cuadro" + n + "m");
-        if (error) d.setAttribute("role", "alertdialog");
+        // Its text is not its description too: a screen reader would read
+        // it twice as the box takes the focus.
+        // An error box is a dialog as the others are: as an alert, a
+        // screen reader reads it as it opens, as it takes the focus and as
+        // OK does, three times.
         var barra = document.createElement("div");
         barra.className = "barra";
         barra.id = "cuadro" + n + "t";
@@ -530,7 +557,7 @@ var CV = (function () {
           if (cerrado) return;
           cerrado = true;
           d.remove();
-          cuadros--;
+          if (d.dataset.abierto) cuadros--;
           estado();
           listo();
         }
@@ -539,23 +566,70 @@ var CV = (function () {
           cierra();
         });
         botones.appendChild(ok);
-        d.appendChild(barra);
-        d.appendChild(cuerpo);
-        d.appendChild(botones);
+        // Inside, the box is a window's part as its window is (ventana):
+        // the window itself is out of reach while the box is open.
+        var dentro = document.createElement("div");
+        dentro.setAttribute("role", "application");
+        dentro.appendChild(barra);
+        dentro.appendChild(cuerpo);
+        dentro.appendChild(botones);
+        d.appendChild(dentro);
         d.addEventListener("close", cierra);
+        // Tab and Shift+Tab stay in the box, as in a desktop's: OK is its
+        // only control.
+        d.addEventListener("keydown", function (e) {
+          if (e.key !== "Tab") return;
+          e.preventDefault();
+          e.stopPropagation();
+          ok.focus();
+        });
         // What was told has been heard: the region, out of reach while the
         // box is open, would tell it again as the box closes.
         document.getElementById("anuncios").textContent = "";
-        document.body.appendChild(d);
-        cuadros++;
-        estado();
+        // The box opens inside the window that has the focus, so that a
+        // screen reader presents the control that gets the focus back as
+        // it closes as the window's. The box takes the focus itself as it
+        // opens, and a screen reader hears its title and text; OK takes it
+        // once the reader has been told that the rest of the page is out
+        // of reach: at once, the reader, its focus gone with the rest,
+        // passes over the box in silence.
+        var a = document.activeElement;
+        var ventana = (a && a.closest && a.closest(".ventana")) || document.querySelector(".ventana") || document.body;
+        d.tabIndex = -1;
+        ventana.appendChild(d);
         d.showModal();
-        ok.focus();
+        d.focus();
+        setTimeout(function () {
+          if (cerrado) return;
+          ok.focus();
+          d.dataset.abierto = "1";
+          cuadros++;
+          estado();
+        }, TRAS_EL_ANUNCIO);
       });
     }
   };
+  // The carrier takes its description once it has lost the focus and a
+  // screen reader has been told so: set as it gets the focus back, the
+  // description would be heard with the control and again as a change.
+  // Back before that, it takes it then.
+  var describiendo = null;
+  function describe() {
+    clearTimeout(describiendo);
+    describiendo = null;
+    if (anunciante && anunciante.getAttribute("aria-description") !== dicho)
+      anunciante.setAttribute("aria-description", dicho);
+  }
+  document.addEventListener("focusout", function (e) {
+    if (e.target !== anunciante) return;
+    var el = anunciante;
+    clearTimeout(describiendo);
+    describiendo = setTimeout(function () {
+      if (el === anunciante && el !== document.activeElement) describe();
+    }, ANTES_DEL_ANUNCIO);
+  });
   document.addEventListener("focusin", function (e) {
-    if (e.target === anunciante) anunciante.setAttribute("aria-description", dicho);
+    if (e.target === anunciante) describe();
   });
   return api;
 })();

@@ -10,7 +10,9 @@
 # each dialog as it opens, its title and its text. In a page, a box is no
 # window of its own: it is heard as the focus enters it, and closed once the
 # focus has left it; the page's document taking the focus is its window
-# being activated, not heard; and each text written into a live region
+# being activated, not heard; a change of a control's name is not heard
+# either (a screen reader takes it as no news in a page: the page tells a
+# button's new caption in its live region); and each text written into a live region
 # (polite or assertive) is heard, as the text that the change event carries.
 # Chromium tells the focus as it is each time it sends what changed in the
 # page, so a control the focus only passes through ("?" in escenas.txt) may
@@ -115,19 +117,22 @@ class Lector:
                 if Cuadro and Cuadro != self.Dialogo:
                     self.Abre(Cuadro)
                 self.Foco = Objeto
-                # Read when the event is handled, as a screen reader does.
-                self.Di(Objeto.name)
-                self.Di(Objeto.description)
+                # Read when the event is handled, as a screen reader does;
+                # a box that takes the focus itself is heard as it opens.
+                if Objeto != Cuadro:
+                    self.Di(Objeto.name)
+                    self.Di(Objeto.description)
         elif e.type.startswith("object:text-changed:insert"):
             if Vivo(Objeto) and isinstance(e.any_data, str):
                 self.Di(e.any_data)
+        elif e.type.startswith("object:property-change:accessible-name") and PAGINA:
+            pass  # a page's control changing its name is no news to a reader
         elif Objeto == self.Foco and isinstance(e.any_data, str):
             # Each change is heard, even one to the text just heard.
             self.Di(e.any_data)
 
     def Abre(self, Cuadro):
         self.Dialogo = Cuadro
-        # A page's box has its text as its description, with no labels.
         self.Di("[cuadro] %s: %s" % (Cuadro.name, " ".join(TextosDe(Cuadro)) or Cuadro.description))
 
 
@@ -154,6 +159,10 @@ def TextosDe(Objeto):
     for Hijo in Objeto:
         if Hijo.getRole() == pyatspi.ROLE_LABEL and Hijo.name:
             yield Hijo.name
+        elif Hijo.getRole() == pyatspi.ROLE_PARAGRAPH:
+            # A page's box has its text in a paragraph.
+            yield Hijo.queryText().getText(0, -1)
+            continue
         yield from TextosDe(Hijo)
 
 
@@ -283,8 +292,19 @@ class PaginaEnChromium:
     TECLAS = {"Tab": "Tab", "Return": "Enter", "space": " "}
 
     def __init__(self, Carpeta):
-        self.Navegador = navegador.Navegador(
-            argumentos=["--force-renderer-accessibility"], pagina=PROGRAMA)
+        # A profile of its own, in which the browser offers no translation
+        # of the page: its offer is a box of the browser's, which a screen
+        # reader would read as the page loads, in the browser's language.
+        self.Perfil = tempfile.mkdtemp(prefix="conversor-lector-")
+        os.mkdir(os.path.join(self.Perfil, "Default"))
+        with open(os.path.join(self.Perfil, "Default", "Preferences"), "w") as f:
+            json.dump({"translate": {"enabled": False}}, f)
+        try:
+            self.Navegador = navegador.Navegador(
+                argumentos=["--force-renderer-accessibility", "--user-data-dir=" + self.Perfil], pagina=PROGRAMA)
+        except BaseException:
+            shutil.rmtree(self.Perfil, ignore_errors=True)
+            raise
 
     def Empieza(self):
         # The page gives its first control the focus as its window shows.
@@ -317,6 +337,7 @@ class PaginaEnChromium:
 
     def Termina(self):
         self.Navegador.cierra()
+        shutil.rmtree(self.Perfil, ignore_errors=True)
 
 
 class Escena:
@@ -361,7 +382,8 @@ class Escena:
                     Espera(lambda: Orca.Dijo(Marcado) is None, "Orca: %r tras %r" % (Oye, Teclas))
             assert Coincide(Oido.Dicho, Marcado) if PAGINA else Oido.Dicho == Esperado, "distinto"
             if Orca:
-                Falta = Orca.Dijo(Marcado, Final=True)
+                Escritos = [t[1:] for Teclas, _ in Pasos for t in Teclas if t.startswith("'") and t[1:]]
+                Falta = Orca.Dijo(Marcado, Final=True, Escritos=Escritos)
                 assert Falta is None, "Orca no dijo %r en su orden, o lo dijo dos veces:\n  %s" % (
                     Falta, "\n  ".join(Orca.Lineas))
         except (AssertionError, subprocess.SubprocessError, TimeoutError, RuntimeError) as Error:
@@ -394,13 +416,14 @@ def Resuelve(Texto, Programa):
 
 
 class Hablado:
-    """What Orca speaks from now on, read from its debug log."""
+    """What Orca speaks from now on, read from its debug log. Orca adds
+    words of its own, in the machine's language (a control's role, its
+    state, the page's loading): an utterance of the table is heard when its
+    words are spoken, whole, among Orca's."""
 
     LINEA = re.compile(r" - SPEECH OUTPUT: '(.*)'\{'established")
-    @staticmethod
-    def Limpia(Linea):
-        """Without what Orca adds (the role) and the periods at the end."""
-        return re.sub(r"^alert |( push button| text)\.?$", "", Linea).rstrip(".")
+    # Orca's first words as it starts up, before any scene.
+    PALABRAS_AL_CARGAR = 30
 
     def __init__(self, Registro):
         self.Registro = Registro
@@ -414,31 +437,56 @@ class Hablado:
             Texto = f.read().decode("utf-8", "replace")
         self.Lineas = [m.group(1) for m in map(self.LINEA.search, Texto.splitlines()) if m]
 
-    @classmethod
-    def Dichas(cls, Oido):
-        """An utterance of the table as Orca speaks it: a box as its title and its text."""
+    @staticmethod
+    def Dichas(Oido):
+        """An utterance of the table as Orca speaks it: a box as its title
+        and its text; the period at its end Orca may leave out."""
         m = re.match(r"\[cuadro\] (.*?): (.*)$", Oido)
-        return [cls.Limpia(t) for t in (m.groups() if m else [Oido.lstrip("?")])]
+        return [t.rstrip(".") for t in (m.groups() if m else [Oido.lstrip("?")])]
 
-    def Dijo(self, Esperado, Final=False):
-        """None when Orca spoke all of Esperado in order (and, Final, nothing of
-        it twice in a row where it is heard once); else the first missing line."""
+    @staticmethod
+    def Busca(Texto, Que, Desde=0):
+        """Where Que is spoken whole in Texto from Desde on, or None."""
+        m = re.compile(r"(?<!\w)" + re.escape(Que) + r"(?!\w)").search(Texto, Desde)
+        return m
+
+    def Dijo(self, Esperado, Final=False, Escritos=()):
+        """None when Orca spoke all of Esperado in order; else the first line
+        missing. Final: and nothing of it more often than Esperado has it (a
+        step, a box or a control said twice, or the whole page read at load),
+        and no more than PALABRAS_AL_CARGAR words before the second step's."""
         self.Lee()
-        Oidas = [self.Limpia(l) for l in self.Lineas]
+        Texto = "\n".join(self.Lineas)
         # Orca passes over a focus already gone when it gets to it.
         Buscadas = [t for e in Esperado if not e.startswith("?") for t in self.Dichas(e)]
-        i = 0
+        Desde = 0
+        Finales = []
         for b in Buscadas:
-            while i < len(Oidas) and Oidas[i] != b:
-                i += 1
-            if i == len(Oidas):
+            m = self.Busca(Texto, b, Desde)
+            if not m:
                 return b
-            i += 1
+            Desde = m.end()
+            Finales.append(m.start())
         if Final:
-            for Antes, Ahora in zip(Oidas, Oidas[1:]):
-                if Antes == Ahora and Antes in Buscadas and [Antes, Antes] not in [
-                        Buscadas[k:k + 2] for k in range(len(Buscadas))]:
-                    return Antes + " (dos veces)"
+            Todas = [t for e in Esperado for t in self.Dichas(e)]
+            for b in dict.fromkeys(Todas):
+                Veces, Desde = 0, 0
+                while (m := self.Busca(Texto, b, Desde)):
+                    Desde = m.end()
+                    # A field is named again as the text typed into it
+                    # changes: no utterance twice.
+                    Resto = Texto[Desde:].split("\n", 1)[0]
+                    if not any(self.Busca(Resto, e) for e in Escritos):
+                        Veces += 1
+                if Veces > sum(1 for t in Todas if self.Busca(t, b)):
+                    return "%s (%d veces)" % (b, Veces)
+            # The first step is the window as it shows: its title, the
+            # focused control, and little else.
+            Primeras = len(self.Dichas(Esperado[0])) if Esperado else 0
+            if len(Finales) > Primeras:
+                Palabras = len(Texto[:Finales[Primeras]].split())
+                if Palabras > self.PALABRAS_AL_CARGAR:
+                    return "al abrirse, %d palabras" % Palabras
         return None
 
 
