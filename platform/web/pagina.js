@@ -194,6 +194,8 @@ var CV = (function () {
       // reads its painted parts as they are (pintado) in browse mode.
       v.setAttribute("role", "application");
       v.setAttribute("aria-label", document.title);
+      var teclas = document.getElementById("teclas");
+      if (teclas) v.setAttribute("aria-describedby", "teclas");
       v.appendChild(document.createElement("canvas"));
       // Tab and Shift+Tab go round the window's controls, as in a desktop
       // window: from the last in the tab order to the first, and back.

@@ -28,6 +28,7 @@
 #
 # lector.py PROGRAM ICON_FOLDER
 # CONVERSOR_PAGINA=1 lector.py PAGE
+import html
 import json
 import os
 import re
@@ -422,6 +423,9 @@ class Hablado:
     words are spoken, whole, among Orca's."""
 
     LINEA = re.compile(r" - SPEECH OUTPUT: '(.*)'\{'established")
+    # All that Orca has its voice speak, what it reads through a page among
+    # it (which is no SPEECH OUTPUT line), with the voice's marks.
+    VOZ = re.compile(r" - SPEECH DISPATCHER: Speaking '(.*)' *$")
     # Orca's first words as it starts up, before any scene.
     PALABRAS_AL_CARGAR = 30
 
@@ -436,6 +440,7 @@ class Hablado:
             f.seek(self.Desde)
             Texto = f.read().decode("utf-8", "replace")
         self.Lineas = [m.group(1) for m in map(self.LINEA.search, Texto.splitlines()) if m]
+        self.Voz = [html.unescape(re.sub(r"<[^>]*>", "", m.group(1))) for m in map(self.VOZ.search, Texto.splitlines()) if m]
 
     @staticmethod
     def Dichas(Oido):
@@ -482,11 +487,11 @@ class Hablado:
                     return "%s (%d veces)" % (b, Veces)
             # The first step is the window as it shows: its title, the
             # focused control, and little else.
-            Primeras = len(self.Dichas(Esperado[0])) if Esperado else 0
-            if len(Finales) > Primeras:
-                Palabras = len(Texto[:Finales[Primeras]].split())
-                if Palabras > self.PALABRAS_AL_CARGAR:
-                    return "al abrirse, %d palabras" % Palabras
+            Voz = "\n".join(self.Voz)
+            Siguiente = [t for e in Esperado[1:2] for t in self.Dichas(e)]
+            m = Siguiente and self.Busca(Voz, Siguiente[0])
+            if m and len(Voz[:m.start()].split()) > self.PALABRAS_AL_CARGAR:
+                return "al abrirse, %d palabras: %s" % (len(Voz[:m.start()].split()), Voz[:m.start()])
         return None
 
 
