@@ -305,7 +305,15 @@ var CV = (function () {
     },
     habilitado: function (n) { return elementos.get(n).disabled ? 0 : 1; },
     habilita: function (n, si) { elementos.get(n).disabled = !si; },
-    enfoca: function (n) { elementos.get(n).focus(); },
+    // Before the page has loaded, the control takes the focus once it has,
+    // and a screen reader has been told so: a reader that reads a page
+    // through as it loads starts at the focus it finds then, and would read
+    // the whole window from its first control.
+    enfoca: function (n) {
+      var el = elementos.get(n);
+      if (cargada) return el.focus();
+      al_cargar = function () { el.focus(); };
+    },
     enfocado: function () {
       var a = document.activeElement;
       return a && a.dataset && a.dataset.cv && elementos.get(Number(a.dataset.cv)) === a ? Number(a.dataset.cv) : 0;
@@ -491,7 +499,8 @@ var CV = (function () {
       return n;
     },
     espera_evento: function () {
-      document.body.dataset.listo = "1";
+      if (cargada) document.body.dataset.listo = "1";
+      else listo_al_cargar = true;
       if (eventos.length) {
         var n = eventos.shift();
         estado();
@@ -550,17 +559,25 @@ var CV = (function () {
         var ok = document.createElement("button");
         ok.type = "button";
         ok.textContent = "OK";
-        // The program goes on as the box closes, before the next key is
-        // handled: the dialog's own close event comes a task later, after
-        // keys that may have moved the focus, which the program would then
-        // take back to where it was before the box.
-        var cerrado = false;
+        // The program goes on, giving the focus back, once a screen reader
+        // has been told that the box has gone and the window is in reach
+        // again, or before the next key is handled, whichever comes first:
+        // the dialog's own close event comes a task later, after keys that
+        // may have moved the focus, which the program would then take back
+        // to where it was before the box.
+        var cerrado = false, sigue = null;
         function cierra() {
           if (cerrado) return;
           cerrado = true;
           d.remove();
           if (d.dataset.abierto) cuadros--;
           estado();
+          sigue = setTimeout(continua, ANTES_DEL_ANUNCIO);
+          document.addEventListener("keydown", continua, true);
+        }
+        function continua() {
+          clearTimeout(sigue);
+          document.removeEventListener("keydown", continua, true);
           listo();
         }
         ok.addEventListener("click", function () {
@@ -615,6 +632,17 @@ var CV = (function () {
   // screen reader has been told so: set as it gets the focus back, the
   // description would be heard with the control and again as a change.
   // Back before that, it takes it then.
+  var cargada = false, al_cargar = null, listo_al_cargar = false;
+  function carga() {
+    setTimeout(function () {
+      cargada = true;
+      if (al_cargar) al_cargar();
+      al_cargar = null;
+      if (listo_al_cargar) document.body.dataset.listo = "1";
+    }, ANTES_DEL_ANUNCIO);
+  }
+  if (document.readyState === "complete") carga();
+  else window.addEventListener("load", carga, { once: true });
   var describiendo = null;
   function describe() {
     clearTimeout(describiendo);

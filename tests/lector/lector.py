@@ -9,8 +9,8 @@
 # is not heard, and an event with the text just heard is heard again); and
 # each dialog as it opens, its title and its text. In a page, a box is no
 # window of its own: it is heard as the focus enters it, and closed once the
-# focus has left it; the page's document taking the focus is its window
-# being activated, not heard; a change of a control's name is not heard
+# focus has left it; the page's document (or Firefox's window) taking the
+# focus is its window being activated, not heard; a change of a control's name is not heard
 # either (a screen reader takes it as no news in a page: the page tells a
 # button's new caption in its live region); and each text written into a live region
 # (polite or assertive) is heard, as the text that the change event carries.
@@ -33,6 +33,7 @@ import json
 import os
 import re
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -53,6 +54,8 @@ if not OYENTE:
 # a screen reader; the keys go to the page over the DevTools protocol, as a
 # keyboard sends them. Run by tests/web/lector.sh.
 PAGINA = bool(os.environ.get("CONVERSOR_PAGINA"))
+# With CONVERSOR_PAGINA=firefox, in Firefox instead, on the X server.
+FIREFOX = os.environ.get("CONVERSOR_PAGINA") == "firefox"
 if PAGINA:
     sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
     import navegador
@@ -110,7 +113,8 @@ class Lector:
             if Objeto.getRole() in CUADROS and Objeto != self.Dialogo:
                 self.Abre(Objeto)
         elif e.type.startswith("object:state-changed:focused"):
-            if e.detail1 and Objeto != self.Foco and Objeto.getRole() != pyatspi.ROLE_DOCUMENT_WEB:
+            if e.detail1 and Objeto != self.Foco and Objeto.getRole() not in (pyatspi.ROLE_DOCUMENT_WEB,
+                                                                               pyatspi.ROLE_FRAME):
                 Cuadro = CuadroDe(Objeto)
                 if self.Dialogo and Cuadro != self.Dialogo:
                     self.Cerrados += 1
@@ -329,15 +333,142 @@ class PaginaEnChromium:
         for Letra in Texto:
             self.Navegador.pulsa(Letra)
 
+    def Evalua(self, Expresion):
+        return self.Navegador.evalua(Expresion)
+
     def Quita(self, Archivo):
-        self.Navegador.evalua("(n => { (globalThis.quitados ??= {})[n] = FS.readFile(n); FS.unlink(n); })(%s)"
+        self.Evalua("(n => { (globalThis.quitados ??= {})[n] = FS.readFile(n); FS.unlink(n); })(%s)"
                               % json.dumps(Archivo))
 
     def Repone(self, Archivo):
-        self.Navegador.evalua("(n => { FS.writeFile(n, quitados[n]); delete quitados[n]; })(%s)" % json.dumps(Archivo))
+        self.Evalua("(n => { FS.writeFile(n, quitados[n]); delete quitados[n]; })(%s)" % json.dumps(Archivo))
 
     def Termina(self):
         self.Navegador.cierra()
+        shutil.rmtree(self.Perfil, ignore_errors=True)
+
+
+class Marioneta:
+    """Firefox's remote protocol (Marionette) on a loopback port: here only
+    to read and change the page's own files, which no key can."""
+
+    def __init__(self, Puerto):
+        self.Conexion = socket.create_connection(("127.0.0.1", Puerto), timeout=PLAZO)
+        self.Resto = b""
+        self.Numero = 0
+        self.Lee()  # the greeting
+        self.Orden("WebDriver:NewSession", capabilities={})
+
+    def Lee(self):
+        while b":" not in self.Resto:
+            self.Recibe()
+        Largo, self.Resto = self.Resto.split(b":", 1)
+        while len(self.Resto) < int(Largo):
+            self.Recibe()
+        Mensaje, self.Resto = self.Resto[:int(Largo)], self.Resto[int(Largo):]
+        return json.loads(Mensaje)
+
+    def Recibe(self):
+        Trozo = self.Conexion.recv(1 << 16)
+        if not Trozo:
+            raise RuntimeError("firefox cerró su conexión")
+        self.Resto += Trozo
+
+    def Orden(self, Metodo, **Parametros):
+        self.Numero += 1
+        m = json.dumps([0, self.Numero, Metodo, Parametros]).encode()
+        self.Conexion.sendall(b"%d:%s" % (len(m), m))
+        while True:
+            _, Numero, Error, Resultado = self.Lee()
+            if Numero == self.Numero:
+                if Error:
+                    raise RuntimeError("%s: %s" % (Metodo, Error))
+                return Resultado
+
+    def Evalua(self, Expresion):
+        return self.Orden("WebDriver:ExecuteScript", script="return " + Expresion, args=[])["value"]
+
+    def Cierra(self):
+        self.Conexion.close()
+
+
+class PaginaEnFirefox(PaginaEnChromium):
+    """The page opened afresh in Firefox (ESR), in a profile of its own, on
+    the scenes' X server: the keys reach it from the keyboard (xdotool), as
+    a person gives them; the page's files through Marionette."""
+
+    PREFERENCIAS = {
+        "marionette.port": 0,  # any free port, written into the profile
+        "browser.shell.checkDefaultBrowser": False,
+        "browser.startup.homepage_override.mstone": "ignore",
+        "browser.aboutwelcome.enabled": False,
+        "datareporting.policy.dataSubmissionEnabled": False,
+        "datareporting.policy.firstRunURL": "",
+        "toolkit.telemetry.reportingpolicy.firstRun": False,
+        "app.update.disabledForTesting": True,
+        "browser.translations.enable": False,
+        "browser.translations.automaticallyPopup": False,
+        "network.captive-portal-service.enabled": False,
+        "network.connectivity-service.enabled": False,
+        "browser.safebrowsing.update.enabled": False,
+        "extensions.update.enabled": False,
+        "browser.sessionstore.resume_from_crash": False,
+        "accessibility.force_disabled": -1,
+        "browser.newtab.preload": False,
+        "browser.newtabpage.enabled": False,
+    }
+
+    def __init__(self, Carpeta):
+        self.Perfil = tempfile.mkdtemp(prefix="conversor-firefox-")
+        with open(os.path.join(self.Perfil, "user.js"), "w") as f:
+            for Nombre, Valor in self.PREFERENCIAS.items():
+                f.write("user_pref(%s, %s);\n" % (json.dumps(Nombre), json.dumps(Valor)))
+        Entorno = dict(os.environ, GNOME_ACCESSIBILITY="1", MOZ_CRASHREPORTER_DISABLE="1")
+        self.Firefox = subprocess.Popen(
+            ["firefox-esr", "--marionette", "--no-remote", "--new-instance", "--profile", self.Perfil,
+             "--width", "800", "--height", "400", "file://" + PROGRAMA],
+            env=Entorno, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.Marioneta = None
+
+    def Empieza(self):
+        Puerto = os.path.join(self.Perfil, "MarionetteActivePort")
+        Espera(lambda: self.Firefox.poll() is not None or os.path.exists(Puerto), "firefox", 4 * PLAZO)
+        assert self.Firefox.poll() is None, "firefox terminó al empezar"
+        Espera(lambda: open(Puerto).read().strip(), "el puerto de firefox")
+        self.Marioneta = Marioneta(int(open(Puerto).read()))
+        self.Ventana = Xdotool("search", "--sync", "--onlyvisible", "--name", "^" + TITULO + " ").split()[0]
+        DaElFoco(self.Ventana)
+        Espera(lambda: self.Marioneta.Evalua("document.body && document.body.dataset.listo === '1'"),
+               "la página en firefox")
+        self.Carpeta = self.Marioneta.Evalua("FS.cwd()")
+
+    def Evalua(self, Expresion):
+        return self.Marioneta.Evalua(Expresion)
+
+    # Each script runs apart: the file's bytes are kept here meanwhile.
+    def Quita(self, Archivo):
+        self.Quitados = getattr(self, "Quitados", {})
+        self.Quitados[Archivo] = self.Evalua(
+            "(n => { const b = Array.from(FS.readFile(n)); FS.unlink(n); return b; })(%s)" % json.dumps(Archivo))
+
+    def Repone(self, Archivo):
+        self.Evalua("FS.writeFile(%s, new Uint8Array(%s))" % (json.dumps(Archivo), json.dumps(self.Quitados.pop(Archivo))))
+
+    def Tecla(self, Tecla):
+        Xdotool("key", Tecla)
+
+    def Escribe(self, Texto):
+        Xdotool("type", "--delay", "20", "--", Texto)
+
+    def Termina(self):
+        if self.Marioneta:
+            self.Marioneta.Cierra()
+        self.Firefox.terminate()
+        try:
+            self.Firefox.wait(PLAZO)
+        except subprocess.TimeoutExpired:
+            self.Firefox.kill()
+            self.Firefox.wait()
         shutil.rmtree(self.Perfil, ignore_errors=True)
 
 
@@ -355,7 +486,8 @@ class Escena:
         Programa = None
         Pasos = self.Pasos
         try:
-            Programa = (PaginaEnChromium if PAGINA else ProgramaDeEscritorio)(self.Carpeta)
+            Programa = (PaginaEnFirefox if FIREFOX else PaginaEnChromium if PAGINA else ProgramaDeEscritorio)(
+                self.Carpeta)
             Programa.Empieza()
             Pasos = [(Teclas, [Resuelve(o, Programa) for o in Oye]) for Teclas, Oye in self.Pasos]
             for Teclas, Oye in Pasos:

@@ -14,6 +14,10 @@ done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
     { echo "falta pyatspi (paquetes python3-pyatspi, gir1.2-atspi-2.0, at-spi2-core)" >&2; exit 1; }
 
+if [ "${CONVERSOR_PAGINA:-}" = firefox ]; then
+    command -v firefox-esr >/dev/null || { echo "falta firefox-esr (paquete firefox-esr)" >&2; exit 1; }
+fi
+
 source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 Temporal=$(mktemp -d)
 trap 'para_xvfb; rm -rf "$Temporal"' EXIT
