@@ -515,8 +515,15 @@ class Escena:
                     Espera(lambda: Orca.Dijo(Marcado) is None, "Orca: %r tras %r" % (Oye, Teclas))
             assert Coincide(Oido.Dicho, Marcado) if PAGINA else Oido.Dicho == Esperado, "distinto"
             if Orca:
-                Escritos = [t[1:] for Teclas, _ in Pasos for t in Teclas if t.startswith("'") and t[1:]]
-                Falta = Orca.Dijo(Marcado, Final=True, Escritos=Escritos)
+                # A field typed into is named again as its text changes; the
+                # keys of one step come faster than a person gives them, and
+                # a control's description may change before Orca has read
+                # the control: what those steps make heard may come twice.
+                Exentas = [Oye[-1].lstrip("?") for (_, Oye), (Teclas, _) in zip(Pasos, Pasos[1:])
+                           if Oye and Teclas and Teclas[0].startswith("'") and Teclas[0][1:]]
+                Exentas += [o.lstrip("?") for Teclas, Oye in Pasos
+                            if len([t for t in Teclas if not t.startswith("'")]) > 1 for o in Oye]
+                Falta = Orca.Dijo(Marcado, Final=True, Exentas=Exentas)
                 assert Falta is None, "Orca no dijo %r en su orden, o lo dijo dos veces:\n  %s" % (
                     Falta, "\n  ".join(Orca.Lineas))
         except (AssertionError, subprocess.SubprocessError, TimeoutError, RuntimeError) as Error:
@@ -558,6 +565,9 @@ class Hablado:
     # All that Orca has its voice speak, what it reads through a page among
     # it (which is no SPEECH OUTPUT line), with the voice's marks.
     VOZ = re.compile(r" - SPEECH DISPATCHER: Speaking '(.*)' *$")
+    # What it reads of a page as it reads it through (Say All), as the page
+    # loads: of the window, what the table has it hear, no more.
+    LEIDO = re.compile(r" - WEB SAY ALL: \[.*?\] '(.*)' \(\d+-\d+, current")
     # Orca's first words as it starts up, before any scene.
     PALABRAS_AL_CARGAR = 30
 
@@ -572,6 +582,7 @@ class Hablado:
             f.seek(self.Desde)
             Texto = f.read().decode("utf-8", "replace")
         self.Lineas = [m.group(1) for m in map(self.LINEA.search, Texto.splitlines()) if m]
+        self.Leido = [m.group(1) for m in map(self.LEIDO.search, Texto.splitlines()) if m]
         self.Voz = [html.unescape(re.sub(r"<[^>]*>", "", m.group(1))) for m in map(self.VOZ.search, Texto.splitlines()) if m]
 
     @staticmethod
@@ -587,43 +598,51 @@ class Hablado:
         m = re.compile(r"(?<!\w)" + re.escape(Que) + r"(?!\w)").search(Texto, Desde)
         return m
 
-    def Dijo(self, Esperado, Final=False, Escritos=()):
+    def Dijo(self, Esperado, Final=False, Exentas=()):
         """None when Orca spoke all of Esperado in order; else the first line
-        missing. Final: and nothing of it more often than Esperado has it (a
-        step, a box or a control said twice, or the whole page read at load),
-        and no more than PALABRAS_AL_CARGAR words before the second step's."""
+        missing. Final: and nothing of it twice in a row where it is heard
+        once, a box's title or text no more often than Esperado has it (a
+        box read as it opens, as it takes the focus and as OK does), and no
+        more than PALABRAS_AL_CARGAR words before the second step's, nor in
+        what Orca reads through as the page loads. Exentas:
+        the utterances that may come twice in a row."""
         self.Lee()
         Texto = "\n".join(self.Lineas)
         # Orca passes over a focus already gone when it gets to it.
         Buscadas = [t for e in Esperado if not e.startswith("?") for t in self.Dichas(e)]
         Desde = 0
-        Finales = []
         for b in Buscadas:
             m = self.Busca(Texto, b, Desde)
             if not m:
                 return b
             Desde = m.end()
-            Finales.append(m.start())
-        if Final:
-            Todas = [t for e in Esperado for t in self.Dichas(e)]
-            for b in dict.fromkeys(Todas):
-                Veces, Desde = 0, 0
-                while (m := self.Busca(Texto, b, Desde)):
-                    Desde = m.end()
-                    # A field is named again as the text typed into it
-                    # changes: no utterance twice.
-                    Resto = Texto[Desde:].split("\n", 1)[0]
-                    if not any(self.Busca(Resto, e) for e in Escritos):
-                        Veces += 1
-                if Veces > sum(1 for t in Todas if self.Busca(t, b)):
+        if not Final:
+            return None
+        Todas = [t for e in Esperado for t in self.Dichas(e)]
+        for b in dict.fromkeys(Todas):
+            if b in Exentas:
+                continue
+            # A line with a longer utterance that holds this one is that one.
+            Mas = [t for t in Todas if t != b and self.Busca(t, b)]
+            Tiene = [bool(self.Busca(l, b)) and not any(self.Busca(l, t) for t in Mas) for l in self.Lineas]
+            if any(a and z for a, z in zip(Tiene, Tiene[1:])) and [b, b] not in [
+                    Todas[k:k + 2] for k in range(len(Todas))]:
+                return b + " (dos veces seguidas)"
+        for e in dict.fromkeys(e for e in Esperado if e.startswith("[cuadro] ")):
+            for b in self.Dichas(e):
+                Veces = sum(1 for l in self.Lineas if self.Busca(l, b))
+                if Veces > sum(1 for o in Esperado if o.startswith("[cuadro] ") and b in self.Dichas(o)):
                     return "%s (%d veces)" % (b, Veces)
-            # The first step is the window as it shows: its title, the
-            # focused control, and little else.
-            Voz = "\n".join(self.Voz)
-            Siguiente = [t for e in Esperado[1:2] for t in self.Dichas(e)]
-            m = Siguiente and self.Busca(Voz, Siguiente[0])
-            if m and len(Voz[:m.start()].split()) > self.PALABRAS_AL_CARGAR:
-                return "al abrirse, %d palabras: %s" % (len(Voz[:m.start()].split()), Voz[:m.start()])
+        # The first step is the window as it shows: its title, the focused
+        # control, and little else.
+        Voz = "\n".join(self.Voz)
+        Siguiente = [t for e in Esperado[1:2] for t in self.Dichas(e)]
+        m = Siguiente and self.Busca(Voz, Siguiente[0])
+        if m and len(Voz[:m.start()].split()) > self.PALABRAS_AL_CARGAR:
+            return "al abrirse, %d palabras: %s" % (len(Voz[:m.start()].split()), Voz[:m.start()])
+        Leido = " ".join(self.Leido)
+        if len(Leido.split()) > self.PALABRAS_AL_CARGAR:
+            return "la página leída de corrido, %d palabras: %s" % (len(Leido.split()), Leido)
         return None
 
 

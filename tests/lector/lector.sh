@@ -93,7 +93,9 @@ FIN
             wait "$Orca" "$Voz_pid" 2>/dev/null || true
         }
         trap termina EXIT
-        for _ in $(seq 300); do grep -qs "SPEECH OUTPUT" "$CONVERSOR_ORCA" && break; sleep 0.1; done
-        grep -qs "SPEECH OUTPUT" "$CONVERSOR_ORCA" || { echo "Orca no habló:" >&2; cat "$0/orca.log" >&2; exit 1; }
+        # Ready once its voice has said that it has started.
+        for _ in $(seq 900); do grep -qs "SPEECH DISPATCHER: Speaking" "$CONVERSOR_ORCA" && break; sleep 0.1; done
+        grep -qs "SPEECH DISPATCHER: Speaking" "$CONVERSOR_ORCA" ||
+            { echo "Orca no habló:" >&2; cat "$0/orca.log" "$0/speechd.log" >&2; exit 1; }
         /usr/bin/python3 "$Lector" "$1" "$2"' "$Voz" "$1" "$2"
 fi
