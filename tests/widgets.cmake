@@ -134,6 +134,11 @@ if(CONVERSOR_PLATAFORMA STREQUAL "web")
             bash ${CMAKE_CURRENT_SOURCE_DIR}/web/lector.sh ${CMAKE_BINARY_DIR}/conversor.html)
     set_tests_properties(orca_en_el_navegador PROPERTIES ${grupo_install})
     set_property(TEST orca_en_el_navegador APPEND PROPERTY LABELS accesibilidad)
+    add_test(NAME orca_en_firefox
+        COMMAND env CONVERSOR_ORCA=${CMAKE_CURRENT_BINARY_DIR}/orca_en_firefox.log CONVERSOR_PAGINA=firefox
+            bash ${CMAKE_CURRENT_SOURCE_DIR}/lector/lector.sh ${CMAKE_BINARY_DIR}/conversor.html -)
+    set_tests_properties(orca_en_firefox PROPERTIES ${grupo_install})
+    set_property(TEST orca_en_firefox APPEND PROPERTY LABELS accesibilidad)
 endif()
 if(NOT CONVERSOR_PLATAFORMA STREQUAL "qt")
     return()

@@ -615,6 +615,11 @@ var CV = (function () {
         var a = document.activeElement;
         var ventana = (a && a.closest && a.closest(".ventana")) || document.querySelector(".ventana") || document.body;
         d.tabIndex = -1;
+        // The document's selection leaves the entry: as the window comes
+        // back in reach, Firefox tells of a caret where the selection is,
+        // and a screen reader would take it for the focus, and then say
+        // nothing as the entry gets the focus.
+        window.getSelection().removeAllRanges();
         ventana.appendChild(d);
         d.showModal();
         d.focus();
