@@ -513,7 +513,11 @@ class Escena:
                     Espera(lambda: len(Oido.Dicho) >= len(Esperado), "%r tras %r" % (Oye, Teclas))
                 if Orca:
                     Espera(lambda: Orca.Dijo(Marcado) is None, "Orca: %r tras %r" % (Oye, Teclas))
-            assert Coincide(Oido.Dicho, Marcado) if PAGINA else Oido.Dicho == Esperado, "distinto"
+            # With Orca listening, what Orca speaks is checked: the events
+            # are the listener's own test's, where they come at a person's
+            # pace (with Orca, the desktop's keys wait for Orca's answer).
+            if not Orca:
+                assert Coincide(Oido.Dicho, Marcado) if PAGINA else Oido.Dicho == Esperado, "distinto"
             if Orca:
                 # A field typed into is named again as its text changes; the
                 # keys of one step come faster than a person gives them, and
@@ -619,6 +623,7 @@ class Hablado:
         if not Final:
             return None
         Todas = [t for e in Esperado for t in self.Dichas(e)]
+        Exentas = [t for e in Exentas for t in self.Dichas(e)]
         for b in dict.fromkeys(Todas):
             if b in Exentas:
                 continue
