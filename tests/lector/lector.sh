@@ -76,6 +76,8 @@ Orca["setProcessName"] = lambda Nombre: Nombra("orca-lector")
 Orca["otherOrcas"] = lambda: []
 sys.exit(Orca["main"]())
 FIN
+    # The log of an earlier run is not taken for this Orca's.
+    : >"$CONVERSOR_ORCA"
     export SPEECHD_ADDRESS=unix_socket:$Voz/sock Lector
     dbus-run-session -- bash -c '
         setsid speech-dispatcher -s -t 0 -C "$0/conf" -S "$0/sock" -L "$0" >"$0/speechd.log" 2>&1 &
