@@ -121,23 +121,25 @@ if(CONVERSOR_PLATAFORMA STREQUAL "web")
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/web/lector.sh ${CMAKE_BINARY_DIR}/conversor.html)
     set_tests_properties(lector_de_pantalla_en_el_navegador PROPERTIES ${grupo_install})
     set_property(TEST lector_de_pantalla_en_el_navegador APPEND PROPERTY LABELS accesibilidad)
+    # Firefox and Orca are slow to start on a busy machine.
+    conversor_grupo(grupo_orca install 400)
     # The same scenes in Firefox, on a virtual X server, the keys given by
     # the keyboard.
     add_test(NAME lector_de_pantalla_en_firefox
         COMMAND env CONVERSOR_PAGINA=firefox
             bash ${CMAKE_CURRENT_SOURCE_DIR}/lector/lector.sh ${CMAKE_BINARY_DIR}/conversor.html -)
-    set_tests_properties(lector_de_pantalla_en_firefox PROPERTIES ${grupo_install})
+    set_tests_properties(lector_de_pantalla_en_firefox PROPERTIES ${grupo_orca})
     set_property(TEST lector_de_pantalla_en_firefox APPEND PROPERTY LABELS accesibilidad)
     # The same scenes with the Orca screen reader listening: what it speaks.
     add_test(NAME orca_en_el_navegador
         COMMAND env CONVERSOR_ORCA=${CMAKE_CURRENT_BINARY_DIR}/orca_en_el_navegador.log
             bash ${CMAKE_CURRENT_SOURCE_DIR}/web/lector.sh ${CMAKE_BINARY_DIR}/conversor.html)
-    set_tests_properties(orca_en_el_navegador PROPERTIES ${grupo_install})
+    set_tests_properties(orca_en_el_navegador PROPERTIES ${grupo_orca})
     set_property(TEST orca_en_el_navegador APPEND PROPERTY LABELS accesibilidad)
     add_test(NAME orca_en_firefox
         COMMAND env CONVERSOR_ORCA=${CMAKE_CURRENT_BINARY_DIR}/orca_en_firefox.log CONVERSOR_PAGINA=firefox
             bash ${CMAKE_CURRENT_SOURCE_DIR}/lector/lector.sh ${CMAKE_BINARY_DIR}/conversor.html -)
-    set_tests_properties(orca_en_firefox PROPERTIES ${grupo_install})
+    set_tests_properties(orca_en_firefox PROPERTIES ${grupo_orca})
     set_property(TEST orca_en_firefox APPEND PROPERTY LABELS accesibilidad)
 endif()
 if(NOT CONVERSOR_PLATAFORMA STREQUAL "qt")

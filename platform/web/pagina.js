@@ -51,7 +51,8 @@ var CV = (function () {
 
   function estado() {
     // "espera": every click taken and told, the program waiting for the next.
-    document.body.dataset.estado = cuadros ? "cuadro" : esperando && !eventos.length && !anuncio ? "espera" : "ocupado";
+    document.body.dataset.estado = cuadros ? "cuadro" :
+      esperando && !eventos.length && !anuncio && !describiendo ? "espera" : "ocupado";
   }
 
   // The page counts the clicks it passes on, so that whoever drives it from
@@ -367,6 +368,7 @@ var CV = (function () {
       var el = n ? elementos.get(n) : null;
       if (t) {
         clearTimeout(describiendo);
+        describiendo = null;
         anunciante = el;
         dicho = t;
         if (el && el !== document.activeElement) describe();
@@ -650,8 +652,6 @@ var CV = (function () {
   else window.addEventListener("load", carga, { once: true });
   var describiendo = null;
   function describe() {
-    clearTimeout(describiendo);
-    describiendo = null;
     if (anunciante && anunciante.getAttribute("aria-description") !== dicho)
       anunciante.setAttribute("aria-description", dicho);
   }
@@ -659,9 +659,15 @@ var CV = (function () {
     if (e.target !== anunciante) return;
     var el = anunciante;
     clearTimeout(describiendo);
+    // Busy (estado) until a screen reader has surely been told.
     describiendo = setTimeout(function () {
       if (el === anunciante && el !== document.activeElement) describe();
+      describiendo = setTimeout(function () {
+        describiendo = null;
+        estado();
+      }, TRAS_EL_ANUNCIO);
     }, ANTES_DEL_ANUNCIO);
+    estado();
   });
   document.addEventListener("focusin", function (e) {
     if (e.target === anunciante) describe();

@@ -65,6 +65,9 @@ ICONOS = None if PAGINA else os.path.abspath(sys.argv[2])
 TITULO = "Conversión Decimal a Binaria"
 PLAZO = 15  # seconds allowed for anything awaited
 ORCA = os.environ.get("CONVERSOR_ORCA")
+# Orca, and Firefox, on a busy machine: a longer bound.
+if ORCA or os.environ.get("CONVERSOR_PAGINA") == "firefox":
+    PLAZO *= 3
 ESCENAS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "escenas.txt")
 
 
@@ -325,11 +328,18 @@ class PaginaEnChromium:
     def DaElFoco(self):
         pass  # the page gives it back itself as a box closes
 
+    def Quieta(self):
+        """As a person does, a key once the page has done what the last one
+        asked: every click taken and told, or a box open."""
+        Espera(lambda: self.Evalua("document.body.dataset.estado") in ("espera", "cuadro"), "la página quieta")
+
     def Tecla(self, Tecla):
+        self.Quieta()
         *Modificadores, Nombre = Tecla.split("+")
         self.Navegador.pulsa(self.TECLAS[Nombre], mayusculas="shift" in Modificadores)
 
     def Escribe(self, Texto):
+        self.Quieta()
         for Letra in Texto:
             self.Navegador.pulsa(Letra)
 
@@ -455,9 +465,11 @@ class PaginaEnFirefox(PaginaEnChromium):
         self.Evalua("FS.writeFile(%s, new Uint8Array(%s))" % (json.dumps(Archivo), json.dumps(self.Quitados.pop(Archivo))))
 
     def Tecla(self, Tecla):
+        self.Quieta()
         Xdotool("key", Tecla)
 
     def Escribe(self, Texto):
+        self.Quieta()
         Xdotool("type", "--delay", "20", "--", Texto)
 
     def Termina(self):
