@@ -333,25 +333,32 @@ var CV = (function () {
     // The live region: each text told is written into it in turn, each
     // once what was changed before it (a button's caption, the focus) has
     // been sent on by itself: sent together, a screen reader may hear the
-    // text first. A text equal to the last is told again, as it is written
-    // afresh after the region was emptied. An empty text withdraws the
-    // texts not yet written.
+    // text first. A text with another after it goes into a region of its
+    // own (#anuncios_antes): a busy browser may send both writes together,
+    // and of one region's two texts only the last would be heard. A text
+    // equal to the last is told again, as it is written afresh after the
+    // regions were emptied. An empty text withdraws the texts not yet
+    // written.
     anuncia: function (t) {
-      var r = document.getElementById("anuncios");
+      var r = document.getElementById("anuncios"), antes = document.getElementById("anuncios_antes");
       if (!t) {
         clearTimeout(anuncio);
         anuncio = null;
         por_decir = [];
-        r.textContent = "";
+        r.textContent = antes.textContent = "";
         return;
       }
       por_decir.push(t);
       if (anuncio) return;
-      r.textContent = "";
+      r.textContent = antes.textContent = "";
       (function siguiente() {
         anuncio = setTimeout(function () {
-          r.textContent = por_decir.shift();
-          if (por_decir.length) return siguiente();
+          var texto = por_decir.shift();
+          if (por_decir.length) {
+            antes.textContent = texto;
+            return siguiente();
+          }
+          r.textContent = texto;
           anuncio = null;
           estado();
           var cuadro = tras_el_anuncio;
@@ -607,6 +614,7 @@ var CV = (function () {
         // What was told has been heard: the region, out of reach while the
         // box is open, would tell it again as the box closes.
         document.getElementById("anuncios").textContent = "";
+        document.getElementById("anuncios_antes").textContent = "";
         // The box opens inside the window that has the focus, so that a
         // screen reader presents the control that gets the focus back as
         // it closes as the window's. The box takes the focus itself as it
