@@ -649,15 +649,13 @@ var CV = (function () {
   // Back before that, it takes it then.
   var cargada = false, al_cargar = null, listo_al_cargar = false;
   function carga() {
-    setTimeout(function () {
-      cargada = true;
-      if (al_cargar) al_cargar();
-      al_cargar = null;
-      if (listo_al_cargar) document.body.dataset.listo = "1";
-    }, ANTES_DEL_ANUNCIO);
+    cargada = true;
+    if (al_cargar) al_cargar();
+    al_cargar = null;
+    if (listo_al_cargar) document.body.dataset.listo = "1";
   }
   if (document.readyState === "complete") carga();
-  else window.addEventListener("load", carga, { once: true });
+  else window.addEventListener("load", function () { setTimeout(carga, ANTES_DEL_ANUNCIO); }, { once: true });
   var describiendo = null;
   function describe() {
     if (anunciante && anunciante.getAttribute("aria-description") !== dicho)
