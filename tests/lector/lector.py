@@ -544,8 +544,9 @@ class Escena:
                     Falta, "\n  ".join(Orca.Lineas))
         except (AssertionError, subprocess.SubprocessError, TimeoutError, RuntimeError) as Error:
             Todo = [Dicho.lstrip("?") for _, Oye in Pasos for Dicho in Oye]
-            raise AssertionError("%s\nse oyó:\n  %s\nen vez de:\n  %s" % (
-                Error, "\n  ".join(Oido.Dicho), "\n  ".join(Todo))) from None
+            Dijo = "\nOrca dijo:\n  " + "\n  ".join(Orca.Lineas) if Orca else ""
+            raise AssertionError("%s\nse oyó:\n  %s\nen vez de:\n  %s%s" % (
+                Error, "\n  ".join(Oido.Dicho), "\n  ".join(Todo), Dijo)) from None
         finally:
             if Programa:
                 Programa.Termina()
