@@ -540,8 +540,7 @@ class Escena:
                 Exentas += [o.lstrip("?") for Teclas, Oye in Pasos
                             if len([t for t in Teclas if not t.startswith("'")]) > 1 for o in Oye]
                 Falta = Orca.Dijo(Marcado, Final=True, Exentas=Exentas)
-                assert Falta is None, "Orca no dijo %r en su orden, o lo dijo dos veces:\n  %s" % (
-                    Falta, "\n  ".join(Orca.Lineas))
+                assert Falta is None, "Orca no dijo %r en su orden, o lo dijo de más" % Falta
         except (AssertionError, subprocess.SubprocessError, TimeoutError, RuntimeError) as Error:
             Todo = [Dicho.lstrip("?") for _, Oye in Pasos for Dicho in Oye]
             Dijo = "\nOrca dijo:\n  " + "\n  ".join(Orca.Lineas) if Orca else ""
