@@ -27,6 +27,16 @@ void TControl::SetAccessibleValue(const std::string& Value)
         PoneNombreAccesible(NombreConValor(NombreAccesible, ValorAccesible));
 }
 
+void TButton::SetCaption(const std::string& Value)
+{
+    if (Caption() == Value)
+        return;  // no change, nothing for a screen reader to hear
+    PoneCaption(Value);
+    if (Capacidades().LectorDePantalla && !Capacidades().OyeNombreDelFoco && Forma &&
+        ControlConElFoco(*Forma) == this)
+        DiEnVivo(*Forma, Value);
+}
+
 void TLabel::SetCaption(const std::string& Value)
 {
     PoneCaption(Value);

@@ -26,7 +26,11 @@ std::string TituloPorOmision()
     return Nombre;
 }
 
-void TControl::EntregaA(TForm* Owner) { Owner->Adopt(this); }
+void TControl::EntregaA(TForm* Owner)
+{
+    Owner->Adopt(this);
+    Forma = Owner;
+}
 
 void TForm::DoCreate()
 {

@@ -70,6 +70,7 @@ protected:
     void EntregaA(TForm* Owner);
 
     std::unique_ptr<TNativo> Control;
+    TForm* Forma = nullptr;  // the form it was handed to
 
 private:
     // Hand the accessible name and description to the toolkit.
@@ -91,6 +92,9 @@ public:
     TButton(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption);
 
     std::string Caption() const;
+    // A screen reader hears the new caption of the button that has the
+    // focus: as the change of its name, or where a reader does not hear
+    // that (Capacidades().OyeNombreDelFoco), on the live channel.
     void SetCaption(const std::string& Value);
     bool Enabled() const;
     // Disabling the button that has the keyboard focus leaves the window with
@@ -100,6 +104,9 @@ public:
     void SetFocus();
 
     TNotifyEvent OnClick;
+
+private:
+    void PoneCaption(const std::string& Value);
 };
 
 // The most characters the entry field holds, counted in UTF-16 units as

@@ -23,6 +23,9 @@ struct TCapacidades {
     // A screen reader hears the program: the controls' accessible names and
     // descriptions, a label's focus control and TForm::Anuncia reach it.
     bool LectorDePantalla;
+    // A screen reader speaks the new name of the control that has the
+    // focus (a page's reader does not: a name is not news to it).
+    bool OyeNombreDelFoco;
 };
 const TCapacidades& Capacidades();
 

@@ -135,6 +135,33 @@ if(CONVERSOR_PLATAFORMA STREQUAL "web")
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/web/lector.sh ${CMAKE_BINARY_DIR}/conversor.html)
     set_tests_properties(lector_de_pantalla_en_el_navegador PROPERTIES ${grupo_install})
     set_property(TEST lector_de_pantalla_en_el_navegador APPEND PROPERTY LABELS accesibilidad)
+    # Firefox and Orca are slow to start on a busy machine.
+    conversor_grupo(grupo_orca install 400)
+    # The same scenes in Firefox, on a virtual X server, the keys given by
+    # the keyboard.
+    add_test(NAME lector_de_pantalla_en_firefox
+        COMMAND env CONVERSOR_PAGINA=firefox
+            bash ${CMAKE_CURRENT_SOURCE_DIR}/lector/lector.sh ${CMAKE_BINARY_DIR}/conversor.html -)
+    set_tests_properties(lector_de_pantalla_en_firefox PROPERTIES ${grupo_orca})
+    set_property(TEST lector_de_pantalla_en_firefox APPEND PROPERTY LABELS accesibilidad)
+    # The same scenes with the Orca screen reader listening: what it speaks
+    # (./scripts/orca runs them too). Not in the test run yet: on a machine
+    # as busy as several test runs at once make it, Orca now and then falls
+    # behind the page (a box opened right after a step, a caption told just
+    # before the step) about once in six runs.
+    option(CONVERSOR_ORCA_EN_LA_PAGINA "Orca's scenes against the page among the tests" OFF)
+    if(CONVERSOR_ORCA_EN_LA_PAGINA)
+        add_test(NAME orca_en_el_navegador
+            COMMAND env CONVERSOR_ORCA=${CMAKE_CURRENT_BINARY_DIR}/orca_en_el_navegador.log
+                bash ${CMAKE_CURRENT_SOURCE_DIR}/web/lector.sh ${CMAKE_BINARY_DIR}/conversor.html)
+        set_tests_properties(orca_en_el_navegador PROPERTIES ${grupo_orca})
+        set_property(TEST orca_en_el_navegador APPEND PROPERTY LABELS accesibilidad)
+        add_test(NAME orca_en_firefox
+            COMMAND env CONVERSOR_ORCA=${CMAKE_CURRENT_BINARY_DIR}/orca_en_firefox.log CONVERSOR_PAGINA=firefox
+                bash ${CMAKE_CURRENT_SOURCE_DIR}/lector/lector.sh ${CMAKE_BINARY_DIR}/conversor.html -)
+        set_tests_properties(orca_en_firefox PROPERTIES ${grupo_orca})
+        set_property(TEST orca_en_firefox APPEND PROPERTY LABELS accesibilidad)
+    endif()
 endif()
 if(NOT CONVERSOR_PLATAFORMA STREQUAL "qt")
     return()
@@ -201,6 +228,15 @@ add_test(NAME lector_de_pantalla
 conversor_grupo(grupo_lector window 300)
 set_tests_properties(lector_de_pantalla PROPERTIES ${grupo_lector})
 set_property(TEST lector_de_pantalla APPEND PROPERTY LABELS accesibilidad)
+# The same scenes with the Orca screen reader listening: what it speaks
+# (once, not again in the sanitized build: the program says the same).
+if(NOT CONVERSOR_SANITIZE)
+    add_test(NAME orca
+        COMMAND env CONVERSOR_ORCA=${CMAKE_CURRENT_BINARY_DIR}/orca.log
+            bash ${CMAKE_CURRENT_SOURCE_DIR}/lector/lector.sh $<TARGET_FILE:conversor> ${CONVERSOR_ICONOS_DIR})
+    set_tests_properties(orca PROPERTIES ${grupo_lector})
+    set_property(TEST orca APPEND PROPERTY LABELS accesibilidad)
+endif()
 
 # Sizes the window does not show yet, checked on their own and expected to
 # fail (test_disposicion.cpp): a check that starts passing fails here, and

@@ -336,11 +336,9 @@ TButton::TButton(TForm* Owner, const std::string& Name, const TBounds& B, const 
 }
 
 std::string TButton::Caption() const { return static_cast<QPushButton*>(Control->Widget)->text().toStdString(); }
-void TButton::SetCaption(const std::string& Value)
+void TButton::PoneCaption(const std::string& Value)
 {
     auto* b = static_cast<QPushButton*>(Control->Widget);
-    if (b->text() == Qs(Value))
-        return;  // no change, nothing for a screen reader to hear
     b->setText(Qs(Value));
     RepiteAlLector(Control->Widget, TPropiedadLeida::Nombre);
 }

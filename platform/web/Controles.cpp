@@ -154,7 +154,7 @@ TButton::TButton(TForm* Owner, const std::string& Name, const TBounds& B, const 
 }
 
 std::string TButton::Caption() const { return Texto(cv_texto(Control->Elemento)); }
-void TButton::SetCaption(const std::string& Value) { cv_pon_texto(Control->Elemento, Value.c_str()); }
+void TButton::PoneCaption(const std::string& Value) { cv_pon_texto(Control->Elemento, Value.c_str()); }
 bool TButton::Enabled() const { return cv_habilitado(Control->Elemento); }
 
 // A page's control that is disabled loses the focus, and none has it then.

@@ -148,7 +148,7 @@ void TForm::SetTabOrder(const std::vector<TControl*>& Order)
 // ones carry their names and values, and what is told goes to a live region.
 const TCapacidades& Capacidades()
 {
-    static const TCapacidades c{true};
+    static const TCapacidades c{true, false};
     return c;
 }
 

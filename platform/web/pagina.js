@@ -26,7 +26,8 @@ var CV = (function () {
   var eventos = [];           // clicks not yet taken by the program
   var esperando = null;       // the program's wait for the next click
   var cuadros = 0;
-  var anuncio = null;          // the text told, until it is written into the live region
+  var anuncio = null;          // the wait before the next text told is written into the live region
+  var por_decir = [];          // the texts told, not yet written into the live region
   var anunciante = null;       // the control that carries the last text told (the program names it)
   var dicho = "";              // that text
   var tras_el_anuncio = [];    // boxes to open once the text told is in the region
@@ -67,7 +68,8 @@ var CV = (function () {
 
   function estado() {
     // "espera": every click taken and told, the program waiting for the next.
-    document.body.dataset.estado = cuadros ? "cuadro" : esperando && !eventos.length && !anuncio ? "espera" : "ocupado";
+    document.body.dataset.estado = cuadros ? "cuadro" :
+      esperando && !eventos.length && !anuncio && !describiendo ? "espera" : "ocupado";
   }
 
   // The page counts the clicks it passes on, so that whoever drives it from
@@ -362,6 +364,14 @@ var CV = (function () {
     ventana: function () {
       var v = document.createElement("div");
       v.className = "ventana";
+      // One region with the window's title, as a desktop window is one
+      // object: a screen reader finds it among the page's, presents each
+      // control that gets the focus in it as a desktop window's, and
+      // reads its painted parts as they are (pintado) in browse mode.
+      v.setAttribute("role", "application");
+      v.setAttribute("aria-label", document.title);
+      var teclas = document.getElementById("teclas");
+      if (teclas) v.setAttribute("aria-describedby", "teclas");
       v.appendChild(document.createElement("canvas"));
       // Tab and Shift+Tab go round the window's controls, as in a desktop
       // window: from the last in the tab order to the first, and back.
@@ -387,7 +397,10 @@ var CV = (function () {
       elementos.delete(n);
       ventanas.delete(el);
     },
-    titulo: function (t) { document.title = t; },
+    titulo: function (t) {
+      document.title = t;
+      elementos.forEach(function (el) { if (el.classList.contains("ventana")) el.setAttribute("aria-label", t); });
+    },
     tamano: function (n, w, h) {
       var v = elementos.get(n), c = v.firstChild;
       v.ancho = w;
@@ -479,6 +492,11 @@ var CV = (function () {
       if (!si && document.activeElement === el) el.blur();
       el.disabled = !si;
     },
+    // In a frame the page takes no focus until the user enters it. Before
+    // the page has loaded, the control takes the focus once it has, and a
+    // screen reader has been told so: a reader that reads a page through as
+    // it loads starts at the focus it finds then, and would read the whole
+    // window from its first control.
     enfoca: function (n) {
       var el = elementos.get(n);
       if (en_marco && !document.hasFocus()) {
@@ -486,7 +504,8 @@ var CV = (function () {
         return;
       }
       foco_pendiente = null;
-      el.focus();
+      if (cargada) return el.focus();
+      al_cargar = function () { el.focus(); };
     },
     enfocado: function () {
       var a = document.activeElement;
@@ -503,23 +522,42 @@ var CV = (function () {
     nombrado_por: function (control, etiqueta) {
       elementos.get(control).setAttribute("aria-labelledby", "cv" + etiqueta);
     },
-    // The live region: a text equal to the last is told again, as it is
-    // written afresh after the region was emptied.
+    // The live region: each text told is written into it in turn, each
+    // once what was changed before it (a button's caption, the focus) has
+    // been sent on by itself: sent together, a screen reader may hear the
+    // text first. A text with another after it goes into a region of its
+    // own (#anuncios_antes): a busy browser may send both writes together,
+    // and of one region's two texts only the last would be heard. A text
+    // equal to the last is told again, as it is written afresh after the
+    // regions were emptied. An empty text withdraws the texts not yet
+    // written.
     anuncia: function (t) {
-      var r = document.getElementById("anuncios");
-      clearTimeout(anuncio);
-      anuncio = null;
-      r.textContent = "";
-      if (t) {
+      var r = document.getElementById("anuncios"), antes = document.getElementById("anuncios_antes");
+      if (!t) {
+        clearTimeout(anuncio);
+        anuncio = null;
+        por_decir = [];
+        r.textContent = antes.textContent = "";
+        return;
+      }
+      por_decir.push(t);
+      if (anuncio) return;
+      r.textContent = antes.textContent = "";
+      (function siguiente() {
         anuncio = setTimeout(function () {
-          r.textContent = t;
+          var texto = por_decir.shift();
+          if (por_decir.length) {
+            antes.textContent = texto;
+            return siguiente();
+          }
+          r.textContent = texto;
           anuncio = null;
           estado();
           var cuadro = tras_el_anuncio;
           tras_el_anuncio = [];
           if (cuadro.length) setTimeout(function () { cuadro.forEach(function (f) { f(); }); }, TRAS_EL_ANUNCIO);
         }, ANTES_DEL_ANUNCIO);
-      }
+      })();
     },
     // The control the program names carries a text told as its description
     // from when it next gets the focus (not at once: the live region tells
@@ -528,8 +566,11 @@ var CV = (function () {
     lleva_anuncio: function (n, t) {
       var el = n ? elementos.get(n) : null;
       if (t) {
+        clearTimeout(describiendo);
+        describiendo = null;
         anunciante = el;
         dicho = t;
+        if (el && el !== document.activeElement) describe();
       } else if (el && el === anunciante) {
         el.removeAttribute("aria-description");
         anunciante = null;
@@ -661,9 +702,9 @@ var CV = (function () {
       return n;
     },
     // What was clicked while a box was open, or about to open, is not
-    // delivered after it (the program asks as its last box closes).
-    // The clicks kept while a box was open go; news of a change of density
-    // stays, for the pictures to be chosen again once the box has closed.
+    // delivered after it (the program asks as its last box closes); news
+    // of a change of density stays, for the pictures to be chosen again
+    // once the box has closed.
     descarta_clics: function () {
       var densidad_cambiada = eventos.indexOf(DENSIDAD_CAMBIADA) >= 0;
       eventos.length = 0;
@@ -671,7 +712,8 @@ var CV = (function () {
       estado();
     },
     espera_evento: function () {
-      document.body.dataset.listo = "1";
+      if (cargada) document.body.dataset.listo = "1";
+      else listo_al_cargar = true;
       if (eventos.length) {
         var n = eventos.shift();
         estado();
@@ -699,8 +741,11 @@ var CV = (function () {
         d.className = "cuadro" + (error ? " error" : "");
         var n = siguiente++;
         d.setAttribute("aria-labelledby", "cuadro" + n + "t");
-        d.setAttribute("aria-describedby", "cuadro" + n + "m");
-        if (error) d.setAttribute("role", "alertdialog");
+        // Its text is not its description too: a screen reader would read
+        // it twice as the box takes the focus.
+        // An error box is a dialog as the others are: as an alert, a
+        // screen reader reads it as it opens, as it takes the focus and as
+        // OK does, three times.
         var barra = document.createElement("div");
         barra.className = "barra";
         barra.id = "cuadro" + n + "t";
@@ -729,17 +774,25 @@ var CV = (function () {
         var ok = document.createElement("button");
         ok.type = "button";
         ok.textContent = "OK";
-        // The program goes on as the box closes, before the next key is
-        // handled: the dialog's own close event comes a task later, after
-        // keys that may have moved the focus, which the program would then
-        // take back to where it was before the box.
-        var cerrado = false;
+        // The program goes on, giving the focus back, once a screen reader
+        // has been told that the box has gone and the window is in reach
+        // again, or before the next key is handled, whichever comes first:
+        // the dialog's own close event comes a task later, after keys that
+        // may have moved the focus, which the program would then take back
+        // to where it was before the box.
+        var cerrado = false, sigue = null;
         function cierra() {
           if (cerrado) return;
           cerrado = true;
           d.remove();
-          cuadros--;
+          if (d.dataset.abierto) cuadros--;
           estado();
+          sigue = setTimeout(continua, ANTES_DEL_ANUNCIO);
+          document.addEventListener("keydown", continua, true);
+        }
+        function continua() {
+          clearTimeout(sigue);
+          document.removeEventListener("keydown", continua, true);
           listo();
         }
         ok.addEventListener("click", function () {
@@ -747,24 +800,90 @@ var CV = (function () {
           cierra();
         });
         botones.appendChild(ok);
-        d.appendChild(barra);
-        d.appendChild(cuerpo);
-        d.appendChild(botones);
+        // Inside, the box is a window's part as its window is (ventana):
+        // the window itself is out of reach while the box is open.
+        var dentro = document.createElement("div");
+        dentro.setAttribute("role", "application");
+        dentro.appendChild(barra);
+        dentro.appendChild(cuerpo);
+        dentro.appendChild(botones);
+        d.appendChild(dentro);
         d.addEventListener("close", cierra);
         si_lo_quitan(d, cierra);
+        // Tab and Shift+Tab stay in the box, as in a desktop's: OK is its
+        // only control.
+        d.addEventListener("keydown", function (e) {
+          if (e.key !== "Tab") return;
+          e.preventDefault();
+          e.stopPropagation();
+          ok.focus();
+        });
         // What was told has been heard: the region, out of reach while the
         // box is open, would tell it again as the box closes.
         document.getElementById("anuncios").textContent = "";
-        document.body.appendChild(d);
-        cuadros++;
-        estado();
+        document.getElementById("anuncios_antes").textContent = "";
+        // The box opens inside the window that has the focus, so that a
+        // screen reader presents the control that gets the focus back as
+        // it closes as the window's. The box takes the focus itself as it
+        // opens, and a screen reader hears its title and text; OK takes it
+        // once the reader has been told that the rest of the page is out
+        // of reach: at once, the reader, its focus gone with the rest,
+        // passes over the box in silence.
+        var a = document.activeElement;
+        var ventana = (a && a.closest && a.closest(".ventana")) || document.querySelector(".ventana") || document.body;
+        d.tabIndex = -1;
+        // The document's selection leaves the entry: as the window comes
+        // back in reach, Firefox tells of a caret where the selection is,
+        // and a screen reader would take it for the focus, and then say
+        // nothing as the entry gets the focus.
+        window.getSelection().removeAllRanges();
+        ventana.appendChild(d);
         d.showModal();
-        ok.focus();
+        d.focus();
+        setTimeout(function () {
+          if (cerrado) return;
+          ok.focus();
+          d.dataset.abierto = "1";
+          cuadros++;
+          estado();
+        }, TRAS_EL_ANUNCIO);
       });
     }
   };
+  // The carrier takes its description once it has lost the focus and a
+  // screen reader has been told so: set as it gets the focus back, the
+  // description would be heard with the control and again as a change.
+  // Back before that, it takes it then.
+  var cargada = false, al_cargar = null, listo_al_cargar = false;
+  function carga() {
+    cargada = true;
+    if (al_cargar) al_cargar();
+    al_cargar = null;
+    if (listo_al_cargar) document.body.dataset.listo = "1";
+  }
+  if (document.readyState === "complete") carga();
+  else window.addEventListener("load", function () { setTimeout(carga, ANTES_DEL_ANUNCIO); }, { once: true });
+  var describiendo = null;
+  function describe() {
+    if (anunciante && anunciante.getAttribute("aria-description") !== dicho)
+      anunciante.setAttribute("aria-description", dicho);
+  }
+  document.addEventListener("focusout", function (e) {
+    if (e.target !== anunciante) return;
+    var el = anunciante;
+    clearTimeout(describiendo);
+    // Busy (estado) until a screen reader has surely been told.
+    describiendo = setTimeout(function () {
+      if (el === anunciante && el !== document.activeElement) describe();
+      describiendo = setTimeout(function () {
+        describiendo = null;
+        estado();
+      }, TRAS_EL_ANUNCIO);
+    }, ANTES_DEL_ANUNCIO);
+    estado();
+  });
   document.addEventListener("focusin", function (e) {
-    if (e.target === anunciante) anunciante.setAttribute("aria-description", dicho);
+    if (e.target === anunciante) describe();
   });
   // The user enters the embedded page other than onto a control (a click
   // on the window's face): the focus goes where the program put it.

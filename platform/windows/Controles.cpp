@@ -201,10 +201,8 @@ TButton::TButton(TForm* Owner, const std::string& Name, const TBounds& B, const 
 }
 
 std::string TButton::Caption() const { return Utf8(TextoDe(Control->Hwnd)); }
-void TButton::SetCaption(const std::string& Value)
+void TButton::PoneCaption(const std::string& Value)
 {
-    if (Caption() == Value)
-        return;  // no change, nothing for a screen reader to hear
     SetWindowTextW(Control->Hwnd, Utf16(Value).c_str());
     AvisaAlLector(Control->Hwnd, EVENT_OBJECT_NAMECHANGE);
 }

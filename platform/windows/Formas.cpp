@@ -330,7 +330,7 @@ void TForm::SetTabOrder(const std::vector<TControl*>& Order)
 // painted labels, shapes and image boxes are children of the window's object.
 const TCapacidades& Capacidades()
 {
-    static const TCapacidades c{true};
+    static const TCapacidades c{true, true};
     return c;
 }
 

@@ -29,7 +29,12 @@ PAQUETES_WINDOWS=(g++-mingw-w64-x86-64-posix googletest wixl msitools)
 # screen reader hears the page on.
 PAQUETES_WEB=(emscripten python3 python3-fonttools python3-brotli googletest)
 PAQUETES_NAVEGADOR=(chromium dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
+# Firefox, in which the screen-reader scenes are played too (tests/lector).
+PAQUETES_NAVEGADOR+=(firefox-esr)
 PAQUETES_WINE=(wine wine64 xvfb xdotool imagemagick)
+# The Orca screen reader, heard in the screen-reader scenes: it speaks
+# through speech-dispatcher, with espeak-ng's voice into a null audio output.
+PAQUETES_ORCA=(orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins xvfb xdotool)
 
 # ayuda TEXT "$@": with -h or --help among the arguments, prints the usage
 # line and TEXT, and ends.

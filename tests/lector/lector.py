@@ -9,8 +9,10 @@
 # is not heard, and an event with the text just heard is heard again); and
 # each dialog as it opens, its title and its text. In a page, a box is no
 # window of its own: it is heard as the focus enters it, and closed once the
-# focus has left it; the page's document taking the focus is its window
-# being activated, not heard; and each text written into a live region
+# focus has left it; the page's document (or Firefox's window) taking the
+# focus is its window being activated, not heard; a change of a control's name is not heard
+# either (a screen reader takes it as no news in a page: the page tells a
+# button's new caption in its live region); and each text written into a live region
 # (polite or assertive) is heard, as the text that the change event carries.
 # Chromium tells the focus as it is each time it sends what changed in the
 # page, so a control the focus only passes through ("?" in escenas.txt) may
@@ -26,10 +28,12 @@
 #
 # lector.py PROGRAM ICON_FOLDER
 # CONVERSOR_PAGINA=1 lector.py PAGE
+import html
 import json
 import os
 import re
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -50,6 +54,8 @@ if not OYENTE:
 # a screen reader; the keys go to the page over the DevTools protocol, as a
 # keyboard sends them. Run by tests/web/lector.sh.
 PAGINA = bool(os.environ.get("CONVERSOR_PAGINA"))
+# With CONVERSOR_PAGINA=firefox, in Firefox instead, on the X server.
+FIREFOX = os.environ.get("CONVERSOR_PAGINA") == "firefox"
 if PAGINA:
     sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
     import navegador
@@ -59,6 +65,9 @@ ICONOS = None if PAGINA else os.path.abspath(sys.argv[2])
 TITULO = "Conversión Decimal a Binaria"
 PLAZO = 15  # seconds allowed for anything awaited
 ORCA = os.environ.get("CONVERSOR_ORCA")
+# Orca, and Firefox, on a busy machine: a longer bound.
+if ORCA or os.environ.get("CONVERSOR_PAGINA") == "firefox":
+    PLAZO *= 3
 ESCENAS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "escenas.txt")
 
 
@@ -107,7 +116,8 @@ class Lector:
             if Objeto.getRole() in CUADROS and Objeto != self.Dialogo:
                 self.Abre(Objeto)
         elif e.type.startswith("object:state-changed:focused"):
-            if e.detail1 and Objeto != self.Foco and Objeto.getRole() != pyatspi.ROLE_DOCUMENT_WEB:
+            if e.detail1 and Objeto != self.Foco and Objeto.getRole() not in (pyatspi.ROLE_DOCUMENT_WEB,
+                                                                               pyatspi.ROLE_FRAME):
                 Cuadro = CuadroDe(Objeto)
                 if self.Dialogo and Cuadro != self.Dialogo:
                     self.Cerrados += 1
@@ -115,19 +125,22 @@ class Lector:
                 if Cuadro and Cuadro != self.Dialogo:
                     self.Abre(Cuadro)
                 self.Foco = Objeto
-                # Read when the event is handled, as a screen reader does.
-                self.Di(Objeto.name)
-                self.Di(Objeto.description)
+                # Read when the event is handled, as a screen reader does;
+                # a box that takes the focus itself is heard as it opens.
+                if Objeto != Cuadro:
+                    self.Di(Objeto.name)
+                    self.Di(Objeto.description)
         elif e.type.startswith("object:text-changed:insert"):
             if Vivo(Objeto) and isinstance(e.any_data, str):
                 self.Di(e.any_data)
+        elif e.type.startswith("object:property-change:accessible-name") and PAGINA:
+            pass  # a page's control changing its name is no news to a reader
         elif Objeto == self.Foco and isinstance(e.any_data, str):
             # Each change is heard, even one to the text just heard.
             self.Di(e.any_data)
 
     def Abre(self, Cuadro):
         self.Dialogo = Cuadro
-        # A page's box has its text as its description, with no labels.
         self.Di("[cuadro] %s: %s" % (Cuadro.name, " ".join(TextosDe(Cuadro)) or Cuadro.description))
 
 
@@ -154,6 +167,10 @@ def TextosDe(Objeto):
     for Hijo in Objeto:
         if Hijo.getRole() == pyatspi.ROLE_LABEL and Hijo.name:
             yield Hijo.name
+        elif Hijo.getRole() == pyatspi.ROLE_PARAGRAPH:
+            # A page's box has its text in a paragraph.
+            yield Hijo.queryText().getText(0, -1)
+            continue
         yield from TextosDe(Hijo)
 
 
@@ -283,8 +300,19 @@ class PaginaEnChromium:
     TECLAS = {"Tab": "Tab", "Return": "Enter", "space": " "}
 
     def __init__(self, Carpeta):
-        self.Navegador = navegador.Navegador(
-            argumentos=["--force-renderer-accessibility"], pagina=PROGRAMA)
+        # A profile of its own, in which the browser offers no translation
+        # of the page: its offer is a box of the browser's, which a screen
+        # reader would read as the page loads, in the browser's language.
+        self.Perfil = tempfile.mkdtemp(prefix="conversor-lector-")
+        os.mkdir(os.path.join(self.Perfil, "Default"))
+        with open(os.path.join(self.Perfil, "Default", "Preferences"), "w") as f:
+            json.dump({"translate": {"enabled": False}}, f)
+        try:
+            self.Navegador = navegador.Navegador(
+                argumentos=["--force-renderer-accessibility", "--user-data-dir=" + self.Perfil], pagina=PROGRAMA)
+        except BaseException:
+            shutil.rmtree(self.Perfil, ignore_errors=True)
+            raise
 
     def Empieza(self):
         # The page gives its first control the focus as its window shows.
@@ -300,23 +328,160 @@ class PaginaEnChromium:
     def DaElFoco(self):
         pass  # the page gives it back itself as a box closes
 
+    def Quieta(self):
+        """As a person does, a key once the page has done what the last one
+        asked: every click taken and told, or a box open."""
+        Espera(lambda: self.Evalua("document.body.dataset.estado") in ("espera", "cuadro"), "la página quieta")
+
     def Tecla(self, Tecla):
+        self.Quieta()
         *Modificadores, Nombre = Tecla.split("+")
         self.Navegador.pulsa(self.TECLAS[Nombre], mayusculas="shift" in Modificadores)
 
     def Escribe(self, Texto):
+        self.Quieta()
         for Letra in Texto:
             self.Navegador.pulsa(Letra)
 
+    def Evalua(self, Expresion):
+        return self.Navegador.evalua(Expresion)
+
     def Quita(self, Archivo):
-        self.Navegador.evalua("(n => { (globalThis.quitados ??= {})[n] = FS.readFile(n); FS.unlink(n); })(%s)"
+        self.Evalua("(n => { (globalThis.quitados ??= {})[n] = FS.readFile(n); FS.unlink(n); })(%s)"
                               % json.dumps(Archivo))
 
     def Repone(self, Archivo):
-        self.Navegador.evalua("(n => { FS.writeFile(n, quitados[n]); delete quitados[n]; })(%s)" % json.dumps(Archivo))
+        self.Evalua("(n => { FS.writeFile(n, quitados[n]); delete quitados[n]; })(%s)" % json.dumps(Archivo))
 
     def Termina(self):
         self.Navegador.cierra()
+        shutil.rmtree(self.Perfil, ignore_errors=True)
+
+
+class Marioneta:
+    """Firefox's remote protocol (Marionette) on a loopback port: here only
+    to read and change the page's own files, which no key can."""
+
+    def __init__(self, Puerto):
+        self.Conexion = socket.create_connection(("127.0.0.1", Puerto), timeout=PLAZO)
+        self.Resto = b""
+        self.Numero = 0
+        self.Lee()  # the greeting
+        self.Orden("WebDriver:NewSession", capabilities={})
+
+    def Lee(self):
+        while b":" not in self.Resto:
+            self.Recibe()
+        Largo, self.Resto = self.Resto.split(b":", 1)
+        while len(self.Resto) < int(Largo):
+            self.Recibe()
+        Mensaje, self.Resto = self.Resto[:int(Largo)], self.Resto[int(Largo):]
+        return json.loads(Mensaje)
+
+    def Recibe(self):
+        Trozo = self.Conexion.recv(1 << 16)
+        if not Trozo:
+            raise RuntimeError("firefox cerró su conexión")
+        self.Resto += Trozo
+
+    def Orden(self, Metodo, **Parametros):
+        self.Numero += 1
+        m = json.dumps([0, self.Numero, Metodo, Parametros]).encode()
+        self.Conexion.sendall(b"%d:%s" % (len(m), m))
+        while True:
+            _, Numero, Error, Resultado = self.Lee()
+            if Numero == self.Numero:
+                if Error:
+                    raise RuntimeError("%s: %s" % (Metodo, Error))
+                return Resultado
+
+    def Evalua(self, Expresion):
+        return self.Orden("WebDriver:ExecuteScript", script="return " + Expresion, args=[])["value"]
+
+    def Cierra(self):
+        self.Conexion.close()
+
+
+class PaginaEnFirefox(PaginaEnChromium):
+    """The page opened afresh in Firefox (ESR), in a profile of its own, on
+    the scenes' X server: the keys reach it from the keyboard (xdotool), as
+    a person gives them; the page's files through Marionette."""
+
+    PREFERENCIAS = {
+        "marionette.port": 0,  # any free port, written into the profile
+        "browser.shell.checkDefaultBrowser": False,
+        "browser.startup.homepage_override.mstone": "ignore",
+        "browser.aboutwelcome.enabled": False,
+        "datareporting.policy.dataSubmissionEnabled": False,
+        "datareporting.policy.firstRunURL": "",
+        "toolkit.telemetry.reportingpolicy.firstRun": False,
+        "app.update.disabledForTesting": True,
+        "browser.translations.enable": False,
+        "browser.translations.automaticallyPopup": False,
+        "network.captive-portal-service.enabled": False,
+        "network.connectivity-service.enabled": False,
+        "browser.safebrowsing.update.enabled": False,
+        "extensions.update.enabled": False,
+        "browser.sessionstore.resume_from_crash": False,
+        "accessibility.force_disabled": -1,
+        "browser.newtab.preload": False,
+        "browser.newtabpage.enabled": False,
+    }
+
+    def __init__(self, Carpeta):
+        self.Perfil = tempfile.mkdtemp(prefix="conversor-firefox-")
+        with open(os.path.join(self.Perfil, "user.js"), "w") as f:
+            for Nombre, Valor in self.PREFERENCIAS.items():
+                f.write("user_pref(%s, %s);\n" % (json.dumps(Nombre), json.dumps(Valor)))
+        Entorno = dict(os.environ, GNOME_ACCESSIBILITY="1", MOZ_CRASHREPORTER_DISABLE="1")
+        self.Firefox = subprocess.Popen(
+            ["firefox-esr", "--marionette", "--no-remote", "--new-instance", "--profile", self.Perfil,
+             "--width", "800", "--height", "400", "file://" + PROGRAMA],
+            env=Entorno, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.Marioneta = None
+
+    def Empieza(self):
+        Puerto = os.path.join(self.Perfil, "MarionetteActivePort")
+        Espera(lambda: self.Firefox.poll() is not None or os.path.exists(Puerto), "firefox", 4 * PLAZO)
+        assert self.Firefox.poll() is None, "firefox terminó al empezar"
+        Espera(lambda: open(Puerto).read().strip(), "el puerto de firefox")
+        self.Marioneta = Marioneta(int(open(Puerto).read()))
+        self.Ventana = Xdotool("search", "--sync", "--onlyvisible", "--name", "^" + TITULO + " ").split()[0]
+        DaElFoco(self.Ventana)
+        Espera(lambda: self.Marioneta.Evalua("document.body && document.body.dataset.listo === '1'"),
+               "la página en firefox")
+        self.Carpeta = self.Marioneta.Evalua("FS.cwd()")
+
+    def Evalua(self, Expresion):
+        return self.Marioneta.Evalua(Expresion)
+
+    # Each script runs apart: the file's bytes are kept here meanwhile.
+    def Quita(self, Archivo):
+        self.Quitados = getattr(self, "Quitados", {})
+        self.Quitados[Archivo] = self.Evalua(
+            "(n => { const b = Array.from(FS.readFile(n)); FS.unlink(n); return b; })(%s)" % json.dumps(Archivo))
+
+    def Repone(self, Archivo):
+        self.Evalua("FS.writeFile(%s, new Uint8Array(%s))" % (json.dumps(Archivo), json.dumps(self.Quitados.pop(Archivo))))
+
+    def Tecla(self, Tecla):
+        self.Quieta()
+        Xdotool("key", Tecla)
+
+    def Escribe(self, Texto):
+        self.Quieta()
+        Xdotool("type", "--delay", "20", "--", Texto)
+
+    def Termina(self):
+        if self.Marioneta:
+            self.Marioneta.Cierra()
+        self.Firefox.terminate()
+        try:
+            self.Firefox.wait(PLAZO)
+        except subprocess.TimeoutExpired:
+            self.Firefox.kill()
+            self.Firefox.wait()
+        shutil.rmtree(self.Perfil, ignore_errors=True)
 
 
 class Escena:
@@ -333,7 +498,8 @@ class Escena:
         Programa = None
         Pasos = self.Pasos
         try:
-            Programa = (PaginaEnChromium if PAGINA else ProgramaDeEscritorio)(self.Carpeta)
+            Programa = (PaginaEnFirefox if FIREFOX else PaginaEnChromium if PAGINA else ProgramaDeEscritorio)(
+                self.Carpeta)
             Programa.Empieza()
             Pasos = [(Teclas, [Resuelve(o, Programa) for o in Oye]) for Teclas, Oye in self.Pasos]
             for Teclas, Oye in Pasos:
@@ -359,15 +525,27 @@ class Escena:
                     Espera(lambda: len(Oido.Dicho) >= len(Esperado), "%r tras %r" % (Oye, Teclas))
                 if Orca:
                     Espera(lambda: Orca.Dijo(Marcado) is None, "Orca: %r tras %r" % (Oye, Teclas))
-            assert Coincide(Oido.Dicho, Marcado) if PAGINA else Oido.Dicho == Esperado, "distinto"
+            # With Orca listening, what Orca speaks is checked: the events
+            # are the listener's own test's, where they come at a person's
+            # pace (with Orca, the desktop's keys wait for Orca's answer).
+            if not Orca:
+                assert Coincide(Oido.Dicho, Marcado) if PAGINA else Oido.Dicho == Esperado, "distinto"
             if Orca:
-                Falta = Orca.Dijo(Marcado, Final=True)
-                assert Falta is None, "Orca no dijo %r en su orden, o lo dijo dos veces:\n  %s" % (
-                    Falta, "\n  ".join(Orca.Lineas))
+                # A field typed into is named again as its text changes; the
+                # keys of one step come faster than a person gives them, and
+                # a control's description may change before Orca has read
+                # the control: what those steps make heard may come twice.
+                Exentas = [Oye[-1].lstrip("?") for (_, Oye), (Teclas, _) in zip(Pasos, Pasos[1:])
+                           if Oye and Teclas and Teclas[0].startswith("'") and Teclas[0][1:]]
+                Exentas += [o.lstrip("?") for Teclas, Oye in Pasos
+                            if len([t for t in Teclas if not t.startswith("'")]) > 1 for o in Oye]
+                Falta = Orca.Dijo(Marcado, Final=True, Exentas=Exentas)
+                assert Falta is None, "Orca no dijo %r en su orden, o lo dijo de más" % Falta
         except (AssertionError, subprocess.SubprocessError, TimeoutError, RuntimeError) as Error:
             Todo = [Dicho.lstrip("?") for _, Oye in Pasos for Dicho in Oye]
-            raise AssertionError("%s\nse oyó:\n  %s\nen vez de:\n  %s" % (
-                Error, "\n  ".join(Oido.Dicho), "\n  ".join(Todo))) from None
+            Dijo = "\nOrca dijo:\n  " + "\n  ".join(Orca.Lineas) if Orca else ""
+            raise AssertionError("%s\nse oyó:\n  %s\nen vez de:\n  %s%s" % (
+                Error, "\n  ".join(Oido.Dicho), "\n  ".join(Todo), Dijo)) from None
         finally:
             if Programa:
                 Programa.Termina()
@@ -394,13 +572,20 @@ def Resuelve(Texto, Programa):
 
 
 class Hablado:
-    """What Orca speaks from now on, read from its debug log."""
+    """What Orca speaks from now on, read from its debug log. Orca adds
+    words of its own, in the machine's language (a control's role, its
+    state, the page's loading): an utterance of the table is heard when its
+    words are spoken, whole, among Orca's."""
 
     LINEA = re.compile(r" - SPEECH OUTPUT: '(.*)'\{'established")
-    @staticmethod
-    def Limpia(Linea):
-        """Without what Orca adds (the role) and the periods at the end."""
-        return re.sub(r"^alert |( push button| text)\.?$", "", Linea).rstrip(".")
+    # All that Orca has its voice speak, what it reads through a page among
+    # it (which is no SPEECH OUTPUT line), with the voice's marks.
+    VOZ = re.compile(r" - SPEECH DISPATCHER: Speaking '(.*)' *$")
+    # What it reads of a page as it reads it through (Say All), as the page
+    # loads: of the window, what the table has it hear, no more.
+    LEIDO = re.compile(r" - WEB SAY ALL: \[.*?\] '(.*)' \(\d+-\d+, current")
+    # Orca's first words as it starts up, before any scene.
+    PALABRAS_AL_CARGAR = 30
 
     def __init__(self, Registro):
         self.Registro = Registro
@@ -413,32 +598,68 @@ class Hablado:
             f.seek(self.Desde)
             Texto = f.read().decode("utf-8", "replace")
         self.Lineas = [m.group(1) for m in map(self.LINEA.search, Texto.splitlines()) if m]
+        self.Leido = [m.group(1) for m in map(self.LEIDO.search, Texto.splitlines()) if m]
+        self.Voz = [html.unescape(re.sub(r"<[^>]*>", "", m.group(1))) for m in map(self.VOZ.search, Texto.splitlines()) if m]
 
-    @classmethod
-    def Dichas(cls, Oido):
-        """An utterance of the table as Orca speaks it: a box as its title and its text."""
+    @staticmethod
+    def Dichas(Oido):
+        """An utterance of the table as Orca speaks it: a box as its title
+        and its text; the period at its end Orca may leave out."""
         m = re.match(r"\[cuadro\] (.*?): (.*)$", Oido)
-        return [cls.Limpia(t) for t in (m.groups() if m else [Oido.lstrip("?")])]
+        return [t.rstrip(".") for t in (m.groups() if m else [Oido.lstrip("?")])]
 
-    def Dijo(self, Esperado, Final=False):
-        """None when Orca spoke all of Esperado in order (and, Final, nothing of
-        it twice in a row where it is heard once); else the first missing line."""
+    @staticmethod
+    def Busca(Texto, Que, Desde=0):
+        """Where Que is spoken whole in Texto from Desde on, or None."""
+        m = re.compile(r"(?<!\w)" + re.escape(Que) + r"(?!\w)").search(Texto, Desde)
+        return m
+
+    def Dijo(self, Esperado, Final=False, Exentas=()):
+        """None when Orca spoke all of Esperado in order; else the first line
+        missing. Final: and nothing of it twice in a row where it is heard
+        once, a box's title or text no more often than Esperado has it (a
+        box read as it opens, as it takes the focus and as OK does), and no
+        more than PALABRAS_AL_CARGAR words before the second step's, nor in
+        what Orca reads through as the page loads. Exentas:
+        the utterances that may come twice in a row."""
         self.Lee()
-        Oidas = [self.Limpia(l) for l in self.Lineas]
+        Texto = "\n".join(self.Lineas)
         # Orca passes over a focus already gone when it gets to it.
         Buscadas = [t for e in Esperado if not e.startswith("?") for t in self.Dichas(e)]
-        i = 0
+        Desde = 0
         for b in Buscadas:
-            while i < len(Oidas) and Oidas[i] != b:
-                i += 1
-            if i == len(Oidas):
+            m = self.Busca(Texto, b, Desde)
+            if not m:
                 return b
-            i += 1
-        if Final:
-            for Antes, Ahora in zip(Oidas, Oidas[1:]):
-                if Antes == Ahora and Antes in Buscadas and [Antes, Antes] not in [
-                        Buscadas[k:k + 2] for k in range(len(Buscadas))]:
-                    return Antes + " (dos veces)"
+            Desde = m.end()
+        if not Final:
+            return None
+        Todas = [t for e in Esperado for t in self.Dichas(e)]
+        Exentas = [t for e in Exentas for t in self.Dichas(e)]
+        for b in dict.fromkeys(Todas):
+            if b in Exentas:
+                continue
+            # A line with a longer utterance that holds this one is that one.
+            Mas = [t for t in Todas if t != b and self.Busca(t, b)]
+            Tiene = [bool(self.Busca(l, b)) and not any(self.Busca(l, t) for t in Mas) for l in self.Lineas]
+            if any(a and z for a, z in zip(Tiene, Tiene[1:])) and [b, b] not in [
+                    Todas[k:k + 2] for k in range(len(Todas))]:
+                return b + " (dos veces seguidas)"
+        for e in dict.fromkeys(e for e in Esperado if e.startswith("[cuadro] ")):
+            for b in self.Dichas(e):
+                Veces = sum(1 for l in self.Lineas if self.Busca(l, b))
+                if Veces > sum(1 for o in Esperado if o.startswith("[cuadro] ") and b in self.Dichas(o)):
+                    return "%s (%d veces)" % (b, Veces)
+        # The first step is the window as it shows: its title, the focused
+        # control, and little else.
+        Voz = "\n".join(self.Voz)
+        Siguiente = [t for e in Esperado[1:2] for t in self.Dichas(e)]
+        m = Siguiente and self.Busca(Voz, Siguiente[0])
+        if m and len(Voz[:m.start()].split()) > self.PALABRAS_AL_CARGAR:
+            return "al abrirse, %d palabras: %s" % (len(Voz[:m.start()].split()), Voz[:m.start()])
+        Leido = " ".join(self.Leido)
+        if len(Leido.split()) > self.PALABRAS_AL_CARGAR:
+            return "la página leída de corrido, %d palabras: %s" % (len(Leido.split()), Leido)
         return None
 
 
