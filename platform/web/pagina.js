@@ -493,8 +493,9 @@ var CV = (function () {
       el.disabled = !si;
     },
     // In a frame the page takes no focus until the user enters it. Before
-    // the page has loaded, the control takes the focus once it has, and a
-    // screen reader has been told so: a reader that reads a page through as
+    // the page has loaded (Firefox may start the program sooner), the
+    // control takes the focus once it has, and a screen reader has been
+    // told so: a reader that reads a page through as
     // it loads starts at the focus it finds then, and would read the whole
     // window from its first control.
     enfoca: function (n) {
@@ -504,7 +505,7 @@ var CV = (function () {
         return;
       }
       foco_pendiente = null;
-      if (cargada) return el.focus();
+      if (cargada || document.readyState === "complete") return el.focus();
       al_cargar = function () { el.focus(); };
     },
     enfocado: function () {
