@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 constexpr std::uint32_t Opaco = 0xFF000000u;
@@ -63,6 +65,45 @@ TEST(Densidad, PicturesComeFromTheImageThatCoversThem)
             EXPECT_EQ(Distintos, 0) << "the 2× image, not pixel for pixel";
         }
     }
+}
+
+// The few pixels read alone, as the model-based test reads twenty after
+// every action, are the capture's own wherever they lie: on the pictures,
+// the shapes with their outlines and hatches, the texts and the window's
+// colour; given in any order, repeated or one at a time.
+TEST(Densidad, PixelsReadAloneAreTheCapturesOwn)
+{
+    CarpetaDeIconos Iconos;
+    RegistroDeCuadros Cuadros;
+    TForm1 v;  // built: every shape shown, the design's captions
+    for (int k = 0; k < 20; k += 3)
+        CargaImagen(v.Imagen(k), NombresDeIconos()[std::size_t(k)]);
+    ASSERT_TRUE(Cuadros.Cuadros.empty());
+    const TCaptura Pantalla = Captura(v);
+    std::vector<TPunto> Puntos;
+    // Two whole rows, through the division's texts and through the boxes,
+    // and a whole column, right to left and bottom to top.
+    for (int x = Pantalla.Ancho() - 1; x >= 0; --x)
+        Puntos.insert(Puntos.end(), {{x, Escalado(60)}, {x, Escalado(168)}});
+    for (int y = Pantalla.Alto() - 1; y >= 0; --y)
+        Puntos.push_back({Escalado(301), y});
+    std::mt19937 Azar(29);
+    for (int i = 0; i < 3000; ++i)
+        Puntos.push_back({std::uniform_int_distribution<int>(0, Pantalla.Ancho() - 1)(Azar),
+                          std::uniform_int_distribution<int>(0, Pantalla.Alto() - 1)(Azar)});
+    Puntos.push_back(Puntos.front());
+    const std::vector<TColor> Leidos = Pixeles(v, Puntos);
+    ASSERT_EQ(Leidos.size(), Puntos.size());
+    int Distintos = 0;
+    for (std::size_t i = 0; i < Puntos.size(); ++i) {
+        const TPunto p = Puntos[i];
+        if (Leidos[i] != Pantalla.Pixel(p.x, p.y) && ++Distintos <= 5)
+            ADD_FAILURE() << "pixel (" << p.x << ", " << p.y << ") read alone: " << std::hex << Leidos[i]
+                          << ", in the capture: " << Pantalla.Pixel(p.x, p.y);
+    }
+    EXPECT_EQ(Distintos, 0) << "of " << Puntos.size() << " pixels";
+    for (const TPunto p : {TPunto{Escalado(32), Escalado(168)}, TPunto{0, 0}, TPunto{Escalado(301), Escalado(60)}})
+        EXPECT_EQ(Pixeles(v, {p}), std::vector<TColor>{Pantalla.Pixel(p.x, p.y)}) << p.x << ", " << p.y;
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -468,11 +469,28 @@ struct Diferencia {
     std::string Detalle;
 };
 
+// The folder of fixture icons the sequences of a block share (making and
+// removing twenty-one files for each sequence took a fifth of a block under
+// Wine). Each sequence starts with the folder as made: the files the one
+// before removed or corrupted are written again first.
+struct CarpetaDelBloque {
+    CarpetaDeIconos Iconos;
+    std::set<std::string> Cambiados;
+
+    const CarpetaDeIconos& Rehecha()
+    {
+        for (const std::string& n : Cambiados)
+            Iconos.Restaura(n);
+        Cambiados.clear();
+        return Iconos;
+    }
+};
+
 // Runs the sequence on a fresh window and a fresh model; the first
 // difference, if any.
-std::optional<Diferencia> Ejecuta(const std::vector<Accion>& Acciones)
+std::optional<Diferencia> Ejecuta(CarpetaDelBloque& Carpeta, const std::vector<Accion>& Acciones)
 {
-    CarpetaDeIconos Iconos;
+    const CarpetaDeIconos& Iconos = Carpeta.Rehecha();
     RegistroDeCuadros Registro;
     EstadoConversion = TEstadoConversion{};
     auto v = CreaVentana();
@@ -505,9 +523,11 @@ std::optional<Diferencia> Ejecuta(const std::vector<Accion>& Acciones)
             Pulsa(v->BtnHexadecimal);
             break;
         case Tipo::Quita:
+            Carpeta.Cambiados.insert(a.Dato);
             Iconos.Quita(a.Dato);
             break;
         case Tipo::Corrompe:
+            Carpeta.Cambiados.insert(a.Dato);
             Iconos.Escribe(a.Dato, "not an icon");
             break;
         case Tipo::Restaura:
@@ -522,7 +542,7 @@ std::optional<Diferencia> Ejecuta(const std::vector<Accion>& Acciones)
 }
 
 // Drops actions one at a time while the sequence still shows a difference.
-std::vector<Accion> Reduce(std::vector<Accion> s)
+std::vector<Accion> Reduce(CarpetaDelBloque& Carpeta, std::vector<Accion> s)
 {
     bool Cambio = true;
     while (Cambio) {
@@ -530,7 +550,7 @@ std::vector<Accion> Reduce(std::vector<Accion> s)
         for (std::size_t i = 0; i < s.size(); ++i) {
             std::vector<Accion> t = s;
             t.erase(t.begin() + std::ptrdiff_t(i));
-            if (Ejecuta(t)) {
+            if (Ejecuta(Carpeta, t)) {
                 s = std::move(t);
                 Cambio = true;
                 --i;
@@ -540,21 +560,25 @@ std::vector<Accion> Reduce(std::vector<Accion> s)
     return s;
 }
 
+// Every build runs them all, 2,000 sequences: an observation reads only the
+// twenty pixels it judges the image boxes by (Pixeles).
+constexpr unsigned BloquesDelModelo = 8;
 constexpr unsigned SecuenciasPorBloque = 250;
 
 class ModeloDeLaLeccion : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(ModeloDeLaLeccion, WindowShowsWhatTheModelShows)
 {
+    CarpetaDelBloque Carpeta;
     for (unsigned i = 0; i < SecuenciasPorBloque; ++i) {
         const unsigned Semilla = GetParam() * SecuenciasPorBloque + i;
         std::vector<Accion> s = SecuenciaAlAzar(Semilla);
-        const std::optional<Diferencia> d = Ejecuta(s);
+        const std::optional<Diferencia> d = Ejecuta(Carpeta, s);
         if (!d)
             continue;
         s.resize(d->Paso == SIZE_MAX ? 0 : d->Paso + 1);
-        s = Reduce(s);
-        const std::optional<Diferencia> Final = Ejecuta(s);
+        s = Reduce(Carpeta, s);
+        const std::optional<Diferencia> Final = Ejecuta(Carpeta, s);
         std::ostringstream m;
         m << "seed " << Semilla << ", shortest sequence found:\n";
         for (const Accion& a : s)

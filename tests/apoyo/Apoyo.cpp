@@ -122,14 +122,45 @@ std::unique_ptr<TForm1> CreaVentana()
     return v;
 }
 
+namespace {
+
+void DiFuera(int x, int y, int Ancho, int Alto)
+{
+    ADD_FAILURE() << "pixel (" << x << ", " << y << ") asked for outside the " << Ancho << " x " << Alto
+                  << " capture of the window";
+}
+
+} // namespace
+
 TColor TCaptura::Fuera(int x, int y) const
 {
     if (!FueraDicho) {
         FueraDicho = true;
-        ADD_FAILURE() << "pixel (" << x << ", " << y << ") asked for outside the " << W << " x " << H
-                      << " capture of the window";
+        DiFuera(x, y, W, H);
     }
     return FueraDeLaCaptura;
+}
+
+std::vector<TColor> Pixeles(const TForm& Ventana, const std::vector<TPunto>& Puntos)
+{
+    const TTamano t = TamanoDeCaptura(Ventana);
+    std::vector<TPunto> Dentro;
+    bool Dicho = false;
+    for (const TPunto& p : Puntos) {
+        if (p.x >= 0 && p.y >= 0 && p.x < t.Ancho && p.y < t.Alto)
+            Dentro.push_back(p);
+        else if (!Dicho) {
+            Dicho = true;
+            DiFuera(p.x, p.y, t.Ancho, t.Alto);
+        }
+    }
+    const std::vector<TColor> Leidos = Dentro.empty() ? std::vector<TColor>() : LeePixeles(Ventana, Dentro);
+    std::vector<TColor> r;
+    std::size_t i = 0;
+    for (const TPunto& p : Puntos)
+        r.push_back(p.x >= 0 && p.y >= 0 && p.x < t.Ancho && p.y < t.Alto ? Leidos.at(i++) & 0xFFFFFF
+                                                                          : TCaptura::FueraDeLaCaptura);
+    return r;
 }
 
 TCaptura TCaptura::Recorte(int x, int y, int Ancho, int Alto) const
@@ -141,13 +172,25 @@ TCaptura TCaptura::Recorte(int x, int y, int Ancho, int Alto) const
     return r;
 }
 
-std::string ArchivoMostrado(const TCaptura& Imagen, const TImage* Caja)
+namespace {
+
+// The point an image box is judged by, and the fixture file of that colour.
+TPunto Centro(const TImage* Caja) { return {Caja->Left() + 24, Caja->Top() + 24}; }
+
+std::string ArchivoDeColor(TColor c)
 {
-    const TColor c = Imagen.Pixel(Caja->Left() + 24, Caja->Top() + 24);
     for (const std::string& n : NombresDeIconos())
         if (ColorDeArchivo(n) == c)
             return n;
     return "";
+}
+
+} // namespace
+
+std::string ArchivoMostrado(const TCaptura& Imagen, const TImage* Caja)
+{
+    const TPunto p = Centro(Caja);
+    return ArchivoDeColor(Imagen.Pixel(p.x, p.y));
 }
 
 int DpiEsperado()
@@ -160,10 +203,12 @@ int Escalado(int Diseno) { return (2 * Diseno * DpiEsperado() + 96) / 192; }
 
 std::vector<std::string> ArchivosMostrados(const TForm1& Ventana)
 {
-    const TCaptura Imagen = Captura(Ventana);
-    std::vector<std::string> r;
+    std::vector<TPunto> Centros;
     for (int k = 0; k < 20; ++k)
-        r.push_back(ArchivoMostrado(Imagen, Ventana.Imagen(k)));
+        Centros.push_back(Centro(Ventana.Imagen(k)));
+    std::vector<std::string> r;
+    for (const TColor c : Pixeles(Ventana, Centros))
+        r.push_back(ArchivoDeColor(c));
     return r;
 }
 

@@ -11,6 +11,7 @@
 #include "Dialogos.h"
 #include "EscritorIco.h"
 #include "Graficos.h"
+#include "Iconos.h"
 
 #include <filesystem>
 #include <functional>
@@ -95,6 +96,12 @@ private:
 // The window as the program makes it: built, then its OnCreate run.
 std::unique_ptr<TForm1> CreaVentana();
 
+// A point, in pixels.
+struct TPunto {
+    int x, y;
+    bool operator==(const TPunto& o) const { return x == o.x && y == o.y; }
+};
+
 // The pixels of a window's client area, each 0x00RRGGBB. A pixel asked for
 // outside the capture (a window smaller than the test expects) is never
 // read: the first such pixel of a capture fails the test with the point and
@@ -135,6 +142,13 @@ private:
     mutable bool FueraDicho = false;
 };
 
+// A few pixels of a window's client area, each what Captura would give
+// there, read without drawing or copying the rest of the window: what each
+// point shows, in order. A point outside the area is never read, as in a
+// capture: the first fails the test with the point and the area's size, and
+// each reads as FueraDeLaCaptura.
+std::vector<TColor> Pixeles(const TForm& Ventana, const std::vector<TPunto>& Puntos);
+
 // Which fixture file an image box shows, judged by the pixel at its centre
 // ("" when it matches none).
 std::string ArchivoMostrado(const TCaptura& Captura, const TImage* Caja);
@@ -165,10 +179,6 @@ extern const std::size_t EntradaLargaMaxima;
 // regular face, a pixel wider a letter.
 extern const int HolguraDeFilasDeTexto;
 extern const int HolguraDeAnchoDeTexto;
-// How many blocks of random sequences the model-based test runs: under Wine
-// every window and file operation is a round trip to its server, so the
-// Windows build runs fewer.
-extern const unsigned BloquesDelModelo;
 
 // How many seeds the test of input at random moments (test_destiempo.cpp)
 // plays in a test run: each seed's window is shown twice and its boxes are
@@ -181,6 +191,12 @@ extern const unsigned SemillasADestiempo;
 // browser the same, the canvas they are painted on, without the page's own
 // buttons and entry field.
 TCaptura Captura(const TForm& Ventana);
+
+// The size of the window's client area as Captura gives it, and the colours
+// at points all inside it, each read as Captura reads it: Pixeles checks
+// the points and asks for these.
+TTamano TamanoDeCaptura(const TForm& Ventana);
+std::vector<TColor> LeePixeles(const TForm& Ventana, const std::vector<TPunto>& Puntos);
 
 // Where a control stands in the window's client area, in device pixels.
 TCajaEnPixeles CajaEnPantalla(const TControl* Control);
@@ -269,10 +285,6 @@ struct TParteLeida {
 std::vector<TParteLeida> PartesLeidas(const TForm& Ventana);
 
 // Where the window's frame has its top-left corner on the screen.
-struct TPunto {
-    int x, y;
-    bool operator==(const TPunto& o) const { return x == o.x && y == o.y; }
-};
 TPunto EsquinaDeLaVentana(const TForm& Ventana);
 
 // The font a control draws its text in, as the toolkit reports it.

@@ -27,7 +27,6 @@
 
 const int HolguraDeFilasDeTexto = 0;
 const int HolguraDeAnchoDeTexto = 0;
-const unsigned BloquesDelModelo = 8;
 const unsigned SemillasADestiempo = 20;
 const std::size_t EntradaLargaMaxima = 100000;
 const std::size_t RutaActualMasLarga = 4400;
@@ -57,6 +56,38 @@ TCaptura Captura(const TForm& Ventana)
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
             c.Pon(x, y, img.pixel(x, y));
+    return c;
+}
+
+// As grab() sizes its pixmap.
+TTamano TamanoDeCaptura(const TForm& Ventana)
+{
+    const QWidget* w = Widget(&Ventana);
+    const QSize t = w->size() * w->devicePixelRatioF();
+    return {t.width(), t.height()};
+}
+
+// The window rendered as grab() renders it, but only over the logical
+// pixels under the points: Qt paints no widget outside that region, and
+// clips the rest.
+std::vector<TColor> LeePixeles(const TForm& Ventana, const std::vector<TPunto>& Puntos)
+{
+    QWidget* w = Widget(&Ventana);
+    const qreal r = w->devicePixelRatioF();
+    const TTamano t = TamanoDeCaptura(Ventana);
+    const int Lado = int(std::ceil(1 / r)) + 1;  // logical pixels a device pixel may touch
+    QRegion Zona;
+    for (const TPunto& p : Puntos)
+        Zona += QRect(int(std::floor(p.x / r)), int(std::floor(p.y / r)), Lado, Lado);
+    QImage img(t.Ancho, t.Alto, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(r);
+    img.fill(Qt::transparent);
+    // The region's top left corner goes where it stands in the window.
+    w->render(&img, Zona.boundingRect().topLeft(), Zona,
+              QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+    std::vector<TColor> c;
+    for (const TPunto& p : Puntos)
+        c.push_back(reinterpret_cast<const QRgb*>(img.constScanLine(p.y))[p.x]);
     return c;
 }
 

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 #include <unistd.h>
@@ -89,6 +90,18 @@ EM_JS(int, ap_lienzo, (int Ventana, int* Ancho, int* Alto), {
 EM_JS(void, ap_pixeles, (int Ventana, unsigned char* Destino), {
     var c = CVPrueba.elemento(Ventana).firstChild;
     HEAPU8.set(c.getContext("2d").getImageData(0, 0, c.width, c.height).data, Destino);
+})
+
+// The pixels of N stretches of rows (row, first column, width: three ints
+// each), one after the other, four bytes each as above: the page copies
+// none of the rest of the canvas.
+EM_JS(void, ap_tramos, (int Ventana, const int* Tramos, int N, unsigned char* Destino), {
+    var x = CVPrueba.elemento(Ventana).firstChild.getContext("2d"), t = Tramos >> 2;
+    for (var i = 0; i < N; ++i, t += 3) {
+        var d = x.getImageData(HEAP32[t + 1], HEAP32[t], HEAP32[t + 2], 1).data;
+        HEAPU8.set(d, Destino);
+        Destino += d.length;
+    }
 })
 
 // Left, top, right and bottom in CSS pixels, from the window's top left
@@ -171,10 +184,6 @@ int ElementoDe(const TControl* Control) { return Control->Nativo().Elemento; }
 // of a pixel, of which a label sized to its text takes the next whole one.
 const int HolguraDeFilasDeTexto = 1;
 const int HolguraDeAnchoDeTexto = 1;
-// Each step of the model-based test reads the whole canvas back from the
-// page, a block of sequences taking over a minute: the browser build runs
-// fewer.
-const unsigned BloquesDelModelo = 2;
 const unsigned SemillasADestiempo = 6;
 const std::size_t EntradaLargaMaxima = 100000;
 const std::size_t RutaActualMasLarga = 4400;
@@ -205,6 +214,42 @@ TCaptura Captura(const TForm& Ventana)
             const unsigned char* q = &p[(std::size_t(y) * std::size_t(Ancho) + std::size_t(x)) * 4];
             c.Pon(x, y, TColor(q[0]) << 16 | TColor(q[1]) << 8 | q[2]);
         }
+    return c;
+}
+
+TTamano TamanoDeCaptura(const TForm& Ventana)
+{
+    PintaLoPendiente();
+    TTamano t;
+    ap_lienzo(Ventana.Nativa().Elemento, &t.Ancho, &t.Alto);
+    return t;
+}
+
+// Each row the points are on read once, from its first point to its last.
+std::vector<TColor> LeePixeles(const TForm& Ventana, const std::vector<TPunto>& Puntos)
+{
+    // What the program would paint before it next waits.
+    PintaLoPendiente();
+    std::map<int, std::pair<int, int>> Filas;  // row: first and last column
+    for (const TPunto& p : Puntos) {
+        const auto f = Filas.try_emplace(p.y, p.x, p.x).first;
+        f->second = {std::min(f->second.first, p.x), std::max(f->second.second, p.x)};
+    }
+    std::vector<int> Tramos;
+    std::map<int, std::size_t> Desde;  // row: where its first pixel lies in q
+    std::size_t n = 0;
+    for (const auto& [y, x] : Filas) {
+        Tramos.insert(Tramos.end(), {y, x.first, x.second - x.first + 1});
+        Desde[y] = n;
+        n += std::size_t(x.second - x.first + 1);
+    }
+    std::vector<unsigned char> q(n * 4);
+    ap_tramos(Ventana.Nativa().Elemento, Tramos.data(), int(Filas.size()), q.data());
+    std::vector<TColor> c;
+    for (const TPunto& p : Puntos) {
+        const unsigned char* b = &q[(Desde[p.y] + std::size_t(p.x - Filas[p.y].first)) * 4];
+        c.push_back(TColor(b[0]) << 16 | TColor(b[1]) << 8 | b[2]);
+    }
     return c;
 }
 

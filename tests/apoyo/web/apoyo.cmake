@@ -4,7 +4,8 @@ target_sources(apoyo PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ApoyoWeb.cpp)
 
 function(apoyo_propiedades var grupo)
     # How long a page may say nothing before its runner calls it hung: a
-    # block of the model-based test is one test, silent for over a minute.
+    # block of the model-based test is one test, silent while its 250
+    # sequences run (up to a minute on two cores of a loaded machine).
     if(grupo STREQUAL "model")
         set(${var} ENVIRONMENT_MODIFICATION CONVERSOR_SILENCIO=set:240 PARENT_SCOPE)
     else()

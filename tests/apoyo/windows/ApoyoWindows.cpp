@@ -42,7 +42,6 @@ void Tecla(HWND Destino, UINT Virtual, bool Arriba)
 
 const int HolguraDeFilasDeTexto = 1;
 const int HolguraDeAnchoDeTexto = 20;
-const unsigned BloquesDelModelo = 2;
 const unsigned SemillasADestiempo = 4;
 const std::size_t EntradaLargaMaxima = 5000;
 const std::size_t RutaActualMasLarga = 800;
@@ -89,6 +88,58 @@ TCaptura Captura(const TForm& Forma)
     for (int y = 0; y < c.bottom; ++y)
         for (int x = 0; x < c.right; ++x)
             r.Pon(x, y, p[std::size_t(y) * std::size_t(c.right) + std::size_t(x)]);
+    return r;
+}
+
+TTamano TamanoDeCaptura(const TForm& Forma)
+{
+    RECT c{};
+    GetClientRect(Forma.Nativa().Hwnd, &c);
+    return {c.right, c.bottom};
+}
+
+// The window painted as Captura paints it, into a bitmap of its size (the
+// hatch brushes keep their places), but clipped to the points' pixels: the
+// system draws nothing elsewhere, and the window draws no control that lies
+// outside them.
+std::vector<TColor> LeePixeles(const TForm& Forma, const std::vector<TPunto>& Puntos)
+{
+    const TTamano t = TamanoDeCaptura(Forma);
+    std::vector<TColor> r(Puntos.size(), TCaptura::FueraDeLaCaptura);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = t.Ancho;
+    bi.bmiHeader.biHeight = -t.Alto;  // rows from the top
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* Bits = nullptr;
+    const TDcMemoria Dc(CreateCompatibleDC(nullptr));
+    const TMapaGdi Mapa(CreateDIBSection(Dc.get(), &bi, DIB_RGB_COLORS, &Bits, nullptr, 0));
+    if (!Mapa) {
+        ADD_FAILURE() << "the window's " << t.Ancho << " x " << t.Alto << " client area cannot be drawn into a bitmap";
+        return r;
+    }
+    // The clip region in one piece: a rectangle per point.
+    std::vector<char> Datos(sizeof(RGNDATAHEADER) + Puntos.size() * sizeof(RECT));
+    auto* Region = reinterpret_cast<RGNDATA*>(Datos.data());
+    Region->rdh.dwSize = sizeof(RGNDATAHEADER);
+    Region->rdh.iType = RDH_RECTANGLES;
+    Region->rdh.nCount = DWORD(Puntos.size());
+    Region->rdh.rcBound = {0, 0, t.Ancho, t.Alto};
+    auto* Rectangulos = reinterpret_cast<RECT*>(Region->Buffer);
+    for (std::size_t i = 0; i < Puntos.size(); ++i)
+        Rectangulos[i] = {Puntos[i].x, Puntos[i].y, Puntos[i].x + 1, Puntos[i].y + 1};
+    const TObjetoGdi<HRGN> Recorte(ExtCreateRegion(nullptr, DWORD(Datos.size()), Region));
+    {
+        TSeleccion s(Dc.get(), Mapa.get());
+        SelectClipRgn(Dc.get(), Recorte.get());
+        Forma.Nativa().Pinta(Dc.get());
+        GdiFlush();
+    }
+    const auto* p = static_cast<const std::uint32_t*>(Bits);
+    for (std::size_t i = 0; i < Puntos.size(); ++i)
+        r[i] = p[std::size_t(Puntos[i].y) * std::size_t(t.Ancho) + std::size_t(Puntos[i].x)];
     return r;
 }
 
