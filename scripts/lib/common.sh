@@ -23,10 +23,13 @@ PAQUETES_BASE=("${PAQUETES_PROGRAMA[@]}" libgtest-dev libbenchmark-dev)
 # and what runs it: Wine on a virtual X server, driven and watched from outside.
 PAQUETES_WINDOWS=(g++-mingw-w64-x86-64-posix googletest)
 # The browser build (GoogleTest is built from its sources for its tests),
-# and the browser its tests run in, with the accessibility bus that a
-# screen reader hears the page on.
+# and the three engines its tests run in: Chromium, with the accessibility
+# bus that a screen reader hears the page on; Firefox ESR (over its own
+# WebDriver BiDi); WebKitGTK's MiniBrowser through WebKitWebDriver, on a
+# virtual X server whose focus xdotool gives it.
 PAQUETES_WEB=(emscripten python3 python3-fonttools python3-brotli googletest)
-PAQUETES_NAVEGADOR=(chromium dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
+PAQUETES_NAVEGADOR=(chromium dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 firefox-esr webkit2gtk-driver
+                    xvfb xdotool)
 PAQUETES_WINE=(wine wine64 xvfb xdotool imagemagick)
 
 # ayuda TEXT "$@": with -h or --help among the arguments, prints the usage

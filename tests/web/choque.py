@@ -12,10 +12,13 @@ import time
 
 EJECUTA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "ejecuta.py")
 SILENCIO = 5
+# How each engine names a trap of the machine for an access out of memory.
+FUERA = {"chromium": "memory access out of bounds", "firefox": "index out of bounds",
+         "webkit": "Out of bounds memory access"}[os.environ.get("CONVERSOR_MOTOR") or "chromium"]
 # Test, the status expected, a line it must write, the seconds it may take.
 CASOS = [
     ("Sano", 0, "[  PASSED  ] 1 test.", 20),
-    ("Choca", 1, "el programa abortó: RuntimeError: memory access out of bounds", 20),
+    ("Choca", 1, "el programa abortó: RuntimeError: " + FUERA, 20),
     ("Aborta", 1, "el programa abortó", 20),
     ("SeCuelga", 1, f"la página no dijo nada en {SILENCIO} s", 20 + SILENCIO),
 ]

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The page conversor.html opened from file:// in headless Chromium and
-driven from outside as a person would: the entry typed into, the buttons
+"""The page conversor.html opened from file:// in a browser engine
+(navegador.py: CONVERSOR_MOTOR, chromium when unset, or firefox or webkit)
+and driven from outside as a person would: the entry typed into, the buttons
 clicked with the mouse and pressed from the keyboard, the boxes closed with
 their OK. After each step the window is read back as a person sees it and
 hears it: the numbers of the division, the digit each image box shows, the
@@ -169,7 +170,13 @@ def arbol(n):
 
 
 def lector(n):
-    """The lesson's first step as a screen reader hears it."""
+    """The lesson's first step as a screen reader hears it. Only Chromium
+    gives the page's accessibility tree to its driver (DevTools'
+    Accessibility domain): WebDriver BiDi and classic WebDriver have none,
+    and there this part is not asked (the run says so)."""
+    if n.nombre != "chromium":
+        print(f"lector: {n.nombre} no da el árbol de accesibilidad a quien lo maneja; no se mira")
+        return
     n.abre(sys.argv[1])
     n.orden("Accessibility.enable")
     n.clic("input", boton=False)
@@ -247,7 +254,7 @@ def con_el_teclado(n):
 with tempfile.TemporaryDirectory(prefix="conversor-web-") as TRABAJO:
     if NATIVO:
         referencias()
-    with navegador.Navegador(densidad=DENSIDAD) as nav:
+    with navegador.motor(densidad=DENSIDAD) as nav:
         for prueba in (leccion_de_13, lector, cuadros, con_el_teclado):
             try:
                 prueba(nav)
