@@ -45,10 +45,23 @@ def pedido(n, p):
     n.evalua(f"CVPrueba.hecho({int(p['n'])})")
 
 
-# What the page has written since it was last asked, waiting a second at
-# the most for a line; None when the page does not answer in time, because
-# its program never gives the browser its turn.
-RECOGE = "typeof CVPrueba === 'object' ? CVPrueba.recoge(1000) : new Promise(r => setTimeout(() => r([]), 50))"
+# What the page has written after its first TOMADAS lines, waiting a second
+# at the most for a line.
+RECOGE = ("typeof CVPrueba === 'object' ? CVPrueba.recoge(TOMADAS, 1000) :"
+          " new Promise(r => setTimeout(() => r([]), 50))")
+# WebKitWebDriver now and then loses a script's answer while the page
+# decodes a broken picture ("Could not parse script result"); the same
+# question is asked again, a few times at the most.
+PERDIDA = "Could not parse script result"
+
+
+def recoge(n, tomadas):
+    for vez in range(5):
+        try:
+            return n.evalua(RECOGE.replace("TOMADAS", str(tomadas)), plazo=SILENCIO)
+        except RuntimeError as e:
+            if PERDIDA not in str(e) or vez == 4:
+                raise
 
 
 def corre(n, pagina, argumentos, entorno):
@@ -56,11 +69,13 @@ def corre(n, pagina, argumentos, entorno):
     prueba = json.dumps({"argumentos": argumentos, "entorno": entorno})
     n.navega(navegador.url_de(pagina) + "?prueba=" + urllib.parse.quote(prueba))
     dicho = time.monotonic()
+    tomadas = 0
     while True:
         try:
-            lineas = n.evalua(RECOGE, plazo=SILENCIO)
+            lineas = recoge(n, tomadas)
         except TimeoutError:
             raise Fallo(f"la página no dijo nada en {SILENCIO} s; su programa no devuelve el turno al navegador")
+        tomadas += len(lineas)
         for linea in lineas:
             dicho = time.monotonic()
             if not linea.startswith(MARCA):

@@ -80,6 +80,21 @@ BOTON = {B: "button:nth-of-type(1)", S: "button:nth-of-type(2)", X: "button:nth-
          H: "button:nth-of-type(4)"}
 SIN_DIGITOS = "_" * 16
 
+# What each engine's canvas may differ from Qt by (tests/windows/pantalla.cpp):
+# how many levels of colour a picture's partly transparent pixel may be off,
+# and the tolerance of a label's ink, in percent.
+# - Chromium's Skia blends a picture's soft edge over the hatch rounding
+#   otherwise than Qt: one level (the README says how).
+# - Firefox keeps a decoded picture with its colours multiplied by their
+#   alpha, rounded to a level, before it blends it: that level's rounding
+#   and the blend's add up to two levels at the pictures' soft edges over a
+#   hatch (42 pixels of the hexadecimal moment of 13), nowhere else.
+# - WebKitGTK draws the same glyphs of Tahoma at the same places with less
+#   ink (FreeType's light hinting fits each outline's stems to the pixel
+#   rows): the division's figures carry 87 % to 91 % of Qt's ink (Qt's,
+#   up to 114 % of theirs), where Chromium's and Firefox's differ by 10 %
+#   at the most.
+DIFERENCIAS = {"chromium": (1, 10), "firefox": (2, 10), "webkit": (1, 16)}
 NATIVO = sys.argv[2] if len(sys.argv) > 2 else None
 DENSIDAD = int(sys.argv[3]) if len(sys.argv) > 3 else 1
 TRABAJO = None  # the lessons' screenshots and the Linux window's pictures
@@ -103,8 +118,9 @@ def como_en_linux(n, etapa, numero="13"):
         with open(captura, "wb") as f:
             f.write(n.captura())
         referencia = os.path.join(TRABAJO, numero, etapa)
+        niveles, tinta = DIFERENCIAS[n.nombre]
         r = subprocess.run([os.path.join(NATIVO, "tests", "pantalla"), captura, "0", "0", referencia + ".png", str(DENSIDAD),
-                            referencia + ".dibujos.png"], capture_output=True, text=True)
+                            referencia + ".dibujos.png", str(niveles), str(tinta)], capture_output=True, text=True)
         if r.returncode == 0:
             return
         if time.monotonic() > fin:

@@ -640,7 +640,7 @@ class WebKit(Motor):
             with urllib.request.urlopen(pedido, timeout=plazo if plazo is not None else 3600) as r:
                 return json.loads(r.read())["value"]
         except urllib.error.HTTPError as e:
-            raise RuntimeError(f"{metodo} {ruta}: {e.read().decode(errors='replace')[:2000]}") from None
+            raise RuntimeError(f"{metodo} {ruta}: {e.read().decode(errors='replace')[:2000]} ({cuerpo[:300] if cuerpo else b''})") from None
         except (socket.timeout, TimeoutError):
             # A page that holds its turn holds the driver's session too: the
             # session is not asked to close, the driver is ended.

@@ -51,17 +51,18 @@ var CVPrueba = (function () {
     escribe: escribe,
     elemento: elemento,
 
-    // The lines written since the last call, as soon as there are any, or
-    // none after that many milliseconds.
-    recoge: function (milisegundos) {
+    // The lines written from the one numbered desde on, as soon as there
+    // are any, or none after that many milliseconds. The lines stay: an
+    // answer lost on its way is asked for again.
+    recoge: function (desde, milisegundos) {
       return new Promise(function (listo) {
         function da() {
           clearTimeout(plazo);
           avisa = null;
-          listo(salida.splice(0));
+          listo(salida.slice(desde));
         }
-        var plazo = setTimeout(da, salida.length ? 0 : milisegundos);
-        if (!salida.length) avisa = da;
+        var plazo = setTimeout(da, salida.length > desde ? 0 : milisegundos);
+        if (salida.length <= desde) avisa = da;
       });
     },
 
