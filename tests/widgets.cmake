@@ -78,11 +78,13 @@ endif()
 conversor_widget_test(test_aplicacion window test_aplicacion.cpp)
 conversor_widget_test(test_leccion window test_leccion.cpp)
 conversor_widget_test(test_cuadros window test_cuadros.cpp)
-# WebKitGTK's page process crashes in the first half of the model's
-# sequences, which load and break picture files by the hundred ("session
-# deleted because of page crash"), before any check of the test fails:
-# until that is found, the model runs in Chromium and Firefox only.
-set(conversor_motores_test_modelo chromium firefox)
+# In the browser the model's sequences run in Chromium alone: what an
+# engine does of its own (drawing, fonts, keys, boxes) the other window
+# tests ask in every engine, and the model would cost Firefox four minutes
+# of the run on 2 cores. In WebKitGTK, besides, its page process crashes
+# or is taken for hung now and then in the middle of the sequences
+# ("session deleted because of page crash or hang").
+set(conversor_motores_test_modelo chromium)
 conversor_widget_test(test_modelo model test_modelo.cpp SHARDS 2)
 
 # The backends' own tests.

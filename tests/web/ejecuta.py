@@ -49,10 +49,10 @@ def pedido(n, p):
 # at the most for a line.
 RECOGE = ("typeof CVPrueba === 'object' ? CVPrueba.recoge(TOMADAS, 1000) :"
           " new Promise(r => setTimeout(() => r([]), 50))")
-# WebKitWebDriver now and then loses a script's answer while the page
-# decodes a broken picture ("Could not parse script result"); the same
-# question is asked again, a few times at the most.
-PERDIDA = "Could not parse script result"
+# WebKitWebDriver now and then loses a script's answer while the page is
+# busy ("Could not parse script result", or an "unknown error" that says
+# nothing); the same question is asked again, a few times at the most.
+PERDIDAS = ("Could not parse script result", '"error":"unknown error"')
 
 
 def recoge(n, tomadas):
@@ -60,7 +60,7 @@ def recoge(n, tomadas):
         try:
             return n.evalua(RECOGE.replace("TOMADAS", str(tomadas)), plazo=SILENCIO)
         except RuntimeError as e:
-            if PERDIDA not in str(e) or vez == 4:
+            if not any(p in str(e) for p in PERDIDAS) or vez == 4:
                 raise
 
 
