@@ -238,6 +238,29 @@ def cuadros(n):
     comprueba("tras el error", n.evalua(LEE), {"cuadro": None, "binario": SIN_DIGITOS, "foco": "Siguiente Etapa"})
 
 
+# The faces the page embeds (CONVERSOR_FUENTES, platform/web/backend.cmake).
+TAHOMA = {False: "/usr/share/wine/fonts/tahoma.ttf", True: "/usr/share/wine/fonts/tahomabd.ttf"}
+
+
+def anchos(n):
+    """The page measures the window's texts with Tahoma's own advances, as
+    the desktop lays them out, to the next whole pixel, give or take one,
+    in every engine (WebKitGTK fits each advance to whole pixels at the
+    size it is asked for, pagina.js says how the page keeps to the font's)."""
+    from fontTools.ttLib import TTFont  # Debian: python3-fonttools
+    n.abre(sys.argv[1])
+    for css, negrita, px, texto in [('11px "Tahoma"', False, 11, "Convierte a Hexadecimal"),
+                                    ('11px "Tahoma"', False, 11, "Siguiente Etapa"),
+                                    ('italic bold 16px "Tahoma"', True, 16, "Número a convertir:"),
+                                    ('bold 16px "Tahoma"', True, 16, "32767")]:
+        cara = TTFont(TAHOMA[negrita])
+        cmap, avances = cara.getBestCmap(), cara["hmtx"]
+        propio = sum(avances[cmap[ord(c)]][0] for c in texto) * px / cara["head"].unitsPerEm
+        medido = n.evalua(f"CV.ancho_texto({json.dumps(css)}, {json.dumps(texto)})")
+        if abs(medido - propio) > 1.5:
+            fallos.append(f"«{texto}» ({css}) mide {medido} píxeles en la página; en Tahoma, {propio:.1f}")
+
+
 def con_el_teclado(n):
     """The lesson for 65535 with the keyboard alone, in the tab order."""
     n.abre(sys.argv[1])
@@ -271,7 +294,7 @@ with tempfile.TemporaryDirectory(prefix="conversor-web-") as TRABAJO:
     if NATIVO:
         referencias()
     with navegador.motor(densidad=DENSIDAD) as nav:
-        for prueba in (leccion_de_13, lector, cuadros, con_el_teclado):
+        for prueba in (leccion_de_13, lector, cuadros, anchos, con_el_teclado):
             try:
                 prueba(nav)
             except Exception as e:
