@@ -20,8 +20,13 @@ What an engine cannot be asked:
 - Classic WebDriver has no console events: WebKit's console lines are not
   seen (consola stays empty), and a test page tells its runner what it
   writes through its own buffer (tests/web/prueba.js), which every engine
-  reads the same way."""
+  reads the same way.
+- Only Chromium gives its driver the page's accessibility tree (orden, the
+  DevTools protocol itself).
+- Headless Firefox never gives the focus to the window it opens at start;
+  WebKit's window has it from the X server, given by xdotool."""
 import base64
+import glob
 import hashlib
 import json
 import os
@@ -534,7 +539,7 @@ class WebKit(Motor):
     over HTTP), on a virtual X server of its own (scripts/lib/xvfb.sh). The
     device pixels per CSS pixel are GDK_SCALE's, a whole number."""
     nombre = "webkit"
-    NAVEGADOR = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+    NAVEGADOR = (glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser") or ["MiniBrowser"])[0]
 
     def __init__(self, ancho=800, alto=340, densidad=1, pagina=None):
         if densidad != int(densidad):
