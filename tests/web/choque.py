@@ -15,12 +15,16 @@ SILENCIO = 5
 # How each engine names a trap of the machine for an access out of memory.
 FUERA = {"chromium": "memory access out of bounds", "firefox": "index out of bounds",
          "webkit": "Out of bounds memory access"}[os.environ.get("CONVERSOR_MOTOR") or "chromium"]
-# Test, the status expected, a line it must write, the seconds it may take.
+# Test, the status expected, a line it must write, the seconds it may take:
+# its line tells a crash from a silence; the time only keeps a runner that
+# never ends from being taken for one that does, and leaves room for a
+# browser's start on a loaded machine (Firefox's, with a new profile, took
+# 22 s of the 60 with the machine's load at 70 on 15 cores).
 CASOS = [
-    ("Sano", 0, "[  PASSED  ] 1 test.", 20),
-    ("Choca", 1, "el programa abortó: RuntimeError: " + FUERA, 20),
-    ("Aborta", 1, "el programa abortó", 20),
-    ("SeCuelga", 1, f"la página no dijo nada en {SILENCIO} s", 20 + SILENCIO),
+    ("Sano", 0, "[  PASSED  ] 1 test.", 60),
+    ("Choca", 1, "el programa abortó: RuntimeError: " + FUERA, 60),
+    ("Aborta", 1, "el programa abortó", 60),
+    ("SeCuelga", 1, f"la página no dijo nada en {SILENCIO} s", 60 + SILENCIO),
 ]
 
 fallos = 0
