@@ -29,20 +29,9 @@ foreach(dpi 144 192)
         # The page at that many device pixels per CSS pixel (ejecuta.py).
         # WebKitGTK takes its density from GDK_SCALE, a whole number: it has
         # no 144 dots per inch to be tested at.
-        # Firefox at 144 draws a row and a column of a box's earlier
-        # picture round the new one (171 pixels of the 1× image's red about
-        # the 2× image, scaled down into 85.5 device pixels): that test is
-        # pending there, expected to fail on its own, and the others run.
         set(motores ${conversor_motores})
         if(dpi EQUAL 144)
-            list(REMOVE_ITEM motores webkit firefox)
-            set(pendiente Densidad.PicturesComeFromTheImageThatCoversThem)
-            conversor_prueba_web(densidad_${dpi} ENGINES firefox
-                COMMAND test_ventana --gtest_filter=Disposicion.OnTheScreen*:Densidad.*-${pendiente}
-                ENVIRONMENT CONVERSOR_DPI=${dpi} PROPERTIES ${grupo_window})
-            conversor_prueba_web(Densidad.Pendiente.144 ENGINES firefox
-                COMMAND test_ventana --gtest_filter=${pendiente}
-                ENVIRONMENT CONVERSOR_DPI=${dpi} PROPERTIES ${grupo_window} WILL_FAIL TRUE)
+            list(REMOVE_ITEM motores webkit)
         endif()
         conversor_prueba_web(densidad_${dpi} ENGINES ${motores}
             COMMAND test_ventana --gtest_filter=Disposicion.OnTheScreen*:Densidad.*

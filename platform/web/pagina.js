@@ -474,7 +474,11 @@ var CV = (function () {
       ctx.save();
       ctx.imageSmoothingEnabled = true;
       ctx.imageSmoothingQuality = "high";
-      ctx.drawImage(i, l, t, w, h);
+      // The picture covers the device pixels its box covers, as on the
+      // desktop: at 150 % a box's edge may fall in the middle of a pixel,
+      // which Firefox would leave half the ground's.
+      var d = densidad(), L = Math.round(l * d), T = Math.round(t * d);
+      ctx.drawImage(i, L / d, T / d, (Math.round((l + w) * d) - L) / d, (Math.round((t + h) * d) - T) / d);
       ctx.restore();
     },
     termina: function () { lienzo = ctx = null; },
