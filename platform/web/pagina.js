@@ -18,12 +18,16 @@ var CV = (function () {
   var bytes_en_texto = new TextDecoder("windows-1252");  // one character a byte
   function clave_de(bytes) { return bytes_en_texto.decode(bytes); }
 
-  var CRC = [];
-  for (var c0 = 0; c0 < 256; c0++) {
-    var c1 = c0;
-    for (var b0 = 0; b0 < 8; b0++) c1 = c1 & 1 ? 0xEDB88320 ^ (c1 >>> 1) : c1 >>> 1;
-    CRC.push(c1 >>> 0);
-  }
+  // The CRC-32 a PNG chunk ends with, of its type and data.
+  var CRC = (function () {
+    var t = [];
+    for (var byte = 0; byte < 256; byte++) {
+      var r = byte;
+      for (var bit = 0; bit < 8; bit++) r = r & 1 ? 0xEDB88320 ^ (r >>> 1) : r >>> 1;
+      t.push(r >>> 0);
+    }
+    return t;
+  })();
   function crc(b) {
     var c = 0xFFFFFFFF;
     for (var i = 0; i < b.length; i++) c = CRC[(c ^ b[i]) & 0xFF] ^ (c >>> 8);
