@@ -375,6 +375,7 @@ PREFERENCIAS_FIREFOX = {
     "network.proxy.ssl": "127.0.0.1", "network.proxy.ssl_port": 9, "network.proxy.socks": "127.0.0.1",
     "network.proxy.socks_port": 9, "network.proxy.no_proxies_on": "127.0.0.1,localhost",
     "network.proxy.allow_hijacking_localhost": False, "network.dns.disableIPv6": True,
+    "network.proxy.socks_remote_dns": True, "network.dns.disablePrefetch": True, "network.trr.mode": 5,
     "app.update.disabledForTesting": True, "app.normandy.enabled": False, "browser.shell.checkDefaultBrowser": False,
     "browser.startup.homepage_override.mstone": "ignore", "datareporting.policy.dataSubmissionEnabled": False,
     "toolkit.telemetry.enabled": False, "browser.safebrowsing.malware.enabled": False,
