@@ -30,15 +30,23 @@ CASOS = [
 fallos = 0
 for prueba, estado, linea, segundos in CASOS:
     inicio = time.monotonic()
+    # A runner that does not end in time is told to, and closes its browser.
+    p = subprocess.Popen([sys.executable, EJECUTA, sys.argv[1], "--gtest_filter=Choque." + prueba],
+                         env=dict(os.environ, CONVERSOR_SILENCIO=str(SILENCIO)), stdin=subprocess.DEVNULL,
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     try:
-        r = subprocess.run([sys.executable, EJECUTA, sys.argv[1], "--gtest_filter=Choque." + prueba],
-                           env=dict(os.environ, CONVERSOR_SILENCIO=str(SILENCIO)), stdin=subprocess.DEVNULL,
-                           capture_output=True, text=True, timeout=segundos)
-    except subprocess.TimeoutExpired as e:
-        salida = e.stdout.decode() if isinstance(e.stdout, bytes) else e.stdout or ""
-        print(f"{prueba}: no terminó en {segundos} s; escribió:\n{salida}")
+        salida, errores = p.communicate(timeout=segundos)
+    except subprocess.TimeoutExpired:
+        p.terminate()
+        try:
+            salida, errores = p.communicate(timeout=30)
+        except subprocess.TimeoutExpired:
+            p.kill()
+            salida, errores = p.communicate()
+        print(f"{prueba}: no terminó en {segundos} s; escribió:\n{salida}{errores}")
         fallos += 1
         continue
+    r = subprocess.CompletedProcess(p.args, p.returncode, salida, errores)
     tardo = time.monotonic() - inicio
     if r.returncode != estado or linea not in r.stdout:
         print(f"{prueba}: estado {r.returncode} (se esperaba {estado}) en {tardo:.1f} s, sin la línea «{linea}»;"

@@ -26,12 +26,14 @@ What an engine cannot be asked:
 - Headless Firefox never gives the focus to the window it opens at start;
   WebKit's window has it from the X server, given by xdotool."""
 import base64
+import ctypes
 import glob
 import hashlib
 import json
 import os
 import select
 import shutil
+import signal
 import socket
 import struct
 import subprocess
@@ -42,6 +44,23 @@ import urllib.error
 import urllib.request
 
 XVFB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "lib", "xvfb.sh")
+
+
+# A browser is not left running when the program that drives it is told
+# to end (CTest's time limit, a runner that gives up on it): the program
+# ends as after an error, closing what it opened; and should it be killed
+# outright, Firefox and WebKitWebDriver, whose ends of the connection do not
+# end them as Chromium's pipe does, get SIGTERM from Linux (PR_SET_PDEATHSIG).
+def _termina(senal, marco):
+    raise SystemExit(128 + senal)
+
+
+if signal.getsignal(signal.SIGTERM) is signal.SIG_DFL:
+    signal.signal(signal.SIGTERM, _termina)
+
+
+def _muere_conmigo():
+    ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
 
 
 def chromium():
@@ -427,7 +446,7 @@ class Firefox(Motor):
         self.proceso = subprocess.Popen(
             [programa, "--headless", "--no-remote", "--profile", self.perfil, "--remote-debugging-port=0",
              "about:blank"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-            env=dict(os.environ, MOZ_CRASHREPORTER_DISABLE="1", MOZ_HEADLESS="1"))
+            env=dict(os.environ, MOZ_CRASHREPORTER_DISABLE="1", MOZ_HEADLESS="1"), preexec_fn=_muere_conmigo)
         try:
             self.ws = WebSocket(self._direccion() + "/session")
             self.orden("session.new", capabilities={})
@@ -549,6 +568,7 @@ class WebKit(Motor):
         if not programa:
             raise SystemExit("No hay WebKitWebDriver en el PATH (paquete webkit2gtk-driver)")
         self.conductor = self.sesion = self.xvfb = None
+        self.colgada = False
         self.carpeta = tempfile.mkdtemp(prefix="conversor-webkit-")
         try:
             pantalla = self._arranca_xvfb()
@@ -561,7 +581,7 @@ class WebKit(Motor):
                 self.puerto = puerto_libre()
                 self.conductor = subprocess.Popen([programa, f"--port={self.puerto}"], stdin=subprocess.DEVNULL,
                                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=entorno,
-                                                  start_new_session=True)
+                                                  start_new_session=True, preexec_fn=_muere_conmigo)
                 if self._listo():
                     break
                 self._para_conductor()
@@ -588,14 +608,23 @@ class WebKit(Motor):
             self.cierra()
             raise
 
-    def _arranca_xvfb(self):
+    # The server is started and ended by scripts/lib/xvfb.sh, from a shell
+    # that stays while it runs: told to end (by cierra, or by Linux when this
+    # program dies), the shell ends the server, and with its display gone
+    # the browser ends too.
+    def _arranca_xvfb(self, segundos=60):
         fichero = os.path.join(self.carpeta, "pantalla")
-        subprocess.run(["bash", "-c", 'source "$1"; arranca_xvfb -screen 0 1600x1200x24 >/dev/null 2>&1 </dev/null;'
-                        ' echo "$DISPLAY $XVFB_PID" > "$2"', "xvfb", XVFB, fichero], check=True,
-                       stdin=subprocess.DEVNULL, timeout=60)
-        pantalla, pid = open(fichero).read().split()
-        self.xvfb = int(pid)
-        return pantalla
+        self.xvfb = subprocess.Popen(
+            ["bash", "-c", 'source "$1"; arranca_xvfb -screen 0 1600x1200x24 >/dev/null 2>&1 </dev/null || exit 1;'
+             ' trap "para_xvfb; exit" TERM; echo "$DISPLAY" > "$2.tmp"; mv "$2.tmp" "$2";'
+             ' while kill -0 "$XVFB_PID" 2>/dev/null; do sleep 0.2; done', "xvfb", XVFB, fichero],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, preexec_fn=_muere_conmigo)
+        fin = time.monotonic() + segundos
+        while not os.path.exists(fichero):
+            if self.xvfb.poll() is not None or time.monotonic() > fin:
+                raise RuntimeError("Xvfb no dio pantalla")
+            time.sleep(0.02)
+        return open(fichero).read().strip()
 
     def _listo(self, segundos=20):
         fin = time.monotonic() + segundos
@@ -625,7 +654,7 @@ class WebKit(Motor):
         self.conductor = None
 
     def cierra(self):
-        if self.sesion:
+        if self.sesion and not self.colgada:
             try:
                 self.orden("DELETE", f"/session/{self.sesion}", plazo=10)
             except Exception:
@@ -633,8 +662,12 @@ class WebKit(Motor):
             self.sesion = None
         self._para_conductor()
         if self.xvfb:
-            subprocess.run(["bash", "-c", 'source "$1"; XVFB_PID=$2; para_xvfb', "xvfb", XVFB, str(self.xvfb)],
-                           stdin=subprocess.DEVNULL, timeout=60)
+            self.xvfb.terminate()
+            try:
+                self.xvfb.wait(60)
+            except subprocess.TimeoutExpired:
+                self.xvfb.kill()
+                self.xvfb.wait()
             self.xvfb = None
         shutil.rmtree(self.carpeta, ignore_errors=True)
 
@@ -650,7 +683,7 @@ class WebKit(Motor):
         except (socket.timeout, TimeoutError):
             # A page that holds its turn holds the driver's session too: the
             # session is not asked to close, the driver is ended.
-            self.sesion = None
+            self.colgada = True
             raise TimeoutError(f"{ruta}: sin respuesta en {plazo} s") from None
 
     def _evalua(self, expresion, plazo=None):
@@ -659,15 +692,18 @@ class WebKit(Motor):
 
     # The page asked for has begun: with no wait for its load (it may run
     # its program for long before the load ends), the old one may still be
-    # there, or going (WebDriver's "no such frame").
+    # there, or going (WebDriver's "no such frame"); a page that answers
+    # nothing is there, its program running.
     def navega(self, url, segundos=30):
         self.evalua("window.cvDejada = true")
         self.orden("POST", f"/session/{self.sesion}/url", {"url": url})
         fin = time.monotonic() + segundos
         while True:
             try:
-                if self.evalua("!window.cvDejada && location.href", plazo=segundos) == url:
+                if self.evalua("!window.cvDejada && location.href", plazo=5) == url:
                     return
+            except TimeoutError:
+                return
             except RuntimeError as e:
                 if "no such frame" not in str(e) or time.monotonic() > fin:
                     raise
