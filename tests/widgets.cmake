@@ -28,8 +28,15 @@ conversor_widget_test(test_ventana window test_ventana.cpp test_disposicion.cpp 
 foreach(dpi 120 144 192)
     if(CONVERSOR_PLATAFORMA STREQUAL "web")
         # The page at that many device pixels per CSS pixel (ejecuta.py).
-        add_test(NAME densidad_${dpi} COMMAND test_ventana --gtest_filter=Disposicion.OnTheScreen*:Densidad.*)
-        set_tests_properties(densidad_${dpi} PROPERTIES ${grupo_window} ENVIRONMENT CONVERSOR_DPI=${dpi})
+        # WebKitGTK takes its density from GDK_SCALE, a whole number: it has
+        # no 144 dots per inch to be tested at.
+        set(motores ${conversor_motores})
+        if(dpi EQUAL 144)
+            list(REMOVE_ITEM motores webkit)
+        endif()
+        conversor_prueba_web(densidad_${dpi} ENGINES ${motores}
+            COMMAND test_ventana --gtest_filter=Disposicion.OnTheScreen*:Densidad.*
+            ENVIRONMENT CONVERSOR_DPI=${dpi} PROPERTIES ${grupo_window})
     elseif(CMAKE_CROSSCOMPILING_EMULATOR)
         add_test(NAME densidad_${dpi}
             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/densidad.sh ${dpi} ${CMAKE_CROSSCOMPILING_EMULATOR}
@@ -67,8 +74,15 @@ conversor_widget_test(test_leccion window test_leccion.cpp)
 conversor_widget_test(test_cuadros window test_cuadros.cpp)
 # Input at random moments against the same steps played calmly.
 conversor_widget_test(test_destiempo window test_destiempo.cpp)
-# Its eight blocks take minutes under Wine and in the browser: there four
-# shards of two blocks, each well inside its time limit on two busy cores.
+# In the browser the model's sequences run in Chromium alone: what an
+# engine does of its own (drawing, fonts, keys, boxes) the other window
+# tests ask in every engine, and the model would cost Firefox four minutes
+# of the run on 2 cores. In WebKitGTK, besides, its page process crashes
+# or is taken for hung now and then in the middle of the sequences
+# ("session deleted because of page crash or hang"). Its eight blocks take
+# minutes under Wine and in the browser: there four shards of two blocks,
+# each well inside its time limit on two busy cores.
+set(conversor_motores_test_modelo chromium)
 conversor_widget_test(test_modelo model test_modelo.cpp SHARDS 4)
 
 # The backends' own tests.
@@ -111,19 +125,19 @@ if(CONVERSOR_PLATAFORMA STREQUAL "windows")
     endif()
 endif()
 if(CONVERSOR_PLATAFORMA STREQUAL "web")
-    # The real page, opened from file:// in headless Chromium and driven from
+    # The real page, opened from file:// in each engine and driven from
     # outside, its moments held to the native window's pictures (the native
     # build's capturas and pantalla programs).
-    add_test(NAME leccion_en_el_navegador
+    conversor_prueba_web(leccion_en_el_navegador
         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/web/leccion.py ${CMAKE_BINARY_DIR}/conversor.html
-            ${CONVERSOR_NATIVO})
-    set_tests_properties(leccion_en_el_navegador PROPERTIES ${grupo_install})
+            ${CONVERSOR_NATIVO}
+        PROPERTIES ${grupo_install})
     # The same as on a screen of 192 dots per inch, against the native window
     # at device pixel ratio 2.
-    add_test(NAME leccion_en_el_navegador_192
+    conversor_prueba_web(leccion_en_el_navegador_192
         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/web/leccion.py ${CMAKE_BINARY_DIR}/conversor.html
-            ${CONVERSOR_NATIVO} 2)
-    set_tests_properties(leccion_en_el_navegador_192 PROPERTIES ${grupo_install})
+            ${CONVERSOR_NATIVO} 2
+        PROPERTIES ${grupo_install})
     # The page wherever a classroom opens it: another zoom or screen in the
     # middle of a lesson, the teacher's fill, phones, forced colours, a
     # school platform's frame and its Content-Security-Policy, printing and

@@ -17,6 +17,47 @@ var CV = (function () {
   var decodificadas = new Map();
   var bytes_en_texto = new TextDecoder("windows-1252");  // one character a byte
   function clave_de(bytes) { return bytes_en_texto.decode(bytes); }
+
+  // The CRC-32 a PNG chunk ends with, of its type and data.
+  var CRC = (function () {
+    var t = [];
+    for (var byte = 0; byte < 256; byte++) {
+      var r = byte;
+      for (var bit = 0; bit < 8; bit++) r = r & 1 ? 0xEDB88320 ^ (r >>> 1) : r >>> 1;
+      t.push(r >>> 0);
+    }
+    return t;
+  })();
+  function crc(b) {
+    var c = 0xFFFFFFFF;
+    for (var i = 0; i < b.length; i++) c = CRC[(c ^ b[i]) & 0xFF] ^ (c >>> 8);
+    return (c ^ 0xFFFFFFFF) >>> 0;
+  }
+
+  // Whether each PNG image of an icon's bytes has its chunks whole and
+  // inflates to its end: a PNG that does not is refused here, as on the
+  // desktop, since Firefox shows what it could decode of it and WebKitGTK's
+  // page crashes on it.
+  function png_sano(bytes) {
+    if (typeof DecompressionStream !== "function" || bytes.length < 6) return Promise.resolve(true);
+    var v = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength), pruebas = [];
+    var n = v.getUint16(4, true);
+    for (var k = 0; k < n && 6 + 16 * k + 16 <= bytes.length; k++) {
+      var largo = v.getUint32(6 + 16 * k + 8, true), desde = v.getUint32(6 + 16 * k + 12, true);
+      if (desde + 8 > bytes.length || v.getUint32(desde) !== 0x89504E47) continue;
+      var datos = [], p = desde + 8, fin = Math.min(bytes.length, desde + largo);
+      while (p + 8 <= fin) {
+        var l = v.getUint32(p), tipo = v.getUint32(p + 4);
+        if (p + 12 + l > fin || crc(bytes.subarray(p + 4, p + 8 + l)) !== v.getUint32(p + 8 + l))
+          return Promise.resolve(false);
+        if (tipo === 0x49444154) datos.push(bytes.subarray(p + 8, p + 8 + l));
+        p += 12 + l;
+      }
+      pruebas.push(new Response(new Blob(datos).stream().pipeThrough(new DecompressionStream("deflate")))
+                   .arrayBuffer().then(function () { return true; }, function () { return false; }));
+    }
+    return Promise.all(pruebas).then(function (r) { return r.every(Boolean); });
+  }
   function usa(d) {
     d.usos++;
     var n = siguiente++;
@@ -112,6 +153,22 @@ var CV = (function () {
   }
 
   var ANCHO_DE_NEGRITA = 1.1 / 16, PASOS_DE_NEGRITA = 1;
+
+  // Text is measured and drawn from the font at GRANDE times its size,
+  // scaled down: WebKitGTK fits each glyph's advance to whole pixels at the
+  // size it is asked for (FreeType's hinted advances: an "e" of Tahoma at
+  // 11 pixels takes 7, not 5.78, and a line is some 10 % wider), whatever
+  // the font holds, while Chromium and Firefox keep the font's own
+  // advances. At 16 times the size a pixel more or less is a sixteenth.
+  var GRANDE = 16;
+  function en_grande(css) {
+    return css.replace(/([0-9.]+)px/, function (m, n) { return parseFloat(n) * GRANDE + "px"; });
+  }
+  function mide(css, t) {
+    var x = document.createElement("canvas").getContext("2d");
+    x.font = en_grande(css);
+    return x.measureText(t).width / GRANDE;
+  }
 
   // A line of text in the font: from its top to the baseline, and its
   // height, where the desktop's system puts them (the embedded faces' own
@@ -578,11 +635,7 @@ var CV = (function () {
         dicho = "";
       }
     },
-    ancho_texto: function (css, t) {
-      var x = document.createElement("canvas").getContext("2d");
-      x.font = css;
-      return Math.ceil(x.measureText(t).width);
-    },
+    ancho_texto: function (css, t) { return Math.ceil(mide(css, t)); },
     alto_texto: function (css) { return celda(css).alto; },
     densidad: densidad,
     pagina: function () { return decodeURIComponent(location.pathname); },
@@ -609,21 +662,22 @@ var CV = (function () {
       ctx.clip();
       ctx.fillStyle = fondo;
       ctx.fillRect(l, t, w, h);
-      ctx.font = css;
+      ctx.font = en_grande(css);
       ctx.fillStyle = color;
       ctx.textBaseline = "alphabetic";
       ctx.textAlign = derecha ? "right" : "left";
-      var x = derecha ? l + w : l, y = t + celda(css).base;
-      ctx.fillText(texto, x, y);
+      ctx.translate(derecha ? l + w : l, t + celda(css).base);
+      ctx.scale(1 / GRANDE, 1 / GRANDE);
+      ctx.fillText(texto, 0, 0);
       // The embedded bold Tahoma (Wine's) has the regular outlines on wider
       // advances: its strokes are widened sideways, by 1.1 pixels at 16, to
       // carry a true bold's ink. Advances and widths stay the font's.
       if (/\bbold\b/.test(css)) {
-        var ensanche = ANCHO_DE_NEGRITA * parseFloat(css.match(/([0-9.]+)px/)[1]);
+        var ensanche = ANCHO_DE_NEGRITA * parseFloat(css.match(/([0-9.]+)px/)[1]) * GRANDE;
         for (var i = 1; i <= PASOS_DE_NEGRITA; i++) {
           var d = ensanche * i / (2 * PASOS_DE_NEGRITA);
-          ctx.fillText(texto, x - d, y);
-          ctx.fillText(texto, x + d, y);
+          ctx.fillText(texto, -d, 0);
+          ctx.fillText(texto, d, 0);
         }
       }
       ctx.restore();
@@ -662,7 +716,11 @@ var CV = (function () {
       ctx.save();
       ctx.imageSmoothingEnabled = true;
       ctx.imageSmoothingQuality = "high";
-      ctx.drawImage(i, l, t, w, h);
+      // The picture covers the device pixels its box covers, as on the
+      // desktop: at 150 % a box's edge may fall in the middle of a pixel,
+      // which Firefox would leave half the ground's.
+      var d = densidad(), L = Math.round(l * d), T = Math.round(t * d);
+      ctx.drawImage(i, L / d, T / d, (Math.round((l + w) * d) - L) / d, (Math.round((t + h) * d) - T) / d);
       ctx.restore();
     },
     termina: function () { lienzo = ctx = null; },
@@ -680,12 +738,15 @@ var CV = (function () {
     // (an <img> would show what it decoded of it).
     decodifica: function (bytes) {
       var clave = clave_de(bytes);
-      return createImageBitmap(new Blob([bytes], { type: "image/x-icon" })).then(function (i) {
-        if (!i.width || !i.height) return 0;
-        var d = { imagen: i, usos: 0, clave: clave };
-        decodificadas.set(clave, d);
-        return usa(d);
-      }, function () { return 0; });
+      return png_sano(bytes).then(function (sano) {
+        if (!sano) return 0;
+        return createImageBitmap(new Blob([bytes], { type: "image/x-icon" })).then(function (i) {
+          if (!i.width || !i.height) return 0;
+          var d = { imagen: i, usos: 0, clave: clave };
+          decodificadas.set(clave, d);
+          return usa(d);
+        }, function () { return 0; });
+      });
     },
     suelta_imagen: function (n) {
       var d = imagenes.get(n);

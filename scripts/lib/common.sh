@@ -25,12 +25,13 @@ PAQUETES_BASE=("${PAQUETES_PROGRAMA[@]}" libgtest-dev libbenchmark-dev)
 # from outside.
 PAQUETES_WINDOWS=(g++-mingw-w64-x86-64-posix googletest wixl msitools)
 # The browser build (GoogleTest is built from its sources for its tests),
-# and the browser its tests run in, with the accessibility bus that a
-# screen reader hears the page on.
+# and the three engines its tests run in: Chromium, with the accessibility
+# bus that a screen reader hears the page on; Firefox ESR (over its own
+# WebDriver BiDi); WebKitGTK's MiniBrowser through WebKitWebDriver, on a
+# virtual X server whose focus xdotool gives it.
 PAQUETES_WEB=(emscripten python3 python3-fonttools python3-brotli googletest)
-PAQUETES_NAVEGADOR=(chromium dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
-# Firefox, in which the screen-reader scenes are played too (tests/lector).
-PAQUETES_NAVEGADOR+=(firefox-esr)
+PAQUETES_NAVEGADOR=(chromium dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 firefox-esr webkit2gtk-driver
+                    xvfb xdotool)
 PAQUETES_WINE=(wine wine64 xvfb xdotool imagemagick)
 # The Orca screen reader, heard in the screen-reader scenes: it speaks
 # through speech-dispatcher, with espeak-ng's voice into a null audio output.

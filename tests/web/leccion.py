@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The page conversor.html opened from file:// in headless Chromium and
-driven from outside as a person would: the entry typed into, the buttons
+"""The page conversor.html opened from file:// in a browser engine
+(navegador.py: CONVERSOR_MOTOR, chromium when unset, or firefox or webkit)
+and driven from outside as a person would: the entry typed into, the buttons
 clicked with the mouse and pressed from the keyboard, the boxes closed with
 their OK. After each step the window is read back as a person sees it and
 hears it: the numbers of the division, the digit each image box shows, the
@@ -79,6 +80,21 @@ BOTON = {B: "button:nth-of-type(1)", S: "button:nth-of-type(2)", X: "button:nth-
          H: "button:nth-of-type(4)"}
 SIN_DIGITOS = "_" * 16
 
+# What each engine's canvas may differ from Qt by (tests/windows/pantalla.cpp):
+# how many levels of colour a picture's partly transparent pixel may be off,
+# and the tolerance of a label's ink, in percent.
+# - Chromium's Skia blends a picture's soft edge over the hatch rounding
+#   otherwise than Qt: one level (the README says how).
+# - Firefox keeps a decoded picture with its colours multiplied by their
+#   alpha, rounded to a level, before it blends it: that level's rounding
+#   and the blend's add up to two levels at the pictures' soft edges over a
+#   hatch (42 pixels of the hexadecimal moment of 13), nowhere else.
+# - WebKitGTK draws the same glyphs of Tahoma at the same places with less
+#   ink (FreeType's light hinting fits each outline's stems to the pixel
+#   rows): the division's figures carry 87 % to 91 % of Qt's ink (Qt's,
+#   up to 114 % of theirs), where Chromium's and Firefox's differ by 10 %
+#   at the most.
+DIFERENCIAS = {"chromium": (1, 10), "firefox": (2, 10), "webkit": (1, 16)}
 NATIVO = sys.argv[2] if len(sys.argv) > 2 else None
 DENSIDAD = int(sys.argv[3]) if len(sys.argv) > 3 else 1
 TRABAJO = None  # the lessons' screenshots and the Linux window's pictures
@@ -102,8 +118,9 @@ def como_en_linux(n, etapa, numero="13"):
         with open(captura, "wb") as f:
             f.write(n.captura())
         referencia = os.path.join(TRABAJO, numero, etapa)
+        niveles, tinta = DIFERENCIAS[n.nombre]
         r = subprocess.run([os.path.join(NATIVO, "tests", "pantalla"), captura, "0", "0", referencia + ".png", str(DENSIDAD),
-                            referencia + ".dibujos.png"], capture_output=True, text=True)
+                            referencia + ".dibujos.png", str(niveles), str(tinta)], capture_output=True, text=True)
         if r.returncode == 0:
             return
         if time.monotonic() > fin:
@@ -169,7 +186,13 @@ def arbol(n):
 
 
 def lector(n):
-    """The lesson's first step as a screen reader hears it."""
+    """The lesson's first step as a screen reader hears it. Only Chromium
+    gives the page's accessibility tree to its driver (DevTools'
+    Accessibility domain): WebDriver BiDi and classic WebDriver have none,
+    and there this part is not asked (the run says so)."""
+    if n.nombre != "chromium":
+        print(f"lector: {n.nombre} no da el árbol de accesibilidad a quien lo maneja; no se mira")
+        return
     n.abre(sys.argv[1])
     n.orden("Accessibility.enable")
     n.clic("input", boton=False)
@@ -229,9 +252,7 @@ def a_destiempo(n):
     n.evalua("window.cero = FS.readFile('/Num0_On.ico'); FS.unlink('/Num0_On.ico')")
 
     def clic_sin_esperar(selector):
-        x, y = n.centro(selector)
-        for tipo in ("mousePressed", "mouseReleased"):
-            n.orden("Input.dispatchMouseEvent", type=tipo, x=x, y=y, button="left", clickCount=1)
+        n._clic_en(*n.centro(selector), 1)
 
     clic_sin_esperar(BOTON[S])
     clic_sin_esperar("input")
@@ -257,6 +278,29 @@ def a_destiempo(n):
     n.clic(BOTON[S])
     comprueba("tras el cuadro quitado", n.evalua(LEE), {"cuadro": None, "division": ["6", "3", "0"],
                                                          "binario": "_" * 14 + "01"})
+
+
+# The faces the page embeds (CONVERSOR_FUENTES, platform/web/backend.cmake).
+TAHOMA = {False: "/usr/share/wine/fonts/tahoma.ttf", True: "/usr/share/wine/fonts/tahomabd.ttf"}
+
+
+def anchos(n):
+    """The page measures the window's texts with Tahoma's own advances, as
+    the desktop lays them out, to the next whole pixel, give or take one,
+    in every engine (WebKitGTK fits each advance to whole pixels at the
+    size it is asked for, pagina.js says how the page keeps to the font's)."""
+    from fontTools.ttLib import TTFont  # Debian: python3-fonttools
+    n.abre(sys.argv[1])
+    for css, negrita, px, texto in [('11px "Tahoma"', False, 11, "Convierte a Hexadecimal"),
+                                    ('11px "Tahoma"', False, 11, "Siguiente Etapa"),
+                                    ('italic bold 16px "Tahoma"', True, 16, "Número a convertir:"),
+                                    ('bold 16px "Tahoma"', True, 16, "32767")]:
+        cara = TTFont(TAHOMA[negrita])
+        cmap, avances = cara.getBestCmap(), cara["hmtx"]
+        propio = sum(avances[cmap[ord(c)]][0] for c in texto) * px / cara["head"].unitsPerEm
+        medido = n.evalua(f"CV.ancho_texto({json.dumps(css)}, {json.dumps(texto)})")
+        if abs(medido - propio) > 1.5:
+            fallos.append(f"«{texto}» ({css}) mide {medido} píxeles en la página; en Tahoma, {propio:.1f}")
 
 
 def con_el_teclado(n):
@@ -291,8 +335,8 @@ def con_el_teclado(n):
 with tempfile.TemporaryDirectory(prefix="conversor-web-") as TRABAJO:
     if NATIVO:
         referencias()
-    with navegador.Navegador(densidad=DENSIDAD) as nav:
-        for prueba in (leccion_de_13, lector, cuadros, a_destiempo, con_el_teclado):
+    with navegador.motor(densidad=DENSIDAD) as nav:
+        for prueba in (leccion_de_13, lector, cuadros, a_destiempo, anchos, con_el_teclado):
             try:
                 prueba(nav)
             except Exception as e:

@@ -1,10 +1,12 @@
 // A test page's own part, after the page's script (pagina.js): the test
 // program starts with the arguments and the environment its runner
-// (tests/web/ejecuta.py) gave it, says when it ends and with what status,
-// and asks the runner for the input a script cannot make as a person does
-// (keys whose default actions the browser takes, such as Tab moving the
-// focus, and a double click). Every word to the runner is a line of the
-// console that starts with MARCA.
+// (tests/web/ejecuta.py) gave it in the page's address (?prueba=JSON),
+// says when it ends and with what status, and asks the runner for the
+// input a script cannot make as a person does (keys whose default actions
+// the browser takes, such as Tab moving the focus, and a double click).
+// What the program writes and every word to the runner (a line that starts
+// with MARCA) wait in the page for the runner to collect them (recoge), the
+// same in every engine: classic WebDriver has no console to listen to.
 "use strict";
 
 var CVPrueba = (function () {
@@ -12,14 +14,57 @@ var CVPrueba = (function () {
   var pedidos = new Map();
   var numero = 0;
   var vistos = null, vigia = null;
+  var salida = [], avisa = null;
 
-  function di(que) { console.log(MARCA + JSON.stringify(que)); }
+  function escribe(linea) {
+    salida.push(linea);
+    console.log(linea);
+    if (avisa) {
+      var a = avisa;
+      avisa = null;
+      setTimeout(a, 0);
+    }
+  }
+  function di(que) { escribe(MARCA + JSON.stringify(que)); }
+
+  // An error as a line: its name and message, then where it was thrown
+  // (Firefox's and WebKit's stacks do not start with the message, Chromium's does).
+  function texto(e) {
+    var t = String(e);
+    if (!e || !e.stack) return t;
+    return e.stack.indexOf(t) === 0 ? e.stack : t + "\n" + e.stack;
+  }
+
+  // What the page throws and nothing catches, also outside the program.
+  window.addEventListener("error", function (e) {
+    di({ excepcion: e.error ? texto(e.error) : String(e.message) });
+  });
+  window.addEventListener("unhandledrejection", function (e) {
+    di({ excepcion: texto(e.reason) });
+  });
 
   function elemento(n) { return document.querySelector('[data-cv="' + n + '"]'); }
 
   return {
     di: di,
+    texto: texto,
+    escribe: escribe,
     elemento: elemento,
+
+    // The lines written from the one numbered desde on, as soon as there
+    // are any, or none after that many milliseconds. The lines stay: an
+    // answer lost on its way is asked for again.
+    recoge: function (desde, milisegundos) {
+      return new Promise(function (listo) {
+        function da() {
+          clearTimeout(plazo);
+          avisa = null;
+          listo(salida.slice(desde));
+        }
+        var plazo = setTimeout(da, salida.length > desde ? 0 : milisegundos);
+        if (salida.length <= desde) avisa = da;
+      });
+    },
 
     // Asks the runner for real input; the promise holds until it is done.
     pide: function (que) {
@@ -66,19 +111,20 @@ var CVPrueba = (function () {
 })();
 
 (function () {
-  var prueba = window.CV_PRUEBA || { argumentos: [], entorno: {} };
+  var dada = /[?&]prueba=([^&]*)/.exec(location.search);
+  var prueba = dada ? JSON.parse(decodeURIComponent(dada[1])) : { argumentos: [], entorno: {} };
   Module.preRun = [function () {
     for (var k in prueba.entorno) ENV[k] = prueba.entorno[k];
   }];
-  Module.print = function (t) { console.log(t); };
-  Module.printErr = function (t) { console.log(t); };
+  Module.print = CVPrueba.escribe;
+  Module.printErr = CVPrueba.escribe;
   // The program ends: main returned without waiting, exit() was called, or
   // the program failed (a trap of the machine, an exception left uncaught).
   // While the program waits for the browser, main has only returned for
   // now, and its status is not yet known.
   Module.quit = function (estado, e) {
     if (e && e.name !== "ExitStatus")
-      CVPrueba.di({ aborta: String(e.stack || e) });
+      CVPrueba.di({ aborta: CVPrueba.texto(e) });
     else if (!Asyncify.currData)
       CVPrueba.di({ fin: estado });
     throw e;
@@ -91,7 +137,7 @@ var CVPrueba = (function () {
       // returns after the last wait.
       if (Asyncify.currData)
         Asyncify.whenDone().then(function (r) { CVPrueba.di({ fin: r }); },
-                                 function (e) { CVPrueba.di({ aborta: String(e && e.stack || e) }); });
+                                 function (e) { CVPrueba.di({ aborta: CVPrueba.texto(e) }); });
       else
         CVPrueba.di({ fin: r });
     });

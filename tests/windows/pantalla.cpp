@@ -18,7 +18,7 @@
 // Windows ink, line by line. Drawn at the bold Tahoma's own weight, as
 // before, they carried about two thirds of it (the prompt 66 %).
 //
-//   pantalla SCREENSHOT.png OX OY REFERENCE.png [SCALE [PICTURES.png]]
+//   pantalla SCREENSHOT.png OX OY REFERENCE.png [SCALE [PICTURES.png [LEVELS [INK]]]]
 //
 // OX, OY: where the window's client area lies in the screenshot. SCALE: how
 // many device pixels a design pixel takes in both (2 on a screen of 192
@@ -36,6 +36,11 @@
 // further). There, and only there, a difference of one level in a channel
 // is taken as the same colour; a pixel a picture covers wholly, or not at
 // all, must still match exactly.
+//
+// LEVELS (1 when left out): how many levels a partly transparent pixel of a
+// picture may be off; INK (10 when left out): the tolerance of the labels'
+// ink, in percent. The page's lessons give each engine its own
+// (tests/web/leccion.py says why).
 #include <QGuiApplication>
 #include <QImage>
 
@@ -104,7 +109,8 @@ const struct {
     {"the dividend and the divisor", 230, 72, 122, 19},
     {"the remainder", 230, 96, 122, 19},
 };
-constexpr double Tolerancia = 0.10;
+double Tolerancia = 0.10;
+int Niveles = 1;
 
 // What the shapes drawn over the numbers take, which is no text: the
 // bracket's bar (rows 72 and 73) and side (columns 272 and 273), and the
@@ -143,13 +149,13 @@ bool MismoPeso(const QImage& Captura, int ox, int oy, const QImage& Referencia, 
     return Igual;
 }
 
-// A partly transparent pixel of a picture, mixed with what lies beneath one
-// level away in some channel, and in none further.
+// A partly transparent pixel of a picture, mixed with what lies beneath
+// Niveles levels away in some channel at the most.
 bool MezclaRedondeada(QRgb Dibujo, QRgb a, QRgb b)
 {
     const int Alfa = qAlpha(Dibujo);
-    return Alfa > 0 && Alfa < 255 && std::abs(qRed(a) - qRed(b)) <= 1 && std::abs(qGreen(a) - qGreen(b)) <= 1 &&
-           std::abs(qBlue(a) - qBlue(b)) <= 1;
+    return Alfa > 0 && Alfa < 255 && std::abs(qRed(a) - qRed(b)) <= Niveles &&
+           std::abs(qGreen(a) - qGreen(b)) <= Niveles && std::abs(qBlue(a) - qBlue(b)) <= Niveles;
 }
 
 } // namespace
@@ -157,8 +163,12 @@ bool MezclaRedondeada(QRgb Dibujo, QRgb a, QRgb b)
 int main(int argc, char* argv[])
 {
     const int s = argc >= 6 ? std::atoi(argv[5]) : 1;
-    if (argc < 5 || argc > 7 || s < 1) {
-        std::fprintf(stderr, "uso: pantalla CAPTURA.png OX OY REFERENCIA.png [ESCALA [DIBUJOS.png]]\n");
+    if (argc >= 8)
+        Niveles = std::atoi(argv[7]);
+    if (argc >= 9)
+        Tolerancia = std::atoi(argv[8]) / 100.0;
+    if (argc < 5 || argc > 9 || s < 1 || Niveles < 0 || Tolerancia < 0) {
+        std::fprintf(stderr, "uso: pantalla CAPTURA.png OX OY REFERENCIA.png [ESCALA [DIBUJOS.png [NIVELES [TINTA]]]]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
@@ -167,9 +177,9 @@ int main(int argc, char* argv[])
     const int ox = std::atoi(argv[2]);
     const int oy = std::atoi(argv[3]);
     const QImage Referencia = QImage(QString::fromLocal8Bit(argv[4])).convertToFormat(QImage::Format_RGB32);
-    const QImage Dibujos = argc == 7 ? QImage(QString::fromLocal8Bit(argv[6])).convertToFormat(QImage::Format_ARGB32)
+    const QImage Dibujos = argc >= 7 ? QImage(QString::fromLocal8Bit(argv[6])).convertToFormat(QImage::Format_ARGB32)
                                      : QImage();
-    if (Captura.isNull() || Referencia.isNull() || (argc == 7 && Dibujos.size() != Referencia.size())) {
+    if (Captura.isNull() || Referencia.isNull() || (argc >= 7 && Dibujos.size() != Referencia.size())) {
         std::fprintf(stderr, "pantalla: cannot read the pictures\n");
         return 2;
     }

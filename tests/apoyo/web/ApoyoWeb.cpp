@@ -1,9 +1,9 @@
 // The test support in the browser: each test program is a page of its own
-// (tests/web/prueba.js), run in headless Chromium by tests/web/ejecuta.py.
+// (tests/web/prueba.js), run in a browser engine by tests/web/ejecuta.py.
 // Clicks are the page's own DOM clicks on its buttons; what a script cannot
 // make as a person does (keys, whose default actions such as Tab moving the
 // focus only real input has, and double clicks) the page asks its runner
-// for, which gives it as real input over the DevTools protocol while the
+// for, which gives it as the engine's real input while the
 // program waits (Asyncify). What the tests see is what the page shows: the
 // canvas's pixels, the page elements' places, focus, fonts and names.
 #include "Apoyo.h"
