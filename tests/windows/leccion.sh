@@ -97,7 +97,16 @@ espera() {
 }
 clic() { xdotool mousemove $((ox + $1 * s)) $((oy + $2 * s)) click 1; }
 # caja TITLE: waits for a box with that title, and gives its window.
-caja() { timeout 30 xdotool search --sync --name "^$1\$" | head -1; }
+caja() { timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -1; }
+# retrata WINDOW FILE: a screenshot of the window, once the X server gives
+# its image (a window just mapped may not have one yet).
+retrata() {
+    local fin=$((SECONDS + 30))
+    until import -window "$1" "$2" 2>/dev/null; do
+        [ "$SECONDS" -lt "$fin" ] || { echo "no screenshot of window $1"; return 1; }
+        sleep 0.2
+    done
+}
 # cierra WINDOW: clicks the box's OK button, bottom centre, until it is gone.
 cierra() {
     local fin=$((SECONDS + 30))
@@ -149,7 +158,7 @@ xdotool key End
 xdotool type 0000
 clic 300 28
 mensaje=$(caja "Valor de Entrada")
-import -window "$mensaje" "$trabajo/mensaje.png"
+retrata "$mensaje" "$trabajo/mensaje.png"
 cierra "$mensaje"
 espera 0-inicio
 
@@ -160,7 +169,7 @@ xdotool key End
 xdotool type x
 clic 300 28
 error=$(caja conversor)
-import -window "$error" "$trabajo/error.png"
+retrata "$error" "$trabajo/error.png"
 rojos=$(convert "$trabajo/error.png" -fx 'r>0.6 && g<0.3 && b<0.3 ? 1 : 0' -format '%[fx:mean*w*h]' info:)
 [ "${rojos%.*}" -gt 20 ] || { echo "the error box shows no error icon"; exit 1; }
 rojos=$(convert "$trabajo/mensaje.png" -fx 'r>0.6 && g<0.3 && b<0.3 ? 1 : 0' -format '%[fx:mean*w*h]' info:)
