@@ -428,7 +428,24 @@ def raton(x, y, veces):
     return [{"type": "pointer", "id": "raton", "parameters": {"pointerType": "mouse"}, "actions": a}]
 
 
-class Firefox(Motor):
+class ConAcciones(Motor):
+    """An engine whose input is WebDriver's actions (BiDi's or classic's),
+    sent by its own _acciones."""
+
+    def _clic_en(self, x, y, veces):
+        self._acciones(raton(x, y, veces))
+
+    def _teclas(self, nombre, mayusculas=False):
+        self._acciones([{"type": "key", "id": "teclado", "actions": pulsaciones(nombre, mayusculas)}])
+
+    def escribe_texto(self, texto):
+        a = []
+        for c in texto:
+            a += [{"type": "keyDown", "value": c}, {"type": "keyUp", "value": c}]
+        self._acciones([{"type": "key", "id": "teclado", "actions": a}])
+
+
+class Firefox(ConAcciones):
     """Firefox ESR headless, over WebDriver BiDi (its own, no geckodriver)."""
     nombre = "firefox"
 
@@ -532,18 +549,6 @@ class Firefox(Motor):
         self.orden("input.performActions", context=self.contexto, actions=acciones)
         self.orden("input.releaseActions", context=self.contexto)
 
-    def _clic_en(self, x, y, veces):
-        self._acciones(raton(x, y, veces))
-
-    def _teclas(self, nombre, mayusculas=False):
-        self._acciones([{"type": "key", "id": "teclado", "actions": pulsaciones(nombre, mayusculas)}])
-
-    def escribe_texto(self, texto):
-        a = []
-        for c in texto:
-            a += [{"type": "keyDown", "value": c}, {"type": "keyUp", "value": c}]
-        self._acciones([{"type": "key", "id": "teclado", "actions": a}])
-
     def captura(self):
         return base64.b64decode(self.orden("browsingContext.captureScreenshot", context=self.contexto)["data"])
 
@@ -554,7 +559,7 @@ def puerto_libre():
         return s.getsockname()[1]
 
 
-class WebKit(Motor):
+class WebKit(ConAcciones):
     """WebKitGTK's MiniBrowser through WebKitWebDriver (classic WebDriver
     over HTTP), on a virtual X server of its own (scripts/lib/xvfb.sh). The
     device pixels per CSS pixel are GDK_SCALE's, a whole number."""
@@ -714,18 +719,6 @@ class WebKit(Motor):
     def _acciones(self, acciones):
         self.orden("POST", f"/session/{self.sesion}/actions", {"actions": acciones})
         self.orden("DELETE", f"/session/{self.sesion}/actions")
-
-    def _clic_en(self, x, y, veces):
-        self._acciones(raton(x, y, veces))
-
-    def _teclas(self, nombre, mayusculas=False):
-        self._acciones([{"type": "key", "id": "teclado", "actions": pulsaciones(nombre, mayusculas)}])
-
-    def escribe_texto(self, texto):
-        a = []
-        for c in texto:
-            a += [{"type": "keyDown", "value": c}, {"type": "keyUp", "value": c}]
-        self._acciones([{"type": "key", "id": "teclado", "actions": a}])
 
     def captura(self):
         return base64.b64decode(self.orden("GET", f"/session/{self.sesion}/screenshot"))

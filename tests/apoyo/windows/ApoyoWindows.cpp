@@ -59,26 +59,38 @@ TCajaEnPixeles CajaEnPantalla(const TControl* Control)
     return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
+namespace {
+
+// A bitmap of the window's client area, 32 bits a pixel, rows from the
+// top, for the window to paint into (a failure when it cannot be made).
+TMapaGdi MapaDeLaVentana(HDC Dc, TTamano t, void*& Bits)
+{
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = t.Ancho;
+    bi.bmiHeader.biHeight = -t.Alto;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    TMapaGdi Mapa(CreateDIBSection(Dc, &bi, DIB_RGB_COLORS, &Bits, nullptr, 0));
+    if (!Mapa)
+        ADD_FAILURE() << "the window's " << t.Ancho << " x " << t.Alto << " client area cannot be drawn into a bitmap";
+    return Mapa;
+}
+
+}  // namespace
+
 TCaptura Captura(const TForm& Forma)
 {
     const TVentanaNativa& v = Forma.Nativa();
     RECT c{};
     GetClientRect(v.Hwnd, &c);
     TCaptura r(c.right, c.bottom);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = c.right;
-    bi.bmiHeader.biHeight = -c.bottom;  // rows from the top
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
     void* Bits = nullptr;
     const TDcMemoria Dc(CreateCompatibleDC(nullptr));
-    const TMapaGdi Mapa(CreateDIBSection(Dc.get(), &bi, DIB_RGB_COLORS, &Bits, nullptr, 0));
-    if (!Mapa) {
-        ADD_FAILURE() << "the window's " << c.right << " x " << c.bottom << " client area cannot be drawn into a bitmap";
+    const TMapaGdi Mapa = MapaDeLaVentana(Dc.get(), {c.right, c.bottom}, Bits);
+    if (!Mapa)
         return r;
-    }
     {
         TSeleccion s(Dc.get(), Mapa.get());
         v.Pinta(Dc.get());
@@ -106,20 +118,11 @@ std::vector<TColor> LeePixeles(const TForm& Forma, const std::vector<TPunto>& Pu
 {
     const TTamano t = TamanoDeCaptura(Forma);
     std::vector<TColor> r(Puntos.size(), TCaptura::FueraDeLaCaptura);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = t.Ancho;
-    bi.bmiHeader.biHeight = -t.Alto;  // rows from the top
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
     void* Bits = nullptr;
     const TDcMemoria Dc(CreateCompatibleDC(nullptr));
-    const TMapaGdi Mapa(CreateDIBSection(Dc.get(), &bi, DIB_RGB_COLORS, &Bits, nullptr, 0));
-    if (!Mapa) {
-        ADD_FAILURE() << "the window's " << t.Ancho << " x " << t.Alto << " client area cannot be drawn into a bitmap";
+    const TMapaGdi Mapa = MapaDeLaVentana(Dc.get(), t, Bits);
+    if (!Mapa)
         return r;
-    }
     // The clip region in one piece: a rectangle per point.
     std::vector<char> Datos(sizeof(RGNDATAHEADER) + Puntos.size() * sizeof(RECT));
     auto* Region = reinterpret_cast<RGNDATA*>(Datos.data());
