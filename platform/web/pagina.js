@@ -164,11 +164,14 @@ var CV = (function () {
   function en_grande(css) {
     return css.replace(/([0-9.]+)px/, function (m, n) { return parseFloat(n) * GRANDE + "px"; });
   }
-  function mide(css, t) {
-    var x = document.createElement("canvas").getContext("2d");
-    x.font = en_grande(css);
-    return x.measureText(t).width / GRANDE;
+  // One context measures every text, the font set for each.
+  var medidor = null;
+  function medida(css) {
+    medidor = medidor || document.createElement("canvas").getContext("2d");
+    medidor.font = css;
+    return medidor;
   }
+  function mide(css, t) { return medida(en_grande(css)).measureText(t).width / GRANDE; }
 
   // A line of text in the font: from its top to the baseline, and its
   // height, where the desktop's system puts them (the embedded faces' own
@@ -182,9 +185,7 @@ var CV = (function () {
       var base = Math.round(m[1] * px / m[0]);
       return { base: base, alto: base + Math.round(m[2] * px / m[0]) };
     }
-    var x = document.createElement("canvas").getContext("2d");
-    x.font = css;
-    var t = x.measureText("Hg");
+    var t = medida(css).measureText("Hg");
     return { base: Math.round(t.fontBoundingBoxAscent),
              alto: Math.round(t.fontBoundingBoxAscent) + Math.round(t.fontBoundingBoxDescent) };
   }
@@ -378,7 +379,6 @@ var CV = (function () {
     return m && Number(m[1]) <= 65535 ? m[1] : null;
   })();
 
-
   // While a box waits for its turn (after a text told), the windows take no
   // input, as they take none once it is open: a click, a key or a paste
   // meant for them meanwhile, from a person or a script, does nothing, then
@@ -456,7 +456,7 @@ var CV = (function () {
     },
     titulo: function (t) {
       document.title = t;
-      elementos.forEach(function (el) { if (el.classList.contains("ventana")) el.setAttribute("aria-label", t); });
+      ventanas.forEach(function (v) { v.setAttribute("aria-label", t); });
     },
     tamano: function (n, w, h) {
       var v = elementos.get(n), c = v.firstChild;
@@ -552,9 +552,9 @@ var CV = (function () {
     // In a frame the page takes no focus until the user enters it. Before
     // the page has loaded (Firefox may start the program sooner), the
     // control takes the focus once it has, and a screen reader has been
-    // told so: a reader that reads a page through as
-    // it loads starts at the focus it finds then, and would read the whole
-    // window from its first control.
+    // told so: a reader that reads a page through as it loads starts at
+    // the focus it finds then, and would read the whole window from its
+    // first control.
     enfoca: function (n) {
       var el = elementos.get(n);
       if (en_marco && !document.hasFocus()) {
@@ -804,10 +804,9 @@ var CV = (function () {
         var n = siguiente++;
         d.setAttribute("aria-labelledby", "cuadro" + n + "t");
         // Its text is not its description too: a screen reader would read
-        // it twice as the box takes the focus.
-        // An error box is a dialog as the others are: as an alert, a
-        // screen reader reads it as it opens, as it takes the focus and as
-        // OK does, three times.
+        // it twice as the box takes the focus. And an error box is a dialog
+        // as the others are: as an alert, a screen reader reads it as it
+        // opens, as it takes the focus and as OK does, three times.
         var barra = document.createElement("div");
         barra.className = "barra";
         barra.id = "cuadro" + n + "t";
