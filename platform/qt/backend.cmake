@@ -1,6 +1,8 @@
 # The Qt 6 backend. It runs on Linux: besides Qt it calls glibc and POSIX
 # (the program's name, the files' reading, the session bus). Qt found here, at the top, serves the build's
 # tools as well (the icon generator, the tests' helpers, the benchmarks).
+# Its tests (tests/apoyo/qt/) run headless on Qt's offscreen platform.
+set(CONVERSOR_OFRECE pruebas)
 find_package(Qt6 6.2 COMPONENTS Widgets Test)
 if(Qt6_FOUND)
     qt_standard_project_setup()
@@ -16,6 +18,11 @@ if(Qt6_FOUND)
     # A class that needs its own signals or slots must turn it on for its target.
     set(CMAKE_AUTOMOC OFF)
     set(CONVERSOR_VENTANA ON)
+    # Qt draws the icon set; the fuzzers read icon files as the window does,
+    # and the benchmarks time the window on Qt's offscreen platform; data/
+    # makes the program one of a Linux desktop's once installed.
+    list(APPEND CONVERSOR_OFRECE iconos fuzzers benchmarks)
+    set(CONVERSOR_CARPETAS data)
 else()
     message(STATUS "Qt 6 not found: building only the conversion core and its tests")
 endif()

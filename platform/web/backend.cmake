@@ -3,6 +3,8 @@
 # waits for its OK as on the desktop, which the page can only do by
 # suspending the program while the browser runs (Asyncify).
 set(CONVERSOR_VENTANA ON)
+# Its tests (tests/apoyo/web/) are pages, run in each browser engine.
+set(CONVERSOR_OFRECE pruebas)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions -sASYNCIFY -sALLOW_MEMORY_GROWTH=1)
 

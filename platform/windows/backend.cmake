@@ -1,6 +1,10 @@
 # The Windows API backend: nothing to find, the system is the toolkit
 # (./scripts/windows cross-builds it with mingw-w64).
 set(CONVERSOR_VENTANA ON)
+# Its tests (tests/apoyo/windows/) run under Wine when cross-built; the
+# Windows Installer package is made from what the zip holds.
+set(CONVERSOR_OFRECE pruebas)
+set(CONVERSOR_CARPETAS instalador)
 
 set(CONVERSOR_NATIVO "" CACHE PATH "A native build's folder (build/), whose generator drew the icons")
 
