@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The page's two measures, in one headless Chromium (tests/web/navegador.py):
+"""The page's two measures, in one headless Chromium (tests/apoyo/web/navegador.py):
 
 Start-up: conversor.html against a bare page of the same window written by
 hand (bench/pagina_base.html, made here with the same fonts and pictures),
@@ -25,7 +25,7 @@ import tempfile
 import time
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(AQUI, "..", "tests", "web"))
+sys.path.insert(0, os.path.join(AQUI, "..", "tests", "apoyo", "web"))
 sys.path.insert(0, os.path.join(AQUI, "..", "platform", "web"))
 import navegador  # noqa: E402
 import hace_pagina  # noqa: E402

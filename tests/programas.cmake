@@ -25,14 +25,8 @@ foreach(t ${conversor_todos})
     list(APPEND conversor_archivos $<TARGET_FILE:${t}>)
 endforeach()
 
-# No program looks for libraries in the current folder, or in any folder
-# named relative to it (the installed ones are checked by instalacion.sh).
-# A page loads no libraries.
-if(NOT WIN32 AND NOT EMSCRIPTEN)
-    add_test(NAME rutas_de_bibliotecas
-        COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/rutas_de_bibliotecas.sh ${CMAKE_READELF} ${conversor_archivos})
-    set_tests_properties(rutas_de_bibliotecas PROPERTIES LABELS install TIMEOUT 60)
-endif()
+# The backend's own checks over them (apoyo/<backend>/programas.cmake), where it has any.
+include(${CMAKE_CURRENT_LIST_DIR}/apoyo/${CONVERSOR_PLATAFORMA}/programas.cmake OPTIONAL)
 
 # The sanitizer settings go into every program (the program itself, which
 # the tests start on X servers, the test programs and the tools the tests

@@ -260,7 +260,7 @@ TEST_F(Disposicion, OnTheScreenTheWindowIsTheDesignScaled)
     }
 }
 
-// The sizes still pending, expected to fail (see tests/widgets.cmake): a
+// The sizes still pending, expected to fail (see tests/apoyo/qt/pruebas.cmake): a
 // check here that passes is news, and its size can join the others above.
 TEST_F(Disposicion, DISABLED_LabelsSizedToTheirTextTakeTheWidthOfTheirText)
 {

@@ -50,6 +50,6 @@ function(conversor_pagina nombre carpeta)
 endfunction()
 
 # Test programs are pages too (conversor_pagina_de_prueba, tests/), each run
-# by CTest in each browser engine through tests/web/ejecuta.py.
+# by CTest in each browser engine through tests/apoyo/web/ejecuta.py.
 set(CONVERSOR_GTEST_SOURCES /usr/src/googletest CACHE PATH "GoogleTest's sources, built for the browser")
-set(CMAKE_CROSSCOMPILING_EMULATOR ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/web/ejecuta.py)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/apoyo/web/ejecuta.py)

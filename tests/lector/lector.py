@@ -41,7 +41,7 @@ import threading
 import time
 
 # With CONVERSOR_OYENTE=LISTENER, PROGRAM is a Windows program run under
-# Wine, heard by the Windows listener (tests/windows/oyente.cpp, run under
+# Wine, heard by the Windows listener (tests/apoyo/windows/oyente.cpp, run under
 # Wine too) over Microsoft Active Accessibility instead of AT-SPI.
 OYENTE = os.environ.get("CONVERSOR_OYENTE")
 if not OYENTE:
@@ -50,14 +50,14 @@ if not OYENTE:
 
 # With CONVERSOR_PAGINA=1, PROGRAM is the browser's page (conversor.html,
 # with its pictures inside: no ICON_FOLDER), opened from file:// in headless
-# Chromium (tests/web/navegador.py), which tells AT-SPI what the page tells
+# Chromium (tests/apoyo/web/navegador.py), which tells AT-SPI what the page tells
 # a screen reader; the keys go to the page over the DevTools protocol, as a
-# keyboard sends them. Run by tests/web/lector.sh.
+# keyboard sends them. Run by tests/apoyo/web/lector.sh.
 PAGINA = bool(os.environ.get("CONVERSOR_PAGINA"))
 # With CONVERSOR_PAGINA=firefox, in Firefox instead, on the X server.
 FIREFOX = os.environ.get("CONVERSOR_PAGINA") == "firefox"
 if PAGINA:
-    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "apoyo", "web"))
     import navegador
 
 PROGRAMA = os.path.abspath(sys.argv[1])

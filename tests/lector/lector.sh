@@ -4,7 +4,7 @@
 # With CONVERSOR_ORCA=FILE the Orca screen reader listens too, writing its
 # debug log (what it speaks among it) to FILE (scripts/orca, and the test
 # run); with CONVERSOR_PAGINA=1 too, PROGRAM is the page, in the browser
-# (tests/web/lector.sh).
+# (tests/apoyo/web/lector.sh).
 set -euo pipefail
 
 for Orden in Xvfb xdotool dbus-run-session; do

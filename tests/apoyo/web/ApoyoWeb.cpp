@@ -1,5 +1,5 @@
 // The test support in the browser: each test program is a page of its own
-// (tests/web/prueba.js), run in a browser engine by tests/web/ejecuta.py.
+// (tests/apoyo/web/prueba.js), run in a browser engine by tests/apoyo/web/ejecuta.py.
 // Clicks are the page's own DOM clicks on its buttons; what a script cannot
 // make as a person does (keys, whose default actions such as Tab moving the
 // focus only real input has, and double clicks) the page asks its runner

@@ -14,7 +14,7 @@ set -euo pipefail
 modo=$1
 build=$2
 capturas=$3
-source "$(dirname "$0")/../scripts/lib/xvfb.sh"
+source "$(dirname "$0")/../../../scripts/lib/xvfb.sh"
 
 necesarios=(desktop-file-validate:desktop-file-utils appstreamcli:appstream Xvfb:xvfb xdotool:xdotool)
 [ "$modo" = deb ] && necesarios+=(lintian:lintian dpkg-shlibdeps:dpkg-dev)

@@ -88,7 +88,7 @@ quita=$(secuencia RemoveExistingProducts)
     falla "the older version is not removed between InstallValidate and InstallInitialize (RemoveExistingProducts: ${quita:-none})"
 
 # A source wixl warns about fails, and leaves no package.
-if "$@" -DWXS="$aviso" -DSALIDA="$trabajo/aviso.msi" -P "$(dirname "$0")/../../instalador/wixl.cmake" \
+if "$@" -DWXS="$aviso" -DSALIDA="$trabajo/aviso.msi" -P "$(dirname "$0")/../../../instalador/wixl.cmake" \
         >"$trabajo/salida" 2>&1; then
     falla "the build made a package from a source wixl warns about:"
     cat "$trabajo/salida"

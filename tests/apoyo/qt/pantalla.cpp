@@ -12,7 +12,7 @@
 //
 // The labels' text is held to its weight instead: the ink of each line (the
 // sum of each pixel's darkness, 1 for black) must match within 10 %. The
-// Windows program draws them in DejaVu Sans Bold here (tests/windows/
+// Windows program draws them in DejaVu Sans Bold here (tests/apoyo/windows/
 // leccion.sh says why), so glyph by glyph the two builds' ink differs: in
 // the lessons of 13 and 65535 the Linux labels carry 92 % to 109 % of the
 // Windows ink, line by line. Drawn at the bold Tahoma's own weight, as
@@ -40,7 +40,7 @@
 // LEVELS (1 when left out): how many levels a partly transparent pixel of a
 // picture may be off; INK (10 when left out): the tolerance of the labels'
 // ink, in percent. The page's lessons give each engine its own
-// (tests/web/leccion.py says why).
+// (tests/apoyo/web/leccion.py says why).
 #include <QGuiApplication>
 #include <QImage>
 

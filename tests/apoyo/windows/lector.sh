@@ -7,4 +7,4 @@
 #   lector.sh CONVERSOR_EXE OYENTE_EXE ICON_FOLDER
 # Needs DISPLAY and WINEPREFIX (scripts/lib/wine.sh sets them up).
 set -euo pipefail
-CONVERSOR_OYENTE=$2 exec /usr/bin/python3 "$(dirname "$0")/../lector/lector.py" "$1" "$3"
+CONVERSOR_OYENTE=$2 exec /usr/bin/python3 "$(dirname "$0")/../../lector/lector.py" "$1" "$3"

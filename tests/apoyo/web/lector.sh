@@ -12,7 +12,7 @@ command -v dbus-run-session >/dev/null || { echo "falta dbus-run-session (paquet
 # The Debian Python, whatever python3 comes first on PATH.
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
     { echo "falta pyatspi (paquetes python3-pyatspi, gir1.2-atspi-2.0, at-spi2-core)" >&2; exit 1; }
-[ -f "${1:-}" ] || { echo "Uso: tests/web/lector.sh PÁGINA (build-web/conversor.html)" >&2; exit 2; }
+[ -f "${1:-}" ] || { echo "Uso: tests/apoyo/web/lector.sh PÁGINA (build-web/conversor.html)" >&2; exit 2; }
 
 Temporal=$(mktemp -d)
 trap 'rm -rf "$Temporal"' EXIT
@@ -26,8 +26,8 @@ unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
 if [ -n "${CONVERSOR_ORCA:-}" ]; then
     # With Orca listening (CONVERSOR_ORCA=FILE, its debug log): Orca hears
     # the browser on a virtual X server (tests/lector/lector.sh).
-    bash "$(dirname "$0")/../lector/lector.sh" "$1" -
+    bash "$(dirname "$0")/../../lector/lector.sh" "$1" -
     exit
 fi
 unset DISPLAY
-dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/../lector/lector.py" "$1"
+dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/../../lector/lector.py" "$1"

@@ -8,7 +8,7 @@ writes it, and this ends with the program's exit status. CONVERSOR_DPI (96
 when unset) sets the page's device pixels per CSS pixel, as a dense screen
 has them.
 
-The page (tests/web/prueba.js) keeps what it writes until it is collected
+The page (tests/apoyo/web/prueba.js) keeps what it writes until it is collected
 from here, and asks here for the input a script cannot make as a person
 does, and it is given as real input of the engine: keys (Tab moves the
 focus, Enter and Space press the focused button) and double clicks.

@@ -13,7 +13,7 @@ done
     [ -n "$(find /usr/lib -path '*qt6/plugins/platformthemes/*' -print -quit 2>/dev/null)" ] ||
     { echo "falta un tema de Qt para el escritorio (paquete qt6-gtk-platformtheme)"; exit 1; }
 
-source "$(dirname "$0")/../scripts/lib/xvfb.sh"
+source "$(dirname "$0")/../../../scripts/lib/xvfb.sh"
 tmp=$(mktemp -d)
 trap 'para_xvfb; rm -rf "$tmp"' EXIT
 arranca_xvfb -screen 0 1024x768x24

@@ -10,7 +10,7 @@ the live region says.
 
 With a native build's folder, each moment of the lessons is also
 screenshot and compared with the Linux window's own picture of it
-(tests/capturas), by tests/windows/pantalla.cpp as for the Windows program:
+(tests/apoyo/qt/capturas.cpp), by tests/apoyo/qt/pantalla.cpp as for the Windows program:
 pixel for pixel below the buttons, but for text and dotted outlines, and the
 labels' ink; where a picture's soft edge lets a hatch show through, the
 canvas mixes the two one level of colour away from Qt at most, and that
@@ -80,7 +80,7 @@ BOTON = {B: "button:nth-of-type(1)", S: "button:nth-of-type(2)", X: "button:nth-
          H: "button:nth-of-type(4)"}
 SIN_DIGITOS = "_" * 16
 
-# What each engine's canvas may differ from Qt by (tests/windows/pantalla.cpp):
+# What each engine's canvas may differ from Qt by (tests/apoyo/qt/pantalla.cpp):
 # how many levels of colour a picture's partly transparent pixel may be off,
 # and the tolerance of a label's ink, in percent.
 # - Chromium's Skia blends a picture's soft edge over the hatch rounding

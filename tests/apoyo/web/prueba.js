@@ -1,6 +1,6 @@
 // A test page's own part, after the page's script (pagina.js): the test
 // program starts with the arguments and the environment its runner
-// (tests/web/ejecuta.py) gave it in the page's address (?prueba=JSON),
+// (tests/apoyo/web/ejecuta.py) gave it in the page's address (?prueba=JSON),
 // says when it ends and with what status, and asks the runner for the
 // input a script cannot make as a person does (keys whose default actions
 // the browser takes, such as Tab moving the focus, and a double click).

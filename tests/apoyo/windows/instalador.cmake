@@ -12,7 +12,7 @@ if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
     return()
 endif()
 # Reads the Start-menu shortcut as the shell does.
-add_executable(acceso_directo windows/acceso_directo.cpp)
+add_executable(acceso_directo ${CMAKE_CURRENT_LIST_DIR}/acceso_directo.cpp)
 target_link_libraries(acceso_directo PRIVATE ole32 uuid shell32)
 add_test(NAME msi_bajo_wine
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/msi.sh ${CONVERSOR_MSI} ${CONVERSOR_MSI_SIGUIENTE} ${CONVERSOR_ZIP}

@@ -36,7 +36,7 @@ namespace {
 // test's main makes it as the program does) are as the process was started
 // with them, which /proc keeps: unset ones still unset, set ones unchanged.
 // CTest runs this also with both unset and with both naming folders that are
-// not there (widgets.cmake), where the program changes them while Qt starts.
+// not there (pruebas.cmake), where the program changes them while Qt starts.
 TEST(Entorno, TheRuntimeFolderVariablesStayAsTheProgramWasGivenThem)
 {
     std::ifstream f("/proc/self/environ", std::ios::binary);

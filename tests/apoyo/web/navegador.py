@@ -19,7 +19,7 @@ What an engine cannot be asked:
   no 1.5.
 - Classic WebDriver has no console events: WebKit's console lines are not
   seen (consola stays empty), and a test page tells its runner what it
-  writes through its own buffer (tests/web/prueba.js), which every engine
+  writes through its own buffer (tests/apoyo/web/prueba.js), which every engine
   reads the same way.
 - Only Chromium gives its driver the page's accessibility tree (orden, the
   DevTools protocol itself).
@@ -43,7 +43,7 @@ import time
 import urllib.error
 import urllib.request
 
-XVFB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "lib", "xvfb.sh")
+XVFB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scripts", "lib", "xvfb.sh")
 
 
 # A browser is not left running when the program that drives it is told

@@ -13,7 +13,7 @@ iconos=$(realpath "$2")
 for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "falta $tool (paquetes xvfb, xdotool)"; exit 1; }
 done
-source "$(dirname "$0")/../scripts/lib/xvfb.sh"
+source "$(dirname "$0")/../../../scripts/lib/xvfb.sh"
 tmp=$(mktemp -d)
 app=''
 trap '[ -z "$app" ] || kill "$app" 2>/dev/null; para_xvfb; rm -rf "$tmp"' EXIT

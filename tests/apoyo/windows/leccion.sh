@@ -3,7 +3,7 @@
 # driven from outside with X events (xdotool): the lessons for 13 and 65535
 # by mouse and keyboard, then a refused entry and a text that is not a number. After each
 # step the window is screenshot until it looks as the native window does at
-# the same moment, its labels' text as heavy (tests/windows/pantalla.cpp says
+# the same moment, its labels' text as heavy (tests/apoyo/qt/pantalla.cpp says
 # how they are compared),
 # and each box is found by its title.
 #

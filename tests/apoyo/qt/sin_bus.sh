@@ -9,7 +9,7 @@ set -euo pipefail
 programa=$1
 iconos=$2
 command -v Xvfb >/dev/null || { echo "falta Xvfb (paquete xvfb)"; exit 1; }
-source "$(dirname "$0")/../scripts/lib/xvfb.sh"
+source "$(dirname "$0")/../../../scripts/lib/xvfb.sh"
 casa=$(mktemp -d)
 app=""
 trap '[ -n "$app" ] && kill "$app" 2>/dev/null; para_xvfb; rm -rf "$casa"' EXIT
