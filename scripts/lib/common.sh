@@ -1,41 +1,19 @@
 # Sourced by the scripts in scripts/ and bench/; does nothing by itself. It
-# sets ROOT, BUILD (build/, or $CONVERSOR_BUILD), JOBS and PAQUETES_BASE, and
-# defines the helpers they share: answering --help and refusing arguments a
-# script does not take, installing the Debian packages that are missing
-# (necesita_paquetes), and configuring and building a folder (compila).
+# sets ROOT, BUILD (build/, or $CONVERSOR_BUILD) and JOBS, and defines the
+# helpers they share: answering --help and refusing arguments a script does
+# not take, installing the Debian packages that are missing
+# (necesita_paquetes), configuring and building a folder (compila), and the
+# test run's stages (etapa_de_prueba). Then it sources each backend's part,
+# scripts/lib/<backend>.sh for each folder of platform/ with a
+# backend.cmake: its build folders, its packages (PAQUETES_BASE, what any
+# build folder needs, is the native Qt build's), the builds it makes and
+# its stages of the test run.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 BUILD=${CONVERSOR_BUILD:-$ROOT/build}
 JOBS=$(nproc 2>/dev/null || echo 2)
 ORDEN="$(basename "$(dirname "$0")")/$(basename "$0")"
-
-WINDOWS=${CONVERSOR_BUILD_WINDOWS:-$ROOT/build-windows}
-WEB=${CONVERSOR_BUILD_WEB:-$ROOT/build-web}
-
-# What building the program and its pictures needs on Debian 12 (the icon
-# generator draws the digits in Tahoma, or DejaVu where Tahoma is missing;
-# Qt's CMake files look for xkbcommon's), and what building its tests and
-# benchmarks needs besides: any build folder is configured with its tests.
-PAQUETES_PROGRAMA=(g++ make cmake qt6-base-dev libxkbcommon-dev fonts-wine fonts-dejavu-core)
-PAQUETES_BASE=("${PAQUETES_PROGRAMA[@]}" libgtest-dev libbenchmark-dev)
-# The Windows build, cross-compiled (GoogleTest is built from its sources),
-# and its Windows Installer package, compiled by wixl and read back by
-# msiinfo; and what runs it: Wine on a virtual X server, driven and watched
-# from outside.
-PAQUETES_WINDOWS=(g++-mingw-w64-x86-64-posix googletest wixl msitools)
-# The browser build (GoogleTest is built from its sources for its tests),
-# and the three engines its tests run in: Chromium, with the accessibility
-# bus that a screen reader hears the page on; Firefox ESR (over its own
-# WebDriver BiDi); WebKitGTK's MiniBrowser through WebKitWebDriver, on a
-# virtual X server whose focus xdotool gives it.
-PAQUETES_WEB=(emscripten python3 python3-fonttools python3-brotli googletest)
-PAQUETES_NAVEGADOR=(chromium dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 firefox-esr webkit2gtk-driver
-                    xvfb xdotool)
-PAQUETES_WINE=(wine wine64 xvfb xdotool imagemagick)
-# The Orca screen reader, heard in the screen-reader scenes: it speaks
-# through speech-dispatcher, with espeak-ng's voice into a null audio output.
-PAQUETES_ORCA=(orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins xvfb xdotool)
 
 # ayuda TEXT "$@": with -h or --help among the arguments, prints the usage
 # line and TEXT, and ends.
@@ -87,17 +65,16 @@ necesita_paquetes() {
     "${como[@]}" "${apt[@]}" install -y --no-install-recommends "${faltan[@]}" </dev/null
 }
 
-# Whether DIR holds a build system made with the packages now installed: a
-# folder configured before Qt was there, or whose configuring failed, does
-# not; nor a Windows build configured before Wine was there to run its tests
-# (./scripts/windows alone installs no Wine), or before wixl was there to
-# make the MSI.
+# Whether DIR holds a build system made with the packages now installed,
+# as each backend's part judges it (configurada_<backend> DIR): a folder
+# whose configuring failed does not, nor one configured before a package
+# it looks for was there.
 configurada() {
-    [ -f "$1/CMakeCache.txt" ] && { [ -f "$1/Makefile" ] || [ -f "$1/build.ninja" ]; } &&
-        ! grep -q '^Qt6_DIR:PATH=.*NOTFOUND$\|^benchmark_DIR:PATH=.*NOTFOUND$' "$1/CMakeCache.txt" &&
-        ! { grep -q '^CONVERSOR_WINE:FILEPATH=.*NOTFOUND$' "$1/CMakeCache.txt" &&
-            { command -v wine64 || [ -x /usr/lib/wine/wine64 ]; } >/dev/null; } &&
-        ! { grep -q '^CONVERSOR_WIXL:FILEPATH=.*NOTFOUND$' "$1/CMakeCache.txt" && command -v wixl >/dev/null; }
+    [ -f "$1/CMakeCache.txt" ] && { [ -f "$1/Makefile" ] || [ -f "$1/build.ninja" ]; } || return 1
+    local b
+    for b in "${PLATAFORMAS[@]}"; do
+        ! declare -F "configurada_$b" >/dev/null || "configurada_$b" "$1" || return 1
+    done
 }
 
 # compila DIR [-DOPTION…] [TARGET…]: configures DIR with the options unless
@@ -118,28 +95,34 @@ compila() {
     cmake --build "$dir" -j "$JOBS" ${objetivos[@]+--target "${objetivos[@]}"}
 }
 
-# compila_windows: the Windows build in build-windows/, with the pictures and
-# the program's icon drawn by the native build's generator (Qt draws them).
-compila_windows() {
-    compila "$BUILD" iconos
-    compila "$WINDOWS" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
-        -DCONVERSOR_NATIVO="$BUILD"
+# prueba DIR [-DOPTION…] [TARGET…]: compila, then every test of the folder.
+prueba() {
+    compila "$1" "${@:2}"
+    ctest --test-dir "$1" --output-on-failure -j "$JOBS"
 }
 
-# compila_web [TARGET…]: the browser build in build-web/, with the pictures
-# drawn by the native build's generator; configured with its tests (each a
-# page, run by CTest in headless Chromium), and built whole or the targets
-# named. Two faults of Debian's emscripten 3.1.6 are worked round: its
-# optimiser finds its JavaScript modules only on NODE_PATH, and its HTML
-# output fails when optimised, so the page is made by
-# platform/web/hace_pagina.py, with Debian's Python and its modules.
-compila_web() {
-    compila "$BUILD" iconos
-    # A folder configured before without its tests gets them.
-    if grep -q '^BUILD_TESTING:BOOL=OFF$' "$WEB/CMakeCache.txt" 2>/dev/null; then
-        NODE_PATH=/usr/share/nodejs cmake -S "$ROOT" -B "$WEB" -DBUILD_TESTING=ON
-    fi
-    NODE_PATH=/usr/share/nodejs compila "$WEB" -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DCONVERSOR_NATIVO="$BUILD" \
-        -DPython3_EXECUTABLE=/usr/bin/python3 "$@"
+# etapa_de_prueba ORDER NAME HELP COMMAND…: a stage of the test run
+# (scripts/test), registered by a backend's part: the command, run as the
+# stage NAME. Stages run by ORDER, the lowest first, which is the one
+# CONVERSOR_RAPIDO=1 runs alone; HELP is what scripts/test --help says of
+# it. paquetes_de_etapa ORDER PACKAGE…: the Debian packages the stage
+# needs, installed before the run starts.
+ETAPA_NOMBRE=() ETAPA_AYUDA=() ETAPA_ORDEN=() ETAPA_PAQUETES=()
+etapa_de_prueba() {
+    ETAPA_NOMBRE[$1]=$2
+    ETAPA_AYUDA[$1]=$3
+    ETAPA_ORDEN[$1]=$(printf '%q ' "${@:4}")
 }
+paquetes_de_etapa() {
+    ETAPA_PAQUETES[$1]="${ETAPA_PAQUETES[$1]:-} ${*:2}"
+}
+
+# Each backend's part.
+PLATAFORMAS=()
+for parte in "$ROOT"/platform/*/backend.cmake; do
+    parte=${parte%/backend.cmake}
+    PLATAFORMAS+=("${parte##*/}")
+    # shellcheck source=/dev/null
+    [ ! -f "$ROOT/scripts/lib/${parte##*/}.sh" ] || source "$ROOT/scripts/lib/${parte##*/}.sh"
+done
+unset parte
