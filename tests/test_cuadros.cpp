@@ -1,8 +1,10 @@
-// The real boxes, on every build: what they show, wrapping included, and
-// the window they interrupt, which gets back its activation and its focused
-// control when each closes, so a lesson goes on from the keyboard alone.
+// The real boxes, on every build: what they show, wrapping included, where
+// and in which direction, and the window they interrupt, which gets back
+// its activation and its focused control when each closes, so a lesson goes
+// on from the keyboard alone.
 #include "Apoyo.h"
 #include "Conversion.h"
+#include "Formas.h"
 #include "Unidad1.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +200,58 @@ TEST_F(CuadrosReales, ALongTextWrapsTheSameOnEveryBuildWithNothingDrawnForTheBre
     EXPECT_EQ(Unido, CuadroDeInexistente(Iconos.Ruta("Num1_On.ico")));
     EXPECT_LE(MasLarga, 40u);
     EXPECT_TRUE(SinMarcasInvisibles(Vistos[0].Texto));
+}
+
+// The message box and the error box as they really open: the title, the
+// text as given, plain however it looks like markup, and the error icon
+// on the error box alone; on the screen.
+TEST_F(CuadrosReales, TheMessageAndTheErrorBoxShowTheirTitleTextAndIcon)
+{
+    std::vector<TCuadroVisto> Vistos =
+        ConCuadrosReales([] { MessageBoxA("Un número menor a 65536", "Valor de Entrada"); });
+    ASSERT_EQ(Vistos.size(), 1u);
+    EXPECT_EQ(Vistos[0].Titulo, "Valor de Entrada");
+    EXPECT_EQ(Vistos[0].Texto, "Un número menor a 65536");
+    EXPECT_FALSE(Vistos[0].ConIcono);
+    EXPECT_TRUE(Vistos[0].EnPantalla);
+    EXPECT_TRUE(LlegaASerActiva(*v));
+    EXPECT_TRUE(AceptaEntrada(*v));
+
+    for (const std::string Entrada : {"<b>%s</b>", "&abc"}) {
+        SCOPED_TRACE(Entrada);
+        Vistos = ConCuadrosReales(
+            [&] { Application->ShowException(EConvertError("'" + Entrada + "' is not a valid integer value")); });
+        ASSERT_EQ(Vistos.size(), 1u);
+        EXPECT_EQ(Vistos[0].Titulo, "conversor");
+        EXPECT_EQ(Vistos[0].Texto, "'" + Entrada + "' is not a valid integer value.");
+        EXPECT_TRUE(Vistos[0].ConIcono);
+        EXPECT_TRUE(Vistos[0].EnPantalla);
+        EXPECT_TRUE(Vistos[0].TextoEntero);
+        EXPECT_TRUE(Vistos[0].DeIzquierdaADerecha);
+    }
+}
+
+// A pasted number's box stays on the screen with all its lines; a text
+// that starts right to left leaves the box's own words in their order.
+TEST_F(CuadrosReales, AHugeEntrysBoxStaysOnTheScreenAndRightToLeftTextKeepsTheBoxLeftToRight)
+{
+    const auto AcabaEn = [](const std::string& Texto, const std::string& Final) {
+        return Texto.size() >= Final.size() && Texto.compare(Texto.size() - Final.size(), Final.size(), Final) == 0;
+    };
+    std::vector<TCuadroVisto> Vistos = ConCuadrosReales([] {
+        Application->ShowException(EConvertError("'" + std::string(LongitudMaximaEntrada, '9') + "' is not a valid integer value"));
+    });
+    ASSERT_EQ(Vistos.size(), 1u);
+    EXPECT_TRUE(Vistos[0].EnPantalla);
+    EXPECT_TRUE(Vistos[0].TextoEntero);
+    EXPECT_TRUE(AcabaEn(Vistos[0].Texto, "9' is not a valid integer value.")) << Vistos[0].Texto;
+
+    Vistos = ConCuadrosReales(
+        [] { Application->ShowException(EConvertError("'\u05E9\u05DC\u05D5\u05DD' is not a valid integer value")); });
+    ASSERT_EQ(Vistos.size(), 1u);
+    EXPECT_TRUE(Vistos[0].DeIzquierdaADerecha);
+    EXPECT_TRUE(Vistos[0].TextoEntero);
+    EXPECT_TRUE(AcabaEn(Vistos[0].Texto, "\u05E9\u05DC\u05D5\u05DD' is not a valid integer value.")) << Vistos[0].Texto;
 }
 
 } // namespace

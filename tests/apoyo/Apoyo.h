@@ -224,10 +224,18 @@ void CambiaLaDensidad(TForm& Ventana, int Dpi);
 // over it.
 bool AceptaEntrada(const TForm& Ventana);
 
-// What a real box showed while it was open.
+// What a real box showed while it was open: its title; its text as a
+// person reads it (markup would be read as what it draws); whether it shows
+// the error icon (a box showing any other fails the test); whether it lies
+// on the screen (in the browser, in the page's view); whether its text lies
+// inside it with room for every line; and whether its text reads left to
+// right as the box's own words do.
 struct TCuadroVisto {
     std::string Titulo, Texto;
     bool ConIcono;
+    bool EnPantalla = false;
+    bool TextoEntero = false;
+    bool DeIzquierdaADerecha = false;
 };
 // How each real box is closed: with its OK button, as a user would; or
 // taken away by someone else: in the browser removed from the page by a

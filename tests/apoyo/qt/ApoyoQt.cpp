@@ -17,7 +17,10 @@
 #include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QWindow>
 
@@ -121,6 +124,29 @@ bool AceptaEntrada(const TForm& Ventana)
     return Widget(&Ventana)->isEnabled() && !QApplication::activeModalWidget();
 }
 
+namespace {
+
+TCuadroVisto LeeCuadro(const QMessageBox& Caja)
+{
+    const QString t = Caja.text();
+    const bool Marcado = Caja.textFormat() == Qt::RichText || (Caja.textFormat() == Qt::AutoText && Qt::mightBeRichText(t));
+    EXPECT_TRUE(Caja.icon() == QMessageBox::NoIcon || Caja.icon() == QMessageBox::Critical)
+        << "a box with an icon other than the error's: " << t.toStdString();
+    TCuadroVisto v{Caja.windowTitle().toStdString(),
+                   (Marcado ? QTextDocumentFragment::fromHtml(t).toPlainText() : t).toStdString(),
+                   Caja.icon() == QMessageBox::Critical};
+    const QScreen* Pantalla = QGuiApplication::primaryScreen();
+    v.EnPantalla = Pantalla && Pantalla->availableGeometry().contains(Caja.frameGeometry());
+    for (const QLabel* l : Caja.findChildren<QLabel*>())
+        if (l->text() == t)
+            v.TextoEntero = Caja.rect().contains(l->geometry()) &&
+                            (!l->wordWrap() || l->heightForWidth(l->width()) <= l->height());
+    v.DeIzquierdaADerecha = !t.isRightToLeft();
+    return v;
+}
+
+} // namespace
+
 std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion, TCierre Cierre,
                                            const std::vector<TControl*>& Mientras)
 {
@@ -131,8 +157,7 @@ std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion, 
         auto* Caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!Caja || !Caja->isVisible())
             return;
-        Vistos.push_back({Caja->windowTitle().toStdString(), Caja->text().toStdString(),
-                          Caja->icon() != QMessageBox::NoIcon});
+        Vistos.push_back(LeeCuadro(*Caja));
         for (TControl* b : Mientras)
             PulsaDesdeFuera(b);
         QCoreApplication::sendPostedEvents();

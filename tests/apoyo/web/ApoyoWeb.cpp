@@ -169,7 +169,7 @@ std::vector<std::vector<std::string>> Registros(const std::string& Texto)
         r.emplace_back();
         for (std::string Campo; std::getline(c, Campo, '\x1f');)
             r.back().push_back(Campo);
-        r.back().resize(3);
+        r.back().resize(6);  // a last empty field is not read
     }
     return r;
 }
@@ -288,7 +288,7 @@ std::vector<TCuadroVisto> ConCuadrosReales(const std::function<void()>& Accion, 
     Accion();
     std::vector<TCuadroVisto> Vistos;
     for (const auto& r : Registros(Texto(ap_deja())))
-        Vistos.push_back({r[0], r[1], r[2] == "1"});
+        Vistos.push_back({r[0], r[1], r[2] == "1", r[3] == "1", r[4] == "1", r[5] == "1"});
     return Vistos;
 }
 

@@ -94,8 +94,18 @@ var CVPrueba = (function () {
         var d = document.querySelector("dialog[open]");
         if (!d || d.dataset.visto) return;
         d.dataset.visto = "1";
-        vistos.push([d.querySelector(".barra").textContent, d.querySelector(".mensaje").textContent,
-                     d.querySelector(".icono") ? "1" : "0"].join("\x1f"));
+        // On the screen: inside the page's view; the text whole: inside
+        // the box and needing no more room than it has; left to right as
+        // the box's own words, whatever its first letter.
+        var m = d.querySelector(".mensaje"), caja = d.getBoundingClientRect(), texto = m.getBoundingClientRect();
+        var dentro = function (a, b) {
+          return a.left >= b.left - 0.01 && a.top >= b.top - 0.01 && a.right <= b.right + 0.01 && a.bottom <= b.bottom + 0.01;
+        };
+        var estilo = getComputedStyle(m);
+        vistos.push([d.querySelector(".barra").textContent, m.textContent, d.querySelector(".icono") ? "1" : "0",
+                     dentro(caja, { left: 0, top: 0, right: innerWidth, bottom: innerHeight }) ? "1" : "0",
+                     dentro(texto, caja) && m.scrollWidth <= m.clientWidth && m.scrollHeight <= m.clientHeight ? "1" : "0",
+                     estilo.direction === "ltr" && estilo.unicodeBidi !== "plaintext" ? "1" : "0"].join("\x1f"));
         (clics || []).forEach(function (n) { elemento(n).click(); });
         if (quita) d.remove();
         else d.querySelector(".botones button").click();

@@ -196,6 +196,11 @@ TCuadroVisto LeeCuadro(HWND Caja)
     wchar_t t[512] = {};
     GetWindowTextW(Caja, t, 512);
     v.Titulo = Utf8(t);
+    RECT Marco;
+    GetWindowRect(Caja, &Marco);
+    v.EnPantalla = Marco.left >= 0 && Marco.top >= 0 && Marco.right <= GetSystemMetrics(SM_CXSCREEN) &&
+                   Marco.bottom <= GetSystemMetrics(SM_CYSCREEN);
+    HWND Texto = nullptr;
     for (HWND c = GetWindow(Caja, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
         wchar_t Clase[16] = {};
         GetClassNameW(c, Clase, 16);
@@ -206,9 +211,31 @@ TCuadroVisto LeeCuadro(HWND Caja)
         } else {
             std::wstring s(std::size_t(GetWindowTextLengthW(c)) + 1, L'\0');
             s.resize(std::size_t(GetWindowTextW(c, s.data(), int(s.size()))));
-            if (Utf8(s).size() > v.Texto.size())
+            if (Utf8(s).size() > v.Texto.size()) {
                 v.Texto = Utf8(s);
+                Texto = c;
+            }
         }
+    }
+    if (Texto) {
+        // Inside the box's client area, and as tall as its lines drawn in
+        // its font at its width.
+        RECT Area, Lugar;
+        GetClientRect(Caja, &Area);
+        GetWindowRect(Texto, &Lugar);
+        MapWindowPoints(nullptr, Caja, reinterpret_cast<POINT*>(&Lugar), 2);
+        const std::wstring s = Utf16(v.Texto);
+        RECT Medida{0, 0, Lugar.right - Lugar.left, 0};
+        HDC dc = GetDC(Texto);
+        HGDIOBJ Antes = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(Texto, WM_GETFONT, 0, 0)));
+        DrawTextW(dc, s.c_str(), int(s.size()), &Medida, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+        SelectObject(dc, Antes);
+        ReleaseDC(Texto, dc);
+        v.TextoEntero = Lugar.left >= Area.left && Lugar.top >= Area.top && Lugar.right <= Area.right &&
+                        Lugar.bottom <= Area.bottom && Medida.bottom - Medida.top <= Lugar.bottom - Lugar.top;
+        v.DeIzquierdaADerecha = !(GetWindowLongW(Caja, GWL_EXSTYLE) & (WS_EX_LAYOUTRTL | WS_EX_RTLREADING)) &&
+                                !(GetWindowLongW(Texto, GWL_EXSTYLE) & (WS_EX_LAYOUTRTL | WS_EX_RTLREADING)) &&
+                                !(GetWindowLongW(Texto, GWL_STYLE) & SS_RIGHT);
     }
     return v;
 }

@@ -4,6 +4,6 @@
 #include "Apoyo.h"
 #include "Nativo.h"
 
-// The title, the text and whether an icon shows, of the system's message
-// box Caja, read from its child windows.
+// What the system's message box Caja shows (TCuadroVisto), read from its
+// child windows.
 TCuadroVisto LeeCuadro(HWND Caja);

@@ -1,6 +1,7 @@
 // The real boxes as Windows opens them: the system's message box with no
-// owner window, the given title and text, the error icon only for the error
-// box, and the program's windows waiting while it is open; closed by OK.
+// owner window, and the program's windows disabled while it is open and
+// enabled again when the last one closes; closed by OK. (What the boxes
+// show, where, is tested on every build: test_cuadros.cpp.)
 #include "ApoyoWindows.h"
 #include "Unidad1.h"
 
@@ -15,10 +16,7 @@ namespace {
 struct TVisto {
     bool Abierta = false;
     bool SinDueno = false;
-    bool ConIcono = false;
     bool VentanaEsperando = false;
-    bool EnPantalla = false;
-    std::string Titulo, Texto;
 };
 
 // Watches, from another thread, for the box titled Titulo; reads it and
@@ -36,14 +34,6 @@ public:
               Visto.Abierta = true;
               Visto.SinDueno = GetWindow(Caja, GW_OWNER) == nullptr;
               Visto.VentanaEsperando = !IsWindowEnabled(Forma);
-              RECT r;
-              GetWindowRect(Caja, &r);
-              Visto.EnPantalla = r.left >= 0 && r.top >= 0 && r.right <= GetSystemMetrics(SM_CXSCREEN) &&
-                                 r.bottom <= GetSystemMetrics(SM_CYSCREEN);
-              const TCuadroVisto Leido = LeeCuadro(Caja);
-              Visto.Titulo = Leido.Titulo;
-              Visto.Texto = Leido.Texto;
-              Visto.ConIcono = Leido.ConIcono;
               PostMessageW(GetDlgItem(Caja, IDOK), BM_CLICK, 0, 0);
           })
     {
@@ -64,7 +54,7 @@ private:
     std::thread Hilo;
 };
 
-TEST(RealBoxes, TheSystemsMessageBoxWithTheRightIconAndTitle)
+TEST(RealBoxes, TheSystemsMessageBoxHasNoOwnerAndTheWindowWaitsWhileItIsOpen)
 {
     CarpetaDeIconos Iconos;
     auto v = CreaVentana();
@@ -76,32 +66,16 @@ TEST(RealBoxes, TheSystemsMessageBoxWithTheRightIconAndTitle)
     const TVisto& m = Mensaje.Resultado();
     ASSERT_TRUE(m.Abierta);
     EXPECT_TRUE(m.SinDueno);
-    EXPECT_FALSE(m.ConIcono);
     EXPECT_TRUE(m.VentanaEsperando);
-    EXPECT_EQ(m.Texto, "Un número menor a 65536");
     EXPECT_TRUE(IsWindowEnabled(Forma));
 
     Observador Error("conversor", Forma);
     Application->ShowException(EConvertError("'&abc' is not a valid integer value"));
     const TVisto& e = Error.Resultado();
     ASSERT_TRUE(e.Abierta);
-    EXPECT_TRUE(e.ConIcono);
-    EXPECT_EQ(e.Titulo, "conversor");
-    EXPECT_NE(e.Texto.find("abc' is not a valid integer value."), std::string::npos) << e.Texto;
-    EXPECT_TRUE(e.EnPantalla);
-}
-
-TEST(RealBoxes, AHugeEntrysBoxStaysOnTheScreen)
-{
-    CarpetaDeIconos Iconos;
-    auto v = CreaVentana();
-    ASSERT_TRUE(MuestraActiva(*v));
-    Observador Error("conversor", v->Nativa().Hwnd);
-    Application->ShowException(EConvertError("'" + std::string(LongitudMaximaEntrada, '9') + "' is not a valid integer value"));
-    const TVisto& e = Error.Resultado();
-    ASSERT_TRUE(e.Abierta);
-    EXPECT_TRUE(e.EnPantalla);
-    EXPECT_NE(e.Texto.find("9' is not a valid integer value."), std::string::npos);
+    EXPECT_TRUE(e.SinDueno);
+    EXPECT_TRUE(e.VentanaEsperando);
+    EXPECT_TRUE(IsWindowEnabled(Forma));
 }
 
 // A box enables, as it closes, only the windows it disabled: one that found
