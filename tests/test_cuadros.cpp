@@ -2,7 +2,7 @@
 // and in which direction, and the window they interrupt, which gets back
 // its activation and its focused control when each closes, so a lesson goes
 // on from the keyboard alone.
-#include "Apoyo.h"
+#include "VentanaDePrueba.h"
 #include "Conversion.h"
 #include "Formas.h"
 #include "Unidad1.h"
@@ -11,15 +11,8 @@
 
 namespace {
 
-class CuadrosReales : public ::testing::Test {
+class CuadrosReales : public VentanaDePrueba {
 protected:
-    void SetUp() override
-    {
-        EstadoConversion = TEstadoConversion{};
-        v = CreaVentana();
-        ASSERT_TRUE(MuestraActiva(*v));
-    }
-
     // Presses Tab until the control has the focus; false if it never gets it.
     bool TabHasta(TControl* Control)
     {
@@ -38,9 +31,6 @@ protected:
         ASSERT_TRUE(TabHasta(v->BtnConvierte));
         PulsaTecla(TTecla::Enter);
     }
-
-    CarpetaDeIconos Iconos;
-    std::unique_ptr<TForm1> v;
 };
 
 // Characters a font may draw as a box of its own where a text only wants a

@@ -1,6 +1,6 @@
 // The lesson driven from the buttons, as a teacher would click through it,
 // judged by what the window shows.
-#include "Apoyo.h"
+#include "VentanaDePrueba.h"
 #include "Conversion.h"
 #include "Unidad1.h"
 
@@ -48,15 +48,8 @@ std::pair<int, int> FilasDeTinta(const TCaptura& img, TRect r)
     return Filas;
 }
 
-class Leccion : public ::testing::Test {
+class Leccion : public VentanaDePrueba {
 protected:
-    void SetUp() override
-    {
-        EstadoConversion = TEstadoConversion{};
-        v = CreaVentana();
-        ASSERT_TRUE(MuestraActiva(*v));
-    }
-
     void Escribe(const std::string& Texto)
     {
         v->TeEntrada->SetText("");
@@ -134,9 +127,7 @@ protected:
         }
     }
 
-    CarpetaDeIconos Iconos;
     RegistroDeCuadros Cuadros;
-    std::unique_ptr<TForm1> v;
 };
 
 TEST_F(Leccion, ThirteenStepByStep)
@@ -277,20 +268,20 @@ TEST_F(Leccion, SixtyFiveThousandFiveHundredThirtyFive)
     EXPECT_EQ(Hex(), Archivos(4, "F.ico"));
 }
 
+// The bar over the dividend grows by ten pixels with each decimal digit of
+// the dividend, from 15 for one, and the three numbers, right-aligned in
+// their labels 50 pixels wide, end where the bar ends.
 TEST_F(Leccion, DivisionBoxFollowsTheDividend)
 {
-    const struct {
-        const char* Entrada;
-        int Barra, Izquierda;
-    } Casos[] = {{"9", 15, 237}, {"10", 25, 247}, {"999", 35, 257}, {"1000", 45, 267}, {"10000", 55, 277}};
-    for (const auto& c : Casos) {
-        SCOPED_TRACE(c.Entrada);
+    for (const std::string Entrada : {"1", "9", "10", "99", "100", "999", "1000", "9999", "10000", "65535"}) {
+        SCOPED_TRACE(Entrada);
         Pulsa(v->BtnBorra);
-        Convierte(c.Entrada);
-        EXPECT_EQ(v->Shape1->Width(), c.Barra);
-        for (TLabel* l : {v->Lbl01, v->Lbl01C, v->Lbl01R})
-            EXPECT_EQ(l->Left() + l->Width(), 272 + c.Barra);
-        EXPECT_EQ(v->Lbl01->Left(), c.Izquierda);
+        Convierte(Entrada);
+        EXPECT_EQ(v->Shape1->Width(), 5 + 10 * int(Entrada.size()));
+        for (TLabel* l : {v->Lbl01, v->Lbl01C, v->Lbl01R}) {
+            EXPECT_EQ(l->Width(), 50);
+            EXPECT_EQ(l->Left() + l->Width(), v->Shape1->Left() + v->Shape1->Width());
+        }
     }
 }
 

@@ -2,7 +2,7 @@
 // what they show and the division labels their numbers, as the lesson goes;
 // after each command the focused control tells what it showed.
 // (tests/lector hears the real program through AT-SPI.)
-#include "Apoyo.h"
+#include "VentanaDePrueba.h"
 #include "Conversion.h"
 #include "Narracion.h"
 #include "Nativo.h"
@@ -28,13 +28,9 @@ std::string Texto(const TControl* c, QAccessible::Text t)
 std::string Nombre(const TControl* c) { return Texto(c, QAccessible::Name); }
 std::string Dice(const TControl* c) { return Texto(c, QAccessible::Description); }
 
-class Accesibilidad : public ::testing::Test {
+class Accesibilidad : public VentanaDePrueba {
 protected:
-    void SetUp() override
-    {
-        EstadoConversion = TEstadoConversion{};
-        v = CreaVentana();
-    }
+    Accesibilidad() : VentanaDePrueba(SinMostrar) {}
 
     // What the control with the window's focus says of itself.
     std::string DiceElFoco() const
@@ -44,9 +40,7 @@ protected:
         return i ? i->text(QAccessible::Description).toStdString() : "<sin foco>";
     }
 
-    CarpetaDeIconos Iconos;
     RegistroDeCuadros Cuadros;
-    std::unique_ptr<TForm1> v;
 };
 
 TEST_F(Accesibilidad, EveryControlHasAName)

@@ -4,6 +4,7 @@
 // by the enumeration readers use (AccessibleChildren). What they are called
 // and what they show every build tests in test_partes.cpp.
 #include "ApoyoWindows.h"
+#include "VentanaDePrueba.h"
 #include "Conversion.h"
 #include "Unidad1.h"
 
@@ -20,13 +21,13 @@ VARIANT Id(long i)
     return v;
 }
 
-class AccesibleWindows : public ::testing::Test {
+class AccesibleWindows : public VentanaDePrueba {
 protected:
     void SetUp() override
     {
-        EstadoConversion = TEstadoConversion{};
-        v = CreaVentana();
-        ASSERT_TRUE(MuestraActiva(*v));
+        VentanaDePrueba::SetUp();
+        if (HasFatalFailure())
+            return;
         v->TeEntrada->SetText("13");
         Pulsa(v->BtnConvierte);
         ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromWindow(v->Nativa().Hwnd, DWORD(OBJID_CLIENT),
@@ -37,6 +38,7 @@ protected:
     {
         if (a)
             a->Release();
+        VentanaDePrueba::TearDown();
     }
 
     std::string Nombre(long i) const
@@ -55,9 +57,7 @@ protected:
         return 0;
     }
 
-    CarpetaDeIconos Iconos;
     RegistroDeCuadros Cuadros;
-    std::unique_ptr<TForm1> v;
     IAccessible* a = nullptr;
     long Hijos = 0;
 };
