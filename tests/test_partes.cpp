@@ -52,7 +52,8 @@ std::string Lista(const std::vector<TParteLeida>& Partes)
     return s;
 }
 
-// Each expected control is there once, with its name, value and visibility.
+// Each expected control is there once, with its name, value and
+// visibility, and every control that shows has a name.
 void FaltanEn(const TForm& Ventana, const TMomento& m)
 {
     const std::vector<TParteLeida> Partes = PartesLeidas(Ventana);
@@ -60,6 +61,8 @@ void FaltanEn(const TForm& Ventana, const TMomento& m)
         EXPECT_EQ(std::count(Partes.begin(), Partes.end(), e), 1)
             << "«" << e.Nombre << "» «" << e.Valor << "»" << (e.Visible ? "" : " (oculto)")
             << "\nen la ventana:" << Lista(Partes);
+    for (const TParteLeida& p : Partes)
+        EXPECT_FALSE(p.Visible && p.Nombre.empty()) << "a control without a name:" << Lista(Partes);
 }
 
 TEST(Partes, EachBoxAndNumberIsAChildOfTheWindowWithWhatItShows)
@@ -95,6 +98,11 @@ TEST(Partes, EachBoxAndNumberIsAChildOfTheWindowWithWhatItShows)
         Bits[0] = Bits[2] = "1";
         Bits[3] = "1, el nuevo";  // the last digit the division gave
         FaltanEn(*v, {Bits, {"D", "0", "0", "0"}, "1", "0", "1", true, true});
+    }
+    Pulsa(v->BtnBorra);
+    {
+        SCOPED_TRACE("borrada");
+        FaltanEn(*v, {{}, {}, "", "", "", false, false});
     }
     EXPECT_TRUE(Cuadros.Cuadros.empty());
 }

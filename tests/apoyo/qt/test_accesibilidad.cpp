@@ -1,6 +1,8 @@
-// What a screen reader hears: every control has a name, the image boxes say
-// what they show and the division labels their numbers, as the lesson goes;
-// after each command the focused control tells what it showed.
+// What a screen reader hears on Qt, besides what every build tests of the
+// window's parts (test_partes.cpp: the names of the controls that show, and
+// what the boxes and the numbers show as the lesson goes): Qt's own widgets
+// named, after each command the focused control telling what it showed,
+// and the entry read whole.
 // (tests/lector hears the real program through AT-SPI.)
 #include "VentanaDePrueba.h"
 #include "Conversion.h"
@@ -43,6 +45,9 @@ protected:
     RegistroDeCuadros Cuadros;
 };
 
+// Qt's own widgets have names too (the shared test reads the painted
+// controls' on every build): the buttons by their captions as they change,
+// the entry field by its prompt.
 TEST_F(Accesibilidad, EveryControlHasAName)
 {
     int Controles = 0;
@@ -55,64 +60,13 @@ TEST_F(Accesibilidad, EveryControlHasAName)
     EXPECT_EQ(Controles, 40);
     EXPECT_EQ(Nombre(v->TeEntrada), "Número a convertir");
     EXPECT_EQ(Nombre(v->BtnSiguiente), "Siguiente Etapa");
-    EXPECT_EQ(Nombre(v->Image0), "Posición 0: en blanco");
-    EXPECT_EQ(Nombre(v->Image19), "Dígito hexadecimal 3: en blanco");
-}
-
-// A reader that reviews a whole row reads names only: each name carries what
-// its control shows, and follows it.
-TEST_F(Accesibilidad, TheNamesCarryWhatIsShown)
-{
-    const auto Nombres = [this](std::initializer_list<const TControl*> Controles) {
-        std::vector<std::string> n;
-        for (const TControl* c : Controles)
-            n.push_back(Nombre(c));
-        return n;
-    };
-    using Lista = std::vector<std::string>;
     v->TeEntrada->SetText("13");
     Pulsa(v->BtnConvierte);
-    EXPECT_EQ(Nombres({v->Lbl01, v->Label1, v->Lbl01C, v->Lbl01R, v->Image0, v->Image1}),
-              (Lista{"Dividendo: 13", "Divisor: 2", "Cociente: 6", "Residuo: 1", "Posición 0: 1, el nuevo",
-                     "Posición 1: en blanco"}));
-    Pulsa(v->BtnSiguiente);
-    EXPECT_EQ(Nombres({v->Lbl01, v->Lbl01C, v->Lbl01R, v->Image0, v->Image1}),
-              (Lista{"Dividendo: 6", "Cociente: 3", "Residuo: 0", "Posición 0: 1", "Posición 1: 0, el nuevo"}));
-    for (int i = 0; i < 3; ++i)
-        Pulsa(v->BtnSiguiente);
-    Pulsa(v->BtnHexadecimal);
-    EXPECT_EQ(Nombres({v->Image15, v->Image16, v->Image19}),
-              (Lista{"Posición 15: 0", "Dígito hexadecimal 0: D", "Dígito hexadecimal 3: 0"}));
-    Pulsa(v->BtnBorra);
-    EXPECT_EQ(Nombres({v->Lbl01, v->Lbl01C, v->Image0, v->Image16, v->LblEntrada, v->TeEntrada}),
-              (Lista{"Dividendo", "Cociente", "Posición 0: en blanco", "Dígito hexadecimal 0: en blanco",
-                     "Número a convertir", "Número a convertir"}));
-}
-
-TEST_F(Accesibilidad, TheLessonCanBeFollowedByEar)
-{
-    EXPECT_EQ(Dice(v->Image0), "en blanco");
-    v->TeEntrada->SetText("13");
-    Pulsa(v->BtnConvierte);
-    EXPECT_EQ(Nombre(v->Lbl01), "Dividendo: 13");
-    EXPECT_EQ(Dice(v->Lbl01), "13");
-    EXPECT_EQ(Dice(v->Lbl01C), "6");
-    EXPECT_EQ(Dice(v->Lbl01R), "1");
-    EXPECT_EQ(Dice(v->Image0), "1, el nuevo");
-    EXPECT_EQ(Dice(v->Image1), "en blanco");
-
     Pulsa(v->BtnSiguiente);
     EXPECT_EQ(Nombre(v->BtnSiguiente), "Continúa...");
-    EXPECT_EQ(Dice(v->Image0), "1");
-    EXPECT_EQ(Dice(v->Image1), "0, el nuevo");
-    EXPECT_EQ(Dice(v->Lbl01), "6");
-
-    for (int i = 0; i < 3; ++i)
-        Pulsa(v->BtnSiguiente);
-    EXPECT_EQ(Dice(v->Image15), "0");
-    Pulsa(v->BtnHexadecimal);
-    EXPECT_EQ(Dice(v->Image16), "D");
-    EXPECT_EQ(Dice(v->Image17), "0");
+    Pulsa(v->BtnBorra);
+    EXPECT_EQ(Nombre(v->LblEntrada), "Número a convertir");
+    EXPECT_EQ(Nombre(v->TeEntrada), "Número a convertir");
 }
 
 TEST_F(Accesibilidad, EachCommandTellsWhatItShowedThroughTheFocus)
