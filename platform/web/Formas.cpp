@@ -180,44 +180,23 @@ void TForm::Show()
 
 // ---- TApplication
 
-struct TApplication::Toolkit {
-};
-
 const char* const SeparadoresDeRuta = "/";
 
 // The page's own address: its file's name gives the title.
 std::string RutaDelPrograma() { return Texto(cv_pagina()); }
 
-TApplication::TApplication() = default;
-TApplication::~TApplication() = default;
-
-void TApplication::Finalize()
-{
-    Formas.clear();
-    Principal = nullptr;
-}
-
-void TApplication::Initialize()
-{
-    if (Kit)
-        return;
-    Kit = std::make_unique<Toolkit>();
-    if (Title.empty())
-        Title = TituloPorOmision();
-}
+void TApplication::Toolkit::Abre(TApplication&) {}
 
 // The page stays open: the loop waits for the next click for as long as it
 // is shown. Clicks made while a handler runs wait their turn.
-void TApplication::Run()
+void TApplication::Toolkit::Bucle()
 {
-    if (!Principal)
-        return;
-    Principal->Show();
     for (;;) {
         PintaLoPendiente();
         AtiendeEvento(cv_espera_evento());
     }
 }
+
 
 void AtiendeEvento(int Evento)
 {

@@ -10,6 +10,9 @@
 #pragma once
 
 #include "Formas.h"
+#include "costuras/Aplicacion.h"
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -52,6 +55,11 @@ struct TVentanaNativa {
 
     // Paints the canvas again: the window's colour, then the painted controls.
     void Pinta() const;
+};
+
+struct TApplication::Toolkit final : TKit {
+    void Abre(TApplication& Aplicacion) override;
+    void Bucle() override;
 };
 
 // Paints every window that changed since it was last painted: before the

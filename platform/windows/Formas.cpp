@@ -412,9 +412,6 @@ void TForm::Show()
 
 // ---- TApplication
 
-struct TApplication::Toolkit {
-};
-
 const char* const SeparadoresDeRuta = "\\/";
 
 std::string RutaDelPrograma()
@@ -427,37 +424,13 @@ std::string RutaDelPrograma()
     return Utf8(Ruta);
 }
 
-TApplication::TApplication() = default;
-TApplication::~TApplication() = default;
+void TApplication::Toolkit::Abre(TApplication&) { RegistraClase(); }
 
-void TApplication::Finalize()
-{
-    Formas.clear();
-    Principal = nullptr;
-}
+void TApplication::Toolkit::HazPrincipal(TForm& Principal) { Principal.Nativa().Principal = true; }
 
-void TApplication::Initialize()
+void TApplication::Toolkit::Bucle()
 {
-    if (Kit)
-        return;
-    Kit = std::make_unique<Toolkit>();
-    try {
-        RegistraClase();
-    } catch (const Exception& E) {
-        NoArranca(E);
-    }
-    if (Title.empty())
-        Title = TituloPorOmision();
-}
-
-void TApplication::Run()
-{
-    if (!Principal)
-        return;
-    Principal->Nativa().Principal = true;
-    Principal->Show();
     MSG m;
     while (GetMessageW(&m, nullptr, 0, 0) > 0)
         ProcesaMensaje(m);
-    Finalize();
 }

@@ -9,6 +9,7 @@
 
 #include "Densidad.h"
 #include "Formas.h"
+#include "costuras/Aplicacion.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -175,6 +176,12 @@ void AvisaDescripcionesPendientes();
 struct TGrafico {
     TIconoGdi Icono;
     int Ancho = 0, Alto = 0;  // of the image loaded
+};
+
+struct TApplication::Toolkit final : TKit {
+    void Abre(TApplication& Aplicacion) override;
+    void HazPrincipal(TForm& Principal) override;
+    void Bucle() override;
 };
 
 // The form's side of a form's window; null for any other window.
