@@ -74,7 +74,7 @@ std::function<void()> RecuerdaFoco();
 
 // The control of Forma's that has (or, on a toolkit that keeps it, last had)
 // the window's keyboard focus and is read by a screen reader; null when
-// none is, and the window itself tells the text.
+// none is, and the window itself tells the text (shared, Formas.cpp).
 TControl* ControlConElFoco(const TForm& Forma);
 // Makes Texto the accessible description of Portador (null: the window)
 // as carrier of what was told, an empty one taking it away, and lets a

@@ -287,7 +287,7 @@ namespace {
 
 std::unique_ptr<TNativo> Nuevo(QWidget* W)
 {
-    return std::unique_ptr<TNativo>(new TNativo{W});
+    return std::make_unique<TNativo>(W);
 }
 
 QWidget* Padre(TForm* Owner) { return Widget(Owner); }
@@ -303,22 +303,13 @@ EntradaQt* NuevaEntrada(QWidget* Padre)
 TControl::TControl(std::unique_ptr<TNativo> N, const std::string& Name, const TBounds& B)
     : Control(std::move(N)), Nombre(Name)
 {
-    QWidget* w = Control->Widget;
-    w->setObjectName(Qs(Name));
-    w->setGeometry(B.Left, B.Top, B.Width, B.Height);
+    Control->Widget->setObjectName(Qs(Name));
+    Control->Coloca(B);
 }
 
 // The widget itself belongs to the form's widget.
 TControl::~TControl() = default;
 
-int TControl::Left() const { return Control->Widget->x(); }
-void TControl::SetLeft(int Value) { Control->Widget->move(Value, Control->Widget->y()); }
-int TControl::Top() const { return Control->Widget->y(); }
-int TControl::Width() const { return Control->Widget->width(); }
-void TControl::SetWidth(int Value) { Control->Widget->resize(std::max(Value, 0), Control->Widget->height()); }
-int TControl::Height() const { return Control->Widget->height(); }
-bool TControl::Visible() const { return !Control->Widget->isHidden(); }
-void TControl::SetVisible(bool Value) { Control->Widget->setVisible(Value); }
 void TControl::PoneNombreAccesible(const std::string& Value) { Control->Widget->setAccessibleName(Qs(Value)); }
 void TControl::PoneDescripcionAccesible(const std::string& Value)
 {

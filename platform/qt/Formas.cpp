@@ -57,16 +57,6 @@ const TCapacidades& Capacidades()
     return c;
 }
 
-// A window keeps its focus control while another window is active.
-TControl* ControlConElFoco(const TForm& Forma)
-{
-    const QWidget* Foco = Forma.Nativa().focusWidget();
-    for (int i = 0; Foco && i < Forma.ControlCount(); ++i)
-        if (Widget(Forma.Controls(i)) == Foco)
-            return Forma.Controls(i);
-    return nullptr;
-}
-
 void DescribeAnunciante(TForm& Forma, TControl* Portador, const std::string& Texto)
 {
     QWidget* w = Portador ? Widget(Portador) : Widget(&Forma);
@@ -77,10 +67,9 @@ void DescribeAnunciante(TForm& Forma, TControl* Portador, const std::string& Tex
 // A reader speaks the description as it changes.
 void DiEnVivo(TForm&, const std::string&) {}
 
-void TForm::Show()
+void TVentanaNativa::Muestra(TControl* PrimerFoco)
 {
-    if (!Mostrada && !OrdenTab.empty() && Widget(OrdenTab.front())->isEnabled())
-        Widget(OrdenTab.front())->setFocus(Qt::TabFocusReason);
-    Mostrada = true;
-    Ventana->show();
+    if (PrimerFoco)
+        Widget(PrimerFoco)->setFocus(Qt::TabFocusReason);
+    show();
 }

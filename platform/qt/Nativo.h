@@ -4,6 +4,7 @@
 
 #include "Formas.h"
 #include "costuras/Aplicacion.h"
+#include "costuras/Control.h"
 
 #include <QImage>
 #include <QWidget>
@@ -13,11 +14,21 @@
 class QApplication;
 
 // A control is one widget, child of its form's widget, which owns it.
-struct TNativo {
+struct TNativo final : TLadoDelControl {
+    explicit TNativo(QWidget* W) : Widget(W) {}
+    TBounds Donde() const override { return {Widget->x(), Widget->y(), Widget->width(), Widget->height()}; }
+    void Coloca(const TBounds& b) override { Widget->setGeometry(b.Left, b.Top, b.Width, b.Height); }
+    bool SeVe() const override { return !Widget->isHidden(); }
+    void Muestra(bool Si) override { Widget->setVisible(Si); }
+    bool Habilitado() const override { return Widget->isEnabled(); }
+    // A window keeps its focus control while another window is active.
+    bool TieneElFoco() const override { return Widget->window()->focusWidget() == Widget; }
+
     QWidget* Widget;
 };
 
-struct TVentanaNativa : QWidget {
+struct TVentanaNativa final : QWidget, TLadoDeLaVentana {
+    void Muestra(TControl* PrimerFoco) override;
 };
 
 struct TGrafico {

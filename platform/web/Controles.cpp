@@ -102,6 +102,21 @@ void TNativo::Actualiza() const
         MarcaParaPintar(Ventana);
 }
 
+void TNativo::Coloca(const TBounds& B)
+{
+    Caja = B;
+    Actualiza();
+}
+
+void TNativo::Muestra(bool Si)
+{
+    Visible = Si;
+    Actualiza();
+}
+
+bool TNativo::Habilitado() const { return cv_habilitado(Elemento); }
+bool TNativo::TieneElFoco() const { return cv_enfocado() == Elemento; }
+
 // ---- TControl
 
 TControl::TControl(std::unique_ptr<TNativo> N, const std::string& Name, const TBounds& B)
@@ -116,30 +131,6 @@ TControl::~TControl()
 {
     PorElemento().erase(Control->Elemento);
     MarcaParaPintar(Control->Ventana);
-}
-
-int TControl::Left() const { return Control->Caja.Left; }
-int TControl::Top() const { return Control->Caja.Top; }
-int TControl::Width() const { return Control->Caja.Width; }
-int TControl::Height() const { return Control->Caja.Height; }
-bool TControl::Visible() const { return Control->Visible; }
-
-void TControl::SetLeft(int Value)
-{
-    Control->Caja.Left = Value;
-    Control->Actualiza();
-}
-
-void TControl::SetWidth(int Value)
-{
-    Control->Caja.Width = std::max(Value, 0);
-    Control->Actualiza();
-}
-
-void TControl::SetVisible(bool Value)
-{
-    Control->Visible = Value;
-    Control->Actualiza();
 }
 
 void TControl::PoneNombreAccesible(const std::string& Value) { cv_nombre(Control->Elemento, Value.c_str()); }

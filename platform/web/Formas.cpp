@@ -152,15 +152,6 @@ const TCapacidades& Capacidades()
     return c;
 }
 
-TControl* ControlConElFoco(const TForm& Forma)
-{
-    const int Foco = cv_enfocado();
-    for (int i = 0; Foco && i < Forma.ControlCount(); ++i)
-        if (Forma.Controls(i)->Nativo().Elemento == Foco)
-            return Forma.Controls(i);
-    return nullptr;
-}
-
 // The window's element carries nothing: it never takes the focus.
 void DescribeAnunciante(TForm&, TControl* Portador, const std::string& Texto)
 {
@@ -169,12 +160,11 @@ void DescribeAnunciante(TForm&, TControl* Portador, const std::string& Texto)
 
 void DiEnVivo(TForm&, const std::string& Texto) { cv_anuncia(Texto.c_str()); }
 
-void TForm::Show()
+void TVentanaNativa::Muestra(TControl* PrimerFoco)
 {
-    if (!Mostrada && !OrdenTab.empty() && cv_habilitado(OrdenTab.front()->Nativo().Elemento))
-        cv_enfoca(OrdenTab.front()->Nativo().Elemento);
-    Mostrada = true;
-    MarcaParaPintar(*Ventana);
+    if (PrimerFoco)
+        cv_enfoca(PrimerFoco->Nativo().Elemento);
+    MarcaParaPintar(*this);
     PintaLoPendiente();
 }
 

@@ -11,6 +11,7 @@
 
 #include "Formas.h"
 #include "costuras/Aplicacion.h"
+#include "costuras/Control.h"
 
 #include <memory>
 
@@ -21,9 +22,9 @@
 std::string ColorCss(TColor Color);
 std::string FuenteCss(const TFont& Font);
 
-struct TNativo {
+struct TNativo : TLadoDelControl {
     TNativo(TVentanaNativa& Ventana, int Elemento) : Ventana(Ventana), Elemento(Elemento) {}
-    virtual ~TNativo();
+    ~TNativo() override;
     TNativo(const TNativo&) = delete;
     TNativo& operator=(const TNativo&) = delete;
 
@@ -33,6 +34,13 @@ struct TNativo {
     bool Visible = true;
     bool Pintado = false;  // drawn on the canvas, not a control of the page's
 
+    TBounds Donde() const override { return Caja; }
+    void Coloca(const TBounds& B) override;
+    bool SeVe() const override { return Visible; }
+    void Muestra(bool Si) override;
+    bool Habilitado() const override;
+    bool TieneElFoco() const override;
+
     // Painted controls draw themselves in their box, in window coordinates.
     virtual void Pinta() const {}
     // The page element follows the box and the visibility; the window is
@@ -40,7 +48,7 @@ struct TNativo {
     void Actualiza() const;
 };
 
-struct TVentanaNativa {
+struct TVentanaNativa final : TLadoDeLaVentana {
     TVentanaNativa();
     ~TVentanaNativa();
     TVentanaNativa(const TVentanaNativa&) = delete;
@@ -55,6 +63,7 @@ struct TVentanaNativa {
 
     // Paints the canvas again: the window's colour, then the painted controls.
     void Pinta() const;
+    void Muestra(TControl* PrimerFoco) override;
 };
 
 struct TApplication::Toolkit final : TKit {

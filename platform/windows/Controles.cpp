@@ -147,36 +147,21 @@ TControl::TControl(std::unique_ptr<TNativo> N, const std::string& Name, const TB
 // The system's controls go with the form's window.
 TControl::~TControl() = default;
 
-int TControl::Left() const { return Control->Caja.Left; }
-int TControl::Top() const { return Control->Caja.Top; }
-int TControl::Width() const { return Control->Caja.Width; }
-int TControl::Height() const { return Control->Caja.Height; }
-bool TControl::Visible() const { return Control->Visible; }
-
-void TControl::SetLeft(int Value)
+void TNativo::Coloca(const TBounds& B)
 {
-    Control->Invalida();
-    Control->Caja.Left = Value;
-    if (Control->Hwnd)
-        ColocaVentana(*Control);
-    Control->Invalida();
+    Invalida();
+    Caja = B;
+    if (Hwnd)
+        ColocaVentana(*this);
+    Invalida();
 }
 
-void TControl::SetWidth(int Value)
+void TNativo::Muestra(bool Si)
 {
-    Control->Invalida();
-    Control->Caja.Width = std::max(Value, 0);
-    if (Control->Hwnd)
-        ColocaVentana(*Control);
-    Control->Invalida();
-}
-
-void TControl::SetVisible(bool Value)
-{
-    Control->Visible = Value;
-    if (Control->Hwnd)
-        ShowWindow(Control->Hwnd, Value ? SW_SHOWNA : SW_HIDE);
-    Control->Invalida();
+    Visible = Si;
+    if (Hwnd)
+        ShowWindow(Hwnd, Si ? SW_SHOWNA : SW_HIDE);
+    Invalida();
 }
 
 // What a screen reader reads of a system control: the program's name for

@@ -363,18 +363,6 @@ void AvisaDescripcionesPendientes()
             AvisaAlLector(h, EVENT_OBJECT_DESCRIPTIONCHANGE);
 }
 
-// The focus is the system's: a control of the window's while it is active.
-TControl* ControlConElFoco(const TForm& Forma)
-{
-    const HWND Foco = GetFocus();
-    if (!Foco || !IsChild(Forma.Nativa().Hwnd, Foco) || !LeidoDe(Foco))
-        return nullptr;
-    for (int i = 0; i < Forma.ControlCount(); ++i)
-        if (Forma.Controls(i)->Nativo().Hwnd == Foco)
-            return Forma.Controls(i);
-    return nullptr;
-}
-
 void DescribeAnunciante(TForm& Forma, TControl* Portador, const std::string& Texto)
 {
     TVentanaNativa& v = Forma.Nativa();
@@ -401,13 +389,12 @@ void DescribeAnunciante(TForm& Forma, TControl* Portador, const std::string& Tex
 // MSAA readers speak the description as it changes.
 void DiEnVivo(TForm&, const std::string&) {}
 
-void TForm::Show()
+void TVentanaNativa::Muestra(TControl* PrimerFoco)
 {
-    ShowWindow(Ventana->Hwnd, SW_SHOW);
-    if (!Mostrada && !OrdenTab.empty() && IsWindowEnabled(OrdenTab.front()->Nativo().Hwnd))
-        SendMessageW(Ventana->Hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(OrdenTab.front()->Nativo().Hwnd), TRUE);
-    Mostrada = true;
-    UpdateWindow(Ventana->Hwnd);
+    ShowWindow(Hwnd, SW_SHOW);
+    if (PrimerFoco)
+        SendMessageW(Hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(PrimerFoco->Nativo().Hwnd), TRUE);
+    UpdateWindow(Hwnd);
 }
 
 // ---- TApplication

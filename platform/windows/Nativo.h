@@ -10,6 +10,7 @@
 #include "Densidad.h"
 #include "Formas.h"
 #include "costuras/Aplicacion.h"
+#include "costuras/Control.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -103,9 +104,8 @@ void AjustaAlMarco(RECT& r, DWORD Estilo, DWORD EstiloEx, int Dpi);
 
 // ---- Controls, windows, pictures
 
-struct TNativo {
+struct TNativo : TLadoDelControl {
     explicit TNativo(HWND Padre) : Padre(Padre) {}
-    virtual ~TNativo() = default;
     TNativo(const TNativo&) = delete;
     TNativo& operator=(const TNativo&) = delete;
 
@@ -114,6 +114,14 @@ struct TNativo {
     TBounds Caja{};
     bool Visible = true;
     TLeidoPorLector Lector;  // what a screen reader reads of the control
+
+    TBounds Donde() const override { return Caja; }
+    void Coloca(const TBounds& B) override;
+    bool SeVe() const override { return Visible; }
+    void Muestra(bool Si) override;
+    bool Habilitado() const override { return Hwnd && IsWindowEnabled(Hwnd); }
+    // The focus is the system's: a control of the window's while it is active.
+    bool TieneElFoco() const override { return Hwnd && GetFocus() == Hwnd && LeidoDe(Hwnd); }
 
     // Painted controls draw themselves with the box's top-left corner at 0, 0,
     // in device pixels (EnPantalla).
@@ -147,7 +155,7 @@ struct TEtiquetaNativa : TNativo {
     bool Derecha = false;
 };
 
-struct TVentanaNativa {
+struct TVentanaNativa final : TLadoDeLaVentana {
     HWND Hwnd = nullptr;
     bool Principal = false;  // closing it ends the program
     int Dpi = DpiDelDiseno;  // of the screen the window is on
@@ -162,6 +170,7 @@ struct TVentanaNativa {
 
     // Paints the window's own area (the painted controls over its colour).
     void Pinta(HDC Dc) const;
+    void Muestra(TControl* PrimerFoco) override;
 };
 
 // The program moved the focus to Control, a child of the form Forma: tells
