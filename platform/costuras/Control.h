@@ -21,6 +21,9 @@ struct TLadoDelControl {
     // keeps it while another window is active, last had it) and is read
     // by a screen reader.
     virtual bool TieneElFoco() const = 0;
+    // Whether the window paints it on its own area (PintaPartes), rather
+    // than the toolkit's own control drawing itself.
+    virtual bool PintadoPorLaForma() const = 0;
 };
 
 struct TLadoDeLaVentana {

@@ -23,6 +23,8 @@ struct TNativo final : TLadoDelControl {
     bool Habilitado() const override { return Widget->isEnabled(); }
     // A window keeps its focus control while another window is active.
     bool TieneElFoco() const override { return Widget->window()->focusWidget() == Widget; }
+    // Each control is a widget that draws itself.
+    bool PintadoPorLaForma() const override { return false; }
 
     QWidget* Widget;
 };

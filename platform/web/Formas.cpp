@@ -60,9 +60,10 @@ TVentanaNativa::~TVentanaNativa()
 void TVentanaNativa::Pinta() const
 {
     cv_empieza(Elemento, ColorCss(Color).c_str());
-    for (const TNativo* n : Pintados)
-        if (n->Visible && n->Caja.Width > 0 && n->Caja.Height > 0)
-            n->Pinta();
+    if (Forma) {
+        TLienzoDeLaPagina Lienzo;
+        PintaPartes(*Forma, Lienzo);
+    }
     cv_termina();
 }
 
@@ -99,13 +100,7 @@ TForm::~TForm()
     Controles.clear();
 }
 
-void TForm::Adopt(TControl* Control)
-{
-    // The form paints what is not a control of the page's, in this order.
-    if (Control->Nativo().Pintado)
-        Ventana->Pintados.push_back(&Control->Nativo());
-    Controles.emplace_back(Control);
-}
+void TForm::Adopt(TControl* Control) { Controles.emplace_back(Control); }
 
 std::string TForm::Caption() const { return Ventana->Titulo; }
 

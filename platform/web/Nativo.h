@@ -12,6 +12,7 @@
 #include "Formas.h"
 #include "costuras/Aplicacion.h"
 #include "costuras/Control.h"
+#include "costuras/Lienzo.h"
 
 #include <memory>
 
@@ -40,9 +41,8 @@ struct TNativo : TLadoDelControl {
     void Muestra(bool Si) override;
     bool Habilitado() const override;
     bool TieneElFoco() const override;
+    bool PintadoPorLaForma() const override { return Pintado; }
 
-    // Painted controls draw themselves in their box, in window coordinates.
-    virtual void Pinta() const {}
     // The page element follows the box and the visibility; the window is
     // painted again before the program next waits.
     void Actualiza() const;
@@ -59,7 +59,6 @@ struct TVentanaNativa final : TLadoDeLaVentana {
     std::string Titulo;
     TColor Color = clWhite;
     std::string Fuente;  // CSS, of the buttons and the entry field
-    std::vector<const TNativo*> Pintados;  // in creation order
 
     // Paints the canvas again: the window's colour, then the painted controls.
     void Pinta() const;
@@ -69,6 +68,28 @@ struct TVentanaNativa final : TLadoDeLaVentana {
 struct TApplication::Toolkit final : TKit {
     void Abre(TApplication& Aplicacion) override;
     void Bucle() override;
+};
+
+// The page's canvas of a window being painted, in the window's design
+// pixels: the page turns them into the screen's.
+class TLienzoDeLaPagina final : public TLienzo {
+public:
+    bool Entra(const TBounds& Caja) override;
+    void Sale() override;
+    void Recorta() override;
+    void Rellena(const TBounds& Caja, TColor Color) override;
+    void Contorno(const TBounds& Caja, const TPluma& Pluma, const TBrocha& Brocha) override;
+    void ContornoRedondeado(const TBounds& Caja, int Diametro, const TPluma& Pluma, const TBrocha& Brocha) override;
+    void Texto(int X, int Arriba, const TFont& Letra, const std::string& Texto, bool Derecha, double Ensanche) override;
+    // The page embeds the bold Tahoma of Wine's, which is such a face.
+    bool NegritaSinTrazoPropio(const TFont&) const override { return true; }
+    void Imagen(const TGrafico& Grafico, const TBounds& Caja) override;
+
+private:
+    void Figura(const TBounds& Caja, int Diametro, const TPluma& Pluma, const TBrocha& Brocha);
+
+    TBounds Parte{};  // the control's box
+    bool Recortado = false;
 };
 
 // Paints every window that changed since it was last painted: before the

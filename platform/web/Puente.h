@@ -39,9 +39,14 @@ double cv_densidad();
 char* cv_pagina();
 
 void cv_empieza(int Ventana, const char* Fondo);
+// What is drawn until cv_suelta stays within the box.
+void cv_recorta(int Left, int Top, int Width, int Height);
+void cv_suelta();
 void cv_rectangulo(int Left, int Top, int Width, int Height, const char* Color);
-void cv_letrero(int Left, int Top, int Width, int Height, const char* Fondo, const char* Css, const char* Color,
-                int Derecha, const char* Texto);
+// One line from (Left, Top), its baseline where the desktop puts it for the
+// font; ending at Left when Derecha; its strokes widened sideways by Ensanche.
+void cv_letrero(int Left, int Top, const char* Css, const char* Color, int Derecha, double Ensanche,
+                const char* Texto);
 // Diametro: the corners' diameter in device pixels, or -1 for a square-cornered shape.
 void cv_figura(int Left, int Top, int Width, int Height, int Diametro, const char* Pluma, int Trazo,
                const char* Brocha, int Rayada);

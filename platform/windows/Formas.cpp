@@ -141,19 +141,9 @@ void TVentanaNativa::Pinta(HDC Dc) const
     RECT c;
     GetClientRect(Hwnd, &c);
     FillRect(Dc, &c, Fondo.get());
-    for (const TNativo* n : Pintados) {
-        if (!n->Visible || n->Caja.Width <= 0 || n->Caja.Height <= 0)
-            continue;
-        const TCajaEnPixeles p = n->EnPantalla();
-        // A control outside the area being painted has nothing to draw.
-        const RECT Zona{p.Left, p.Top, p.Left + p.Width, p.Top + p.Height};
-        if (!RectVisible(Dc, &Zona))
-            continue;
-        const int Guardado = SaveDC(Dc);
-        SetViewportOrgEx(Dc, p.Left, p.Top, nullptr);
-        IntersectClipRect(Dc, 0, 0, p.Width, p.Height);
-        n->Pinta(Dc);
-        RestoreDC(Dc, Guardado);
+    if (const TForm* f = FormaDe(Hwnd)) {
+        TLienzoGdi Lienzo(Dc, Dpi);
+        PintaPartes(*f, Lienzo);
     }
 }
 

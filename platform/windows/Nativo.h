@@ -11,6 +11,7 @@
 #include "Formas.h"
 #include "costuras/Aplicacion.h"
 #include "costuras/Control.h"
+#include "costuras/Lienzo.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -122,10 +123,8 @@ struct TNativo : TLadoDelControl {
     bool Habilitado() const override { return Hwnd && IsWindowEnabled(Hwnd); }
     // The focus is the system's: a control of the window's while it is active.
     bool TieneElFoco() const override { return Hwnd && GetFocus() == Hwnd && LeidoDe(Hwnd); }
+    bool PintadoPorLaForma() const override { return !Hwnd; }
 
-    // Painted controls draw themselves with the box's top-left corner at 0, 0,
-    // in device pixels (EnPantalla).
-    virtual void Pinta(HDC) const {}
     // The font the control's text is drawn in.
     virtual HFONT Fuente() const;
     // Asks the form to paint the control's box again.
@@ -140,7 +139,6 @@ struct TNativo : TLadoDelControl {
 
 struct TEtiquetaNativa : TNativo {
     using TNativo::TNativo;
-    void Pinta(HDC Dc) const override;
     HFONT Fuente() const override { return Letra.get(); }
     void CambiaDpi(HFONT) override;
     // A label sized to its text takes the text's size, as the font measures it.
@@ -150,9 +148,35 @@ struct TEtiquetaNativa : TNativo {
     TFont Diseno;  // as designed; Letra is it on the form's screen
     bool AutoTamano = false;
     TFuenteGdi Letra;
-    TColor ColorTexto = clWindowText;
-    TColor Fondo = clWhite;
-    bool Derecha = false;
+};
+
+// The painted controls drawn on a DC, each box in the device pixels the
+// window's density gives it.
+class TLienzoGdi final : public TLienzo {
+public:
+    TLienzoGdi(HDC Dc, int Dpi) : Dc(Dc), Dpi(Dpi) {}
+
+    bool Entra(const TBounds& Caja) override;
+    void Sale() override;
+    void Recorta() override {}
+    void Rellena(const TBounds& Caja, TColor Color) override;
+    void Contorno(const TBounds& Caja, const TPluma& Pluma, const TBrocha& Brocha) override;
+    void ContornoRedondeado(const TBounds& Caja, int Diametro, const TPluma& Pluma, const TBrocha& Brocha) override;
+    void Texto(int X, int Arriba, const TFont& Letra, const std::string& Texto, bool Derecha, double Ensanche) override;
+    // The system makes a true bold.
+    bool NegritaSinTrazoPropio(const TFont&) const override { return false; }
+    void Imagen(const TGrafico& Grafico, const TBounds& Caja) override;
+
+private:
+    // A box of the control's, from its corner, on the device pixels.
+    RECT EnPantalla(const TBounds& Caja) const;
+    void Figura(const TBounds& Caja, int Diametro, const TPluma& Pluma, const TBrocha& Brocha);
+
+    HDC Dc;
+    int Dpi;
+    TBounds Parte{};          // the control's box, as designed
+    TCajaEnPixeles Pixeles{};  // on the screen
+    int Guardado = 0;
 };
 
 struct TVentanaNativa final : TLadoDeLaVentana {
