@@ -50,13 +50,6 @@ void TForm::SetTabOrder(const std::vector<TControl*>& Order)
         QWidget::setTabOrder(Widget(Order[i - 1]), Widget(Order[i]));
 }
 
-// Qt speaks AT-SPI on Linux (LectorQt.cpp).
-const TCapacidades& Capacidades()
-{
-    static const TCapacidades c{true, true};
-    return c;
-}
-
 void DescribeAnunciante(TForm& Forma, TControl* Portador, const std::string& Texto)
 {
     QWidget* w = Portador ? Widget(Portador) : Widget(&Forma);

@@ -37,6 +37,10 @@ struct TGrafico {
     QImage Imagen;
 };
 
+// Qt speaks AT-SPI on Linux (LectorQt.cpp); a reader speaks the new name
+// of the control that has the focus.
+constexpr bool OyeNombreDelFoco = true;
+
 // The application object, made here unless the caller made its own.
 struct TApplication::Toolkit final : TKit {
     Toolkit();

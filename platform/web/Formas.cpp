@@ -139,14 +139,6 @@ void TForm::SetTabOrder(const std::vector<TControl*>& Order)
         cv_orden(c->Nativo().Elemento, ++Lugar);
 }
 
-// The page's controls are read by screen readers as they are; the painted
-// ones carry their names and values, and what is told goes to a live region.
-const TCapacidades& Capacidades()
-{
-    static const TCapacidades c{true, false};
-    return c;
-}
-
 // The window's element carries nothing: it never takes the focus.
 void DescribeAnunciante(TForm&, TControl* Portador, const std::string& Texto)
 {

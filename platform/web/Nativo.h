@@ -65,6 +65,12 @@ struct TVentanaNativa final : TLadoDeLaVentana {
     void Muestra(TControl* PrimerFoco) override;
 };
 
+// The page's controls are read by screen readers as they are; the painted
+// ones carry their names and values, and what is told goes to a live
+// region. A page's reader does not speak the new name of the control that
+// has the focus: a name is not news to it.
+constexpr bool OyeNombreDelFoco = false;
+
 struct TApplication::Toolkit final : TKit {
     void Abre(TApplication& Aplicacion) override;
     void Bucle() override;

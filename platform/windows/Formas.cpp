@@ -318,16 +318,6 @@ void TForm::SetTabOrder(const std::vector<TControl*>& Order)
     }
 }
 
-// Screen readers on Windows hear the program through Microsoft Active
-// Accessibility (Accesible.h): the buttons and the entry field with the
-// program's names and descriptions, and what TForm::Anuncia tells; the
-// painted labels, shapes and image boxes are children of the window's object.
-const TCapacidades& Capacidades()
-{
-    static const TCapacidades c{true, true};
-    return c;
-}
-
 const std::vector<const TNativo*>* PartesPintadas(HWND Forma)
 {
     const TForm* f = FormaDe(Forma);

@@ -211,6 +211,13 @@ struct TGrafico {
     int Ancho = 0, Alto = 0;  // of the image loaded
 };
 
+// Screen readers on Windows hear the program through Microsoft Active
+// Accessibility (Accesible.h): the buttons and the entry field with the
+// program's names and descriptions, and what TForm::Anuncia tells; the
+// painted labels, shapes and image boxes are children of the window's
+// object. A reader speaks the new name of the control that has the focus.
+constexpr bool OyeNombreDelFoco = true;
+
 struct TApplication::Toolkit final : TKit {
     void Abre(TApplication& Aplicacion) override;
     void HazPrincipal(TForm& Principal) override;
