@@ -135,8 +135,6 @@ void SinTemaDeEscritorio()
 
 } // namespace
 
-const char* const SeparadoresDeRuta = "/";
-
 std::string RutaDelPrograma() { return QCoreApplication::applicationFilePath().toStdString(); }
 
 TApplication::Toolkit::Toolkit() = default;

@@ -6,7 +6,7 @@
 #include "LectorQt.h"
 #include "LienzoQt.h"
 #include "Nativo.h"
-#include "QtPuente.h"
+#include "Conversiones.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 #include "Interno.h"
 #include "LectorQt.h"
 #include "Nativo.h"
-#include "QtPuente.h"
+#include "Conversiones.h"
 
 #include <QWidget>
 

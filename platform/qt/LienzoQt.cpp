@@ -3,7 +3,7 @@
 
 #include "Controles.h"
 #include "Nativo.h"
-#include "QtPuente.h"
+#include "Conversiones.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -157,8 +157,6 @@ void TVentanaNativa::Muestra(TControl* PrimerFoco)
 
 // ---- TApplication
 
-const char* const SeparadoresDeRuta = "/";
-
 // The page's own address: its file's name gives the title.
 std::string RutaDelPrograma() { return Texto(cv_pagina()); }
 

@@ -13,10 +13,7 @@
 #include "costuras/Control.h"
 #include "costuras/Lienzo.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "win32/Sistema.h"
 
 #include "Accesible.h"
 
@@ -24,15 +21,6 @@
 #include <string>
 #include <type_traits>
 #include <vector>
-
-// ---- Texts: UTF-8 in the program, UTF-16 for the system
-
-std::wstring Utf16(const std::string& Utf8);
-std::string Utf8(const std::wstring& Texto);
-
-// The system's own text for an error code, in the system's language,
-// without the line end it comes with.
-std::string TextoDelSistema(DWORD Codigo);
 
 // ---- One holder per kind of handle, so that none is ever leaked
 
@@ -50,11 +38,6 @@ struct TDestruyeIcono {
     void operator()(HICON h) const { DestroyIcon(h); }
 };
 using TIconoGdi = std::unique_ptr<std::remove_pointer_t<HICON>, TDestruyeIcono>;
-
-struct TCierraArchivo {
-    void operator()(HANDLE h) const { CloseHandle(h); }
-};
-using TArchivoWin = std::unique_ptr<void, TCierraArchivo>;
 
 struct TBorraDc {
     void operator()(HDC h) const { DeleteDC(h); }
