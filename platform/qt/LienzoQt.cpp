@@ -14,7 +14,6 @@
 #include <QWidget>
 #include <QtEndian>
 
-#include <cmath>
 
 namespace {
 
@@ -29,9 +28,7 @@ const T& UnaVez(QHash<QString, T>& Hechas, const QFont& Fuente, F Mide)
     return *i;
 }
 
-// Measured from the font's own ascent and descent for Windows (its OS/2
-// table), scaled from the font's design units to its character height (the
-// em) and rounded.
+// From the face's figures in its own tables.
 TCeldaDeTexto MideCelda(const QFont& Fuente)
 {
     const QRawFont Cruda = QRawFont::fromFont(Fuente);
@@ -40,12 +37,9 @@ TCeldaDeTexto MideCelda(const QFont& Fuente)
     const auto Palabra = [](const QByteArray& Tabla, int Desde) {
         return Tabla.size() >= Desde + 2 ? int(qFromBigEndian<quint16>(Tabla.constData() + Desde)) : 0;
     };
-    const int UnidadesPorEm = Palabra(Cabecera, 18);
-    const double Escala = UnidadesPorEm > 0 ? double(QFontInfo(Fuente).pixelSize()) / UnidadesPorEm : 0;
-    const int Ascenso = int(std::lround(Palabra(Os2, 74) * Escala));   // usWinAscent
-    const int Descenso = int(std::lround(Palabra(Os2, 76) * Escala));  // usWinDescent
-    if (Ascenso + Descenso > 0)
-        return {Ascenso, Ascenso + Descenso};
+    TCeldaDeTexto Celda;
+    if (CeldaDeLaCara({Palabra(Cabecera, 18), Palabra(Os2, 74), Palabra(Os2, 76)}, QFontInfo(Fuente).pixelSize(), Celda))
+        return Celda;
     // A font without those figures: the toolkit's own measure.
     const QFontMetrics m(Fuente);
     return {m.ascent(), m.ascent() + m.descent()};

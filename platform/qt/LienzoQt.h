@@ -2,6 +2,7 @@
 // painted control's own widget (costuras/Lienzo.h).
 #pragma once
 
+#include "Letras.h"
 #include "costuras/Lienzo.h"
 
 class QFont;
@@ -32,10 +33,5 @@ private:
     const QWidget& W;
 };
 
-// Where a line of text in the font sits, as the Windows system puts it
-// (TLienzo::Texto): from the top of the line to the baseline, and its height.
-struct TCeldaDeTexto {
-    int Base;
-    int Alto;
-};
+// Where a line of text in the font sits (Letras.h).
 TCeldaDeTexto CeldaDeTexto(const QFont& Fuente);

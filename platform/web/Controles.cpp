@@ -155,7 +155,7 @@ void TLabel::PoneCaption(const std::string& Value)
     if (Aspecto.AutoSize) {
         // The box follows the text, as the font measures it.
         e.Caja.Width = cv_ancho_texto(e.Letra.c_str(), Value.c_str());
-        e.Caja.Height = cv_alto_texto(e.Letra.c_str());
+        e.Caja.Height = CeldaDeTexto(Aspecto.Font).Alto;
     }
     e.Actualiza();
 }

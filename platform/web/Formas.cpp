@@ -46,6 +46,18 @@ std::string FuenteCss(const TFont& Font)
            "px \"" + Font.Name + "\"";
 }
 
+// The embedded faces' figures, or else the browser's own measure.
+TCeldaDeTexto CeldaDeTexto(const TFont& Font)
+{
+    int Figuras[3] = {};
+    TCeldaDeTexto Celda{};
+    if (cv_figuras_de_la_cara(Font.Name.c_str(), Figuras) &&
+        CeldaDeLaCara({Figuras[0], Figuras[1], Figuras[2]}, Font.Height, Celda))
+        return Celda;
+    cv_celda_del_navegador(FuenteCss(Font).c_str(), &Celda.Base, &Celda.Alto);
+    return Celda;
+}
+
 // ---- TVentanaNativa
 
 TVentanaNativa::TVentanaNativa() : Elemento(cv_ventana()) { Todas().insert(this); }

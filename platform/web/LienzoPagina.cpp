@@ -56,7 +56,7 @@ void TLienzoDeLaPagina::Figura(const TBounds& Caja, int Diametro, const TPluma& 
 void TLienzoDeLaPagina::Texto(int X, int Arriba, const TFont& Letra, const std::string& Texto, bool Derecha,
                               double Ensanche)
 {
-    cv_letrero(Parte.Left + X, Parte.Top + Arriba, FuenteCss(Letra).c_str(), ColorCss(Letra.Color).c_str(), Derecha,
+    cv_letrero(Parte.Left + X, Parte.Top + Arriba + CeldaDeTexto(Letra).Base, FuenteCss(Letra).c_str(), ColorCss(Letra.Color).c_str(), Derecha,
                Ensanche, Texto.c_str());
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Formas.h"
+#include "Letras.h"
 #include "costuras/Aplicacion.h"
 #include "costuras/Control.h"
 #include "costuras/Lienzo.h"
@@ -22,6 +23,8 @@
 // What the page draws with: the colour as CSS, the font as CSS.
 std::string ColorCss(TColor Color);
 std::string FuenteCss(const TFont& Font);
+// Where a line of text in the font sits (Letras.h).
+TCeldaDeTexto CeldaDeTexto(const TFont& Font);
 
 struct TNativo : TLadoDelControl {
     TNativo(TVentanaNativa& Ventana, int Elemento) : Ventana(Ventana), Elemento(Elemento) {}

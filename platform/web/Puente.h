@@ -34,7 +34,11 @@ void cv_anuncia(const char* Texto);
 // gets the focus; an empty text takes away the one it carries.
 void cv_lleva_anuncio(int Elemento, const char* Texto);
 int cv_ancho_texto(const char* Css, const char* Texto);
-int cv_alto_texto(const char* Css);
+// The embedded face's units per em, usWinAscent and usWinDescent into
+// Figuras; false when the page has no figures of the face.
+int cv_figuras_de_la_cara(const char* Familia, int* Figuras);
+// A line of text in the font as the browser places it: baseline and height.
+void cv_celda_del_navegador(const char* Css, int* Base, int* Alto);
 double cv_densidad();
 char* cv_pagina();
 
@@ -43,9 +47,9 @@ void cv_empieza(int Ventana, const char* Fondo);
 void cv_recorta(int Left, int Top, int Width, int Height);
 void cv_suelta();
 void cv_rectangulo(int Left, int Top, int Width, int Height, const char* Color);
-// One line from (Left, Top), its baseline where the desktop puts it for the
-// font; ending at Left when Derecha; its strokes widened sideways by Ensanche.
-void cv_letrero(int Left, int Top, const char* Css, const char* Color, int Derecha, double Ensanche,
+// One line from Left, its baseline at Base; ending at Left when Derecha; its
+// strokes widened sideways by Ensanche.
+void cv_letrero(int Left, int Base, const char* Css, const char* Color, int Derecha, double Ensanche,
                 const char* Texto);
 // Diametro: the corners' diameter in device pixels, or -1 for a square-cornered shape.
 void cv_figura(int Left, int Top, int Width, int Height, int Diametro, const char* Pluma, int Trazo,

@@ -170,18 +170,13 @@ var CV = (function () {
   }
   function mide(css, t) { return medida(en_grande(css)).measureText(t).width / GRANDE; }
 
-  // A line of text in the font: from its top to the baseline, and its
-  // height, where the desktop's system puts them (the embedded faces' own
-  // figures, written in by the page's maker), or else as the browser does.
+  // The embedded faces' own figures, written in by the page's maker: units
+  // per em, usWinAscent and usWinDescent, from which the program places a
+  // line of text where the desktop's system puts it (platform/Letras.h).
   var METRICAS = @METRICAS@;
+  // A line of text in a font without them: from its top to the baseline,
+  // and its height, as the browser puts them.
   function celda(css) {
-    var px = parseFloat(css.match(/([0-9.]+)px/)[1]);
-    var familia = css.match(/"([^"]*)"/);
-    var m = familia && METRICAS[familia[1]];
-    if (m) {
-      var base = Math.round(m[1] * px / m[0]);
-      return { base: base, alto: base + Math.round(m[2] * px / m[0]) };
-    }
     var t = medida(css).measureText("Hg");
     return { base: Math.round(t.fontBoundingBoxAscent),
              alto: Math.round(t.fontBoundingBoxAscent) + Math.round(t.fontBoundingBoxDescent) };
@@ -633,7 +628,8 @@ var CV = (function () {
       }
     },
     ancho_texto: function (css, t) { return Math.ceil(mide(css, t)); },
-    alto_texto: function (css) { return celda(css).alto; },
+    figuras: function (familia) { return METRICAS[familia] || null; },
+    celda: celda,
     densidad: densidad,
     pagina: function () { return decodeURIComponent(location.pathname); },
 
@@ -658,13 +654,14 @@ var CV = (function () {
       ctx.clip();
     },
     suelta: function () { ctx.restore(); },
+    // y: the baseline.
     letrero: function (x, y, css, color, derecha, ensanche, texto) {
       ctx.save();
       ctx.font = en_grande(css);
       ctx.fillStyle = color;
       ctx.textBaseline = "alphabetic";
       ctx.textAlign = derecha ? "right" : "left";
-      ctx.translate(x, y + celda(css).base);
+      ctx.translate(x, y);
       ctx.scale(1 / GRANDE, 1 / GRANDE);
       ctx.fillText(texto, 0, 0);
       // A face without bold outlines of its own (the embedded bold Tahoma,
