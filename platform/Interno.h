@@ -48,6 +48,13 @@ extern const char* const SeparadoresDeRuta;
 // without its extension (shared, Aplicacion.cpp).
 std::string TituloPorOmision();
 
+// ---- The entry field
+
+// How many of Texto's first Unidades UTF-16 units fit in Cabe (the room left
+// in the field) without a character split: a paste longer than the room
+// keeps its beginning, cut between characters (shared, Entrada.cpp).
+std::size_t UnidadesQueCaben(const char16_t* Texto, std::size_t Unidades, std::size_t Cabe);
+
 // ---- Boxes
 
 // Shows a real box, with no owner window, and returns when it is closed.

@@ -73,11 +73,8 @@ private:
     {
         QString t = QGuiApplication::clipboard()->text(Modo);
         const qsizetype Cabe = std::max<qsizetype>(maxLength() - text().size() + selectedText().size(), 0);
-        if (t.size() > Cabe) {
-            t.truncate(Cabe);
-            if (!t.isEmpty() && t.back().isHighSurrogate())
-                t.chop(1);
-        }
+        t.truncate(qsizetype(UnidadesQueCaben(reinterpret_cast<const char16_t*>(t.utf16()), std::size_t(t.size()),
+                                              std::size_t(Cabe))));
         insert(t);
     }
 };
