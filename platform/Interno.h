@@ -11,14 +11,14 @@
 // of its seam in costuras/ (a piece left out is a compile error naming
 // it): TApplication::Toolkit (costuras/Aplicacion.h); TNativo and
 // TVentanaNativa (costuras/Control.h); a canvas for the painted controls
-// (costuras/Lienzo.h); TGrafico; and OyeNombreDelFoco, whether a screen
-// reader speaks the new name of the control that has the focus. It also
-// defines the members of the classes in Controles.h and Formas.h that the
-// shared part leaves out (each control's constructor, which ends handing it
-// to its form with EntregaA, and what reads or sets its text; TForm's
-// constructor, destructor, Adopt, caption, position, size, colour, font
-// and tab order), and TPicture's constructor, destructor and Empty. Its
-// backend.cmake finds the toolkit, sets CONVERSOR_VENTANA and defines
+// (costuras/Lienzo.h); TGrafico, the decoded picture, with Vacio() saying
+// whether it holds none; and OyeNombreDelFoco, whether a screen reader
+// speaks the new name of the control that has the focus. It also defines
+// the members of the classes in Controles.h and Formas.h that the shared
+// part leaves out (each control's constructor, which ends handing it to its
+// form with EntregaA, and what reads or sets its text; TForm's constructor,
+// destructor, Adopt, caption, position, size, colour, font and tab order).
+// Its backend.cmake finds the toolkit, sets CONVERSOR_VENTANA and defines
 // conversor_programa(); its CMakeLists.txt builds the library platform from
 // platform_comun and its own sources, and the interface platform_nativo for
 // its test support (tests/apoyo/<folder>).

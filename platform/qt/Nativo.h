@@ -35,6 +35,7 @@ struct TVentanaNativa final : QWidget, TLadoDeLaVentana {
 
 struct TGrafico {
     QImage Imagen;
+    bool Vacio() const { return Imagen.isNull(); }
 };
 
 // Qt speaks AT-SPI on Linux (LectorQt.cpp); a reader speaks the new name

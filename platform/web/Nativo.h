@@ -115,6 +115,7 @@ struct TGrafico {
     ~TGrafico();
     TGrafico(const TGrafico&) = delete;
     TGrafico& operator=(const TGrafico&) = delete;
+    bool Vacio() const { return !Imagen; }
     int Imagen = 0;  // the page's decoded picture, 0 for none
     int Ancho = 0, Alto = 0;  // of the image loaded
 };

@@ -190,6 +190,7 @@ void EnfocadoPorElPrograma(HWND Forma, HWND Control);
 void AvisaDescripcionesPendientes();
 
 struct TGrafico {
+    bool Vacio() const { return !Icono; }
     TIconoGdi Icono;
     int Ancho = 0, Alto = 0;  // of the image loaded
 };
