@@ -1,9 +1,22 @@
 // What a window does the same on every toolkit: where the keyboard goes
-// first, and which control has it.
+// first, and which control has it; the rest is handed to the toolkit's side.
 #include "Formas.h"
 
 #include "Interno.h"
 #include "Nativo.h"
+
+std::string TForm::Caption() const { return Ventana->LeeTitulo(); }
+void TForm::SetCaption(const std::string& Value) { Ventana->PonTitulo(Value); }
+void TForm::SetPosition(int Left, int Top) { Ventana->PonLugar(Left, Top); }
+void TForm::SetClientSize(int Width, int Height) { Ventana->PonAreaCliente(Width, Height); }
+void TForm::SetColor(TColor Value) { Ventana->PonColor(Value); }
+void TForm::SetFont(const TFont& Value) { Ventana->PonLetra(Value, *this); }
+
+void TForm::SetTabOrder(const std::vector<TControl*>& Order)
+{
+    OrdenTab = Order;
+    Ventana->PonOrdenTab(Order);
+}
 
 void TForm::Show()
 {

@@ -17,7 +17,7 @@
 // the members of the classes in Controles.h and Formas.h that the shared
 // part leaves out (each control's constructor, which ends handing it to its
 // form with EntregaA, and what reads or sets its text; TForm's constructor,
-// destructor, Adopt, caption, position, size, colour, font and tab order).
+// destructor and Adopt).
 // Its backend.cmake finds the toolkit, sets CONVERSOR_VENTANA and defines
 // conversor_programa(); its CMakeLists.txt builds the library platform from
 // platform_comun and its own sources, and the interface platform_nativo for

@@ -7,6 +7,9 @@
 
 #include "Controles.h"
 
+#include <string>
+#include <vector>
+
 struct TLadoDelControl {
     virtual ~TLadoDelControl() = default;
     // The box, in design pixels, and the toolkit's control taken to it.
@@ -28,6 +31,16 @@ struct TLadoDelControl {
 
 struct TLadoDeLaVentana {
     virtual ~TLadoDeLaVentana() = default;
+    // The window's title, place (on the screen, where the toolkit places
+    // windows), client area (design pixels), colour and font (of the
+    // toolkit's own controls, Forma's), and the keyboard's order.
+    virtual std::string LeeTitulo() const = 0;
+    virtual void PonTitulo(const std::string& Titulo) = 0;
+    virtual void PonLugar(int Left, int Top) = 0;
+    virtual void PonAreaCliente(int Ancho, int Alto) = 0;
+    virtual void PonColor(TColor Color) = 0;
+    virtual void PonLetra(const TFont& Letra, const TForm& Forma) = 0;
+    virtual void PonOrdenTab(const std::vector<TControl*>& Orden) = 0;
     // Shows the window, PrimerFoco (when not null) given the keyboard focus.
     virtual void Muestra(TControl* PrimerFoco) = 0;
 };

@@ -22,30 +22,29 @@ TForm::~TForm()
 
 void TForm::Adopt(TControl* Control) { Controles.emplace_back(Control); }
 
-std::string TForm::Caption() const { return Ventana->windowTitle().toStdString(); }
-void TForm::SetCaption(const std::string& Value) { Ventana->setWindowTitle(Qs(Value)); }
-void TForm::SetPosition(int Left, int Top) { Ventana->move(Left, Top); }
-void TForm::SetClientSize(int Width, int Height) { Ventana->resize(Width, Height); }
+std::string TVentanaNativa::LeeTitulo() const { return windowTitle().toStdString(); }
+void TVentanaNativa::PonTitulo(const std::string& Value) { setWindowTitle(Qs(Value)); }
+void TVentanaNativa::PonLugar(int Left, int Top) { move(Left, Top); }
+void TVentanaNativa::PonAreaCliente(int Width, int Height) { resize(Width, Height); }
 
-void TForm::SetColor(TColor Value)
+void TVentanaNativa::PonColor(TColor Value)
 {
-    QPalette Paleta = Ventana->palette();
+    QPalette Paleta = palette();
     Paleta.setColor(QPalette::Window, ColorQt(Value));
-    Ventana->setPalette(Paleta);
-    Ventana->setAutoFillBackground(true);
+    setPalette(Paleta);
+    setAutoFillBackground(true);
 }
 
-void TForm::SetFont(const TFont& Value)
+void TVentanaNativa::PonLetra(const TFont& Value, const TForm&)
 {
-    Ventana->setFont(FuenteQt(Value));
-    QPalette Paleta = Ventana->palette();
+    setFont(FuenteQt(Value));
+    QPalette Paleta = palette();
     Paleta.setColor(QPalette::WindowText, ColorQt(Value.Color));
-    Ventana->setPalette(Paleta);
+    setPalette(Paleta);
 }
 
-void TForm::SetTabOrder(const std::vector<TControl*>& Order)
+void TVentanaNativa::PonOrdenTab(const std::vector<TControl*>& Order)
 {
-    OrdenTab = Order;
     for (std::size_t i = 1; i < Order.size(); ++i)
         QWidget::setTabOrder(Widget(Order[i - 1]), Widget(Order[i]));
 }

@@ -30,6 +30,13 @@ struct TNativo final : TLadoDelControl {
 };
 
 struct TVentanaNativa final : QWidget, TLadoDeLaVentana {
+    std::string LeeTitulo() const override;
+    void PonTitulo(const std::string& Titulo) override;
+    void PonLugar(int Left, int Top) override;
+    void PonAreaCliente(int Ancho, int Alto) override;
+    void PonColor(TColor Color) override;
+    void PonLetra(const TFont& Letra, const TForm& Forma) override;
+    void PonOrdenTab(const std::vector<TControl*>& Orden) override;
     void Muestra(TControl* PrimerFoco) override;
 };
 

@@ -114,38 +114,37 @@ TForm::~TForm()
 
 void TForm::Adopt(TControl* Control) { Controles.emplace_back(Control); }
 
-std::string TForm::Caption() const { return Ventana->Titulo; }
+std::string TVentanaNativa::LeeTitulo() const { return Titulo; }
 
-void TForm::SetCaption(const std::string& Value)
+void TVentanaNativa::PonTitulo(const std::string& Value)
 {
-    Ventana->Titulo = Value;
+    Titulo = Value;
     cv_titulo(Value.c_str());
 }
 
 // The window stands at the top left of the page.
-void TForm::SetPosition(int, int) {}
+void TVentanaNativa::PonLugar(int, int) {}
 
-void TForm::SetClientSize(int Width, int Height)
+void TVentanaNativa::PonAreaCliente(int Width, int Height)
 {
-    cv_tamano(Ventana->Elemento, Width, Height);
-    MarcaParaPintar(*Ventana);
+    cv_tamano(Elemento, Width, Height);
+    MarcaParaPintar(*this);
 }
 
-void TForm::SetColor(TColor Value)
+void TVentanaNativa::PonColor(TColor Value)
 {
-    Ventana->Color = Value;
-    MarcaParaPintar(*Ventana);
+    Color = Value;
+    MarcaParaPintar(*this);
 }
 
-void TForm::SetFont(const TFont& Value)
+void TVentanaNativa::PonLetra(const TFont& Value, const TForm&)
 {
-    Ventana->Fuente = FuenteCss(Value);
-    cv_fuente(Ventana->Elemento, Ventana->Fuente.c_str());
+    Fuente = FuenteCss(Value);
+    cv_fuente(Elemento, Fuente.c_str());
 }
 
-void TForm::SetTabOrder(const std::vector<TControl*>& Order)
+void TVentanaNativa::PonOrdenTab(const std::vector<TControl*>& Order)
 {
-    OrdenTab = Order;
     int Lugar = 0;
     for (TControl* c : Order)
         cv_orden(c->Nativo().Elemento, ++Lugar);

@@ -65,6 +65,13 @@ struct TVentanaNativa final : TLadoDeLaVentana {
 
     // Paints the canvas again: the window's colour, then the painted controls.
     void Pinta() const;
+    std::string LeeTitulo() const override;
+    void PonTitulo(const std::string& Titulo) override;
+    void PonLugar(int Left, int Top) override;
+    void PonAreaCliente(int Ancho, int Alto) override;
+    void PonColor(TColor Color) override;
+    void PonLetra(const TFont& Letra, const TForm& Forma) override;
+    void PonOrdenTab(const std::vector<TControl*>& Orden) override;
     void Muestra(TControl* PrimerFoco) override;
 };
 

@@ -39,49 +39,48 @@ void TForm::Adopt(TControl* Control)
     Controles.emplace_back(Control);
 }
 
-std::string TForm::Caption() const
+std::string TVentanaNativa::LeeTitulo() const
 {
-    std::wstring t(std::size_t(GetWindowTextLengthW(Ventana->Hwnd)) + 1, L'\0');
-    t.resize(std::size_t(GetWindowTextW(Ventana->Hwnd, t.data(), int(t.size()))));
+    std::wstring t(std::size_t(GetWindowTextLengthW(Hwnd)) + 1, L'\0');
+    t.resize(std::size_t(GetWindowTextW(Hwnd, t.data(), int(t.size()))));
     return Utf8(t);
 }
 
-void TForm::SetCaption(const std::string& Value) { SetWindowTextW(Ventana->Hwnd, Utf16(Value).c_str()); }
+void TVentanaNativa::PonTitulo(const std::string& Value) { SetWindowTextW(Hwnd, Utf16(Value).c_str()); }
 
-void TForm::SetPosition(int Left, int Top)
+void TVentanaNativa::PonLugar(int Left, int Top)
 {
-    SetWindowPos(Ventana->Hwnd, nullptr, EnPixeles(Left, Ventana->Dpi), EnPixeles(Top, Ventana->Dpi), 0, 0,
+    SetWindowPos(Hwnd, nullptr, EnPixeles(Left, Dpi), EnPixeles(Top, Dpi), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TForm::SetClientSize(int Width, int Height)
+void TVentanaNativa::PonAreaCliente(int Width, int Height)
 {
-    Ventana->AnchoCliente = Width;
-    Ventana->AltoCliente = Height;
-    PonTamano(*Ventana, nullptr);
+    AnchoCliente = Width;
+    AltoCliente = Height;
+    PonTamano(*this, nullptr);
 }
 
-void TForm::SetColor(TColor Value)
+void TVentanaNativa::PonColor(TColor Value)
 {
-    Ventana->Color = Value;
-    Ventana->Fondo.reset(CreateSolidBrush(ColorGdi(Value)));
-    if (Ventana->Hwnd)
-        InvalidateRect(Ventana->Hwnd, nullptr, FALSE);
+    Color = Value;
+    Fondo.reset(CreateSolidBrush(ColorGdi(Value)));
+    if (Hwnd)
+        InvalidateRect(Hwnd, nullptr, FALSE);
 }
 
-void TForm::SetFont(const TFont& Value)
+void TVentanaNativa::PonLetra(const TFont& Value, const TForm& Forma)
 {
-    Ventana->Letra = Value;
-    Ventana->Fuente = FuenteGdi(Value, Ventana->Dpi);
-    for (const auto& c : Controles)
-        if (c->Nativo().Hwnd)
-            SendMessageW(c->Nativo().Hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Ventana->Fuente.get()), TRUE);
+    Letra = Value;
+    Fuente = FuenteGdi(Value, Dpi);
+    for (int i = 0; i < Forma.ControlCount(); ++i)
+        if (const HWND h = Forma.Controls(i)->Nativo().Hwnd)
+            SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(Fuente.get()), TRUE);
 }
 
-void TForm::SetTabOrder(const std::vector<TControl*>& Order)
+void TVentanaNativa::PonOrdenTab(const std::vector<TControl*>& Order)
 {
     // The dialog manager walks the controls in their stacking order.
-    OrdenTab = Order;
     HWND Anterior = HWND_TOP;
     for (TControl* c : Order) {
         SetWindowPos(c->Nativo().Hwnd, Anterior, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
