@@ -3,6 +3,7 @@
 #include "Controles.h"
 #include "Formas.h"
 #include "Interno.h"
+#include "Nativo.h"
 
 std::string NombreConValor(const std::string& Nombre, const std::string& Valor)
 {
@@ -32,8 +33,7 @@ void TButton::SetCaption(const std::string& Value)
     if (Caption() == Value)
         return;  // no change, nothing for a screen reader to hear
     PoneCaption(Value);
-    if (Capacidades().LectorDePantalla && !Capacidades().OyeNombreDelFoco && Forma &&
-        ControlConElFoco(*Forma) == this)
+    if (!OyeNombreDelFoco && Forma && ControlConElFoco(*Forma) == this)
         DiEnVivo(*Forma, Value);
 }
 
@@ -52,8 +52,6 @@ void TLabel::SetFocusControl(TControl* Control)
 
 void TForm::Anuncia(const std::string& Text)
 {
-    if (!Capacidades().LectorDePantalla)
-        return;
     TControl* Nuevo = ControlConElFoco(*this);
     // The last carrier says it no more: emptied first even when it carries
     // the new text too, so that a text equal to the last one is a change.

@@ -5,6 +5,7 @@
 
 #include "Dialogos.h"
 #include "Interno.h"
+#include "Nativo.h"
 
 #include <cstdlib>
 
@@ -36,6 +37,46 @@ void TForm::DoCreate()
 {
     if (OnCreate)
         Application->Protect(this, [this] { OnCreate(this); });
+}
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication()
+{
+    if (Kit)
+        Kit->AlSalir(Formas);
+}
+
+void TApplication::Initialize()
+{
+    if (Kit)
+        return;
+    Kit = std::make_unique<Toolkit>();
+    try {
+        Kit->Abre(*this);
+    } catch (const Exception& E) {
+        NoArranca(E);
+    }
+    if (Title.empty())
+        Title = TituloPorOmision();
+}
+
+void TApplication::Run()
+{
+    if (!Principal)
+        return;
+    Kit->HazPrincipal(*Principal);
+    Principal->Show();
+    Kit->Bucle();
+    Finalize();
+}
+
+void TApplication::Finalize()
+{
+    Formas.clear();
+    Principal = nullptr;
+    if (Kit)
+        Kit->Cierra();
 }
 
 void TApplication::AddForm(std::unique_ptr<TForm> Form)

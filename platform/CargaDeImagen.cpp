@@ -9,9 +9,15 @@
 #include "Formas.h"
 #include "Iconos.h"
 #include "Interno.h"
+#include "Nativo.h"
 
 #include <algorithm>
 #include <cmath>
+
+TPicture::TPicture(TImage* B) : Caja(B), Decodificado(std::make_unique<TGrafico>()) {}
+TPicture::~TPicture() = default;
+
+bool TPicture::Empty() const { return Decodificado->Vacio(); }
 
 namespace {
 

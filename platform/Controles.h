@@ -1,7 +1,6 @@
 // The controls a window is made of: buttons, the entry field, labels, image
 // boxes and shapes. Each wraps the toolkit's side of it (TNativo, defined by
-// the backend in use: platform/qt on Linux, platform/windows on Windows); the
-// form owns the controls. Handlers attached to OnClick run through the
+// the backend in use, costuras/Control.h); the form owns the controls. Handlers attached to OnClick run through the
 // application's error reporting, so no exception ever reaches the toolkit.
 #pragma once
 
@@ -54,7 +53,6 @@ public:
     // control's accessible description, and its accessible name carries it
     // too (NombreConValor), so that a reader that reads names only, as a
     // review of a whole row does, hears it; both follow every change.
-    // Nothing without Capacidades().LectorDePantalla.
     void SetAccessibleName(const std::string& Value);
     void SetAccessibleValue(const std::string& Value);
     const std::string& AccessibleValue() const { return ValorAccesible; }
@@ -94,7 +92,7 @@ public:
     std::string Caption() const;
     // A screen reader hears the new caption of the button that has the
     // focus: as the change of its name, or where a reader does not hear
-    // that (Capacidades().OyeNombreDelFoco), on the live channel.
+    // that (a page's), on the live channel.
     void SetCaption(const std::string& Value);
     bool Enabled() const;
     // Disabling the button that has the keyboard focus leaves the window with
@@ -152,7 +150,6 @@ public:
 
     // The control whose name this label gives to a screen reader (the entry
     // field for its prompt); such a label is read by its own name alone.
-    // Nothing without Capacidades().LectorDePantalla.
     void SetFocusControl(TControl* Control);
 
     const TAjustes& Ajustes() const { return Aspecto; }

@@ -55,5 +55,5 @@ void MuestraCuadro(TCuadro Cuadro)
 int MessageBoxA(const std::string& Text, const std::string& Caption)
 {
     MuestraCuadro({TTipoCuadro::Mensaje, Caption, Text});
-    return IDOK;
+    return mrOk;
 }

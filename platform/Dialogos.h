@@ -47,11 +47,8 @@ constexpr std::size_t LongitudMaximaCuadro = 2000;
 std::string TextoPartido(const std::string& Texto);
 constexpr std::size_t LineaDeCuadro = 40;
 
-// What MessageBoxA returns: OK closed the box. Windows' own headers define
-// the same name, with the same value, as a macro.
-#ifndef IDOK
-constexpr int IDOK = 1;
-#endif
+// What MessageBoxA returns: OK closed the box.
+constexpr int mrOk = 1;
 
 // A box with no owner window, the text, the title, an OK button and no icon.
 int MessageBoxA(const std::string& Text, const std::string& Caption);

@@ -1,6 +1,7 @@
 // The entry field's text, the same for every toolkit: the backend only
 // hands the text to its field.
 #include "Controles.h"
+#include "Interno.h"
 
 std::string CortadoALaEntrada(const std::string& Text)
 {
@@ -19,3 +20,13 @@ std::string CortadoALaEntrada(const std::string& Text)
 }
 
 void TEdit::SetText(const std::string& Value) { PoneTexto(CortadoALaEntrada(Value)); }
+
+std::size_t UnidadesQueCaben(const char16_t* Texto, std::size_t Unidades, std::size_t Cabe)
+{
+    if (Unidades <= Cabe)
+        return Unidades;
+    // A high surrogate begins a character of two units.
+    if (Cabe > 0 && Texto[Cabe - 1] >= 0xD800 && Texto[Cabe - 1] <= 0xDBFF)
+        return Cabe - 1;
+    return Cabe;
+}

@@ -16,19 +16,6 @@
 // The toolkit's side of a window, defined by the backend in use.
 struct TVentanaNativa;
 
-// What the backend in use can do beyond what every backend does. What a
-// backend lacks is said here, where the program and the tests can ask,
-// and the calls that need it do nothing on it.
-struct TCapacidades {
-    // A screen reader hears the program: the controls' accessible names and
-    // descriptions, a label's focus control and TForm::Anuncia reach it.
-    bool LectorDePantalla;
-    // A screen reader speaks the new name of the control that has the
-    // focus (a page's reader does not: a name is not news to it).
-    bool OyeNombreDelFoco;
-};
-const TCapacidades& Capacidades();
-
 class TForm : public TObject {
 public:
     TForm();
@@ -57,8 +44,7 @@ public:
     // control's accessible description, which a reader speaks as it changes
     // and again whenever the control gets the focus. The control that told
     // the text before says it no more, and a text equal to the last is told
-    // again. An empty text only withdraws the last one. Without
-    // Capacidades().LectorDePantalla, nothing.
+    // again. An empty text only withdraws the last one.
     void Anuncia(const std::string& Text);
 
     void Show();

@@ -6,16 +6,22 @@
 // is decided by the shared part; a backend only carries it out on its
 // toolkit and system.
 //
-// Besides what is declared here, a backend defines the members of the
-// classes in Controles.h and Formas.h that the shared part leaves out (each
-// control, whose constructor ends handing it to its form with EntregaA;
-// TForm but Anuncia; TApplication's constructor, destructor, Toolkit, Initialize, Run
-// and Finalize), TPicture's constructor, destructor and Empty, the
-// toolkit's sides TNativo, TVentanaNativa and TGrafico (in its own
-// Nativo.h), and Capacidades(). Its backend.cmake finds the toolkit, sets
-// CONVERSOR_VENTANA and defines conversor_programa(); its CMakeLists.txt
-// builds the library platform from platform_comun and its own sources, and
-// the interface platform_nativo for its test support (tests/apoyo/<folder>).
+// Besides what is declared here, a backend defines, in its own Nativo.h,
+// the toolkit's sides the shared part makes and calls, each from the header
+// of its seam in costuras/ (a piece left out is a compile error naming
+// it): TApplication::Toolkit (costuras/Aplicacion.h); TNativo and
+// TVentanaNativa (costuras/Control.h); a canvas for the painted controls
+// (costuras/Lienzo.h); TGrafico, the decoded picture, with Vacio() saying
+// whether it holds none; and OyeNombreDelFoco, whether a screen reader
+// speaks the new name of the control that has the focus. It also defines
+// the members of the classes in Controles.h and Formas.h that the shared
+// part leaves out (each control's constructor, which ends handing it to its
+// form with EntregaA, and what reads or sets its text; TForm's constructor,
+// destructor and Adopt).
+// Its backend.cmake finds the toolkit, sets CONVERSOR_VENTANA and defines
+// conversor_programa(); its CMakeLists.txt builds the library platform from
+// platform_comun and its own sources, and the interface platform_nativo for
+// its test support (tests/apoyo/<folder>).
 #pragma once
 
 #include "ArchivoIcono.h"
@@ -41,6 +47,13 @@ extern const char* const SeparadoresDeRuta;
 // The application's title when none is set: the program file's name
 // without its extension (shared, Aplicacion.cpp).
 std::string TituloPorOmision();
+
+// ---- The entry field
+
+// How many of Texto's first Unidades UTF-16 units fit in Cabe (the room left
+// in the field) without a character split: a paste longer than the room
+// keeps its beginning, cut between characters (shared, Entrada.cpp).
+std::size_t UnidadesQueCaben(const char16_t* Texto, std::size_t Unidades, std::size_t Cabe);
 
 // ---- Boxes
 
@@ -74,7 +87,7 @@ std::function<void()> RecuerdaFoco();
 
 // The control of Forma's that has (or, on a toolkit that keeps it, last had)
 // the window's keyboard focus and is read by a screen reader; null when
-// none is, and the window itself tells the text.
+// none is, and the window itself tells the text (shared, Formas.cpp).
 TControl* ControlConElFoco(const TForm& Forma);
 // Makes Texto the accessible description of Portador (null: the window)
 // as carrier of what was told, an empty one taking it away, and lets a

@@ -127,7 +127,7 @@ TEST(ErrorBox, AFailedFormCreateIsShownAndTheWindowStillOpens)
 TEST(MessageBox, HasNoIconAndTheGivenTitle)
 {
     RegistroDeCuadros r;
-    EXPECT_EQ(MessageBoxA("Texto", "Título"), IDOK);
+    EXPECT_EQ(MessageBoxA("Texto", "Título"), mrOk);
     ASSERT_EQ(r.Cuadros.size(), 1u);
     EXPECT_EQ(r.Cuadros[0].Tipo, TTipoCuadro::Mensaje);
     EXPECT_EQ(r.Cuadros[0].Titulo, "Título");

@@ -1,19 +1,17 @@
 #include "Controles.h"
 
-#include "Densidad.h"
 #include "EntradaAccesible.h"
 #include "Formas.h"
 #include "Interno.h"
 #include "LectorQt.h"
+#include "LienzoQt.h"
 #include "Nativo.h"
-#include "QtPuente.h"
+#include "Conversiones.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFontInfo>
 #include <QFontMetrics>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QGuiApplication>
@@ -21,15 +19,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
-#include <QRawFont>
-#include <QStyle>
 #include <QWidget>
-#include <QtEndian>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -80,11 +73,8 @@ private:
     {
         QString t = QGuiApplication::clipboard()->text(Modo);
         const qsizetype Cabe = std::max<qsizetype>(maxLength() - text().size() + selectedText().size(), 0);
-        if (t.size() > Cabe) {
-            t.truncate(Cabe);
-            if (!t.isEmpty() && t.back().isHighSurrogate())
-                t.chop(1);
-        }
+        t.truncate(qsizetype(UnidadesQueCaben(reinterpret_cast<const char16_t*>(t.utf16()), std::size_t(t.size()),
+                                              std::size_t(Cabe))));
         insert(t);
     }
 };
@@ -106,177 +96,30 @@ protected:
     }
 };
 
-class FiguraQt : public QWidget {
+// A painted control's widget: the shared drawing, in its box.
+template <class Base>
+class PintadoQt : public Base {
 public:
-    FiguraQt(QWidget* Padre, const TShape::TAjustes& A) : QWidget(Padre), Ajustes(A) {}
+    PintadoQt(QWidget* Padre, const TControl* C) : Base(Padre), Parte(C) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        const int w = width();
-        const int h = height();
-        if (w <= 0 || h <= 0)
-            return;
-
-        QPen Pluma(ColorQt(Ajustes.PenColor));
-        Pluma.setWidth(0);  // one device pixel, as the classic desktop's thin pen
-        switch (Ajustes.PenStyle) {
-        case TPenStyle::psSolid:
-            Pluma.setStyle(Qt::SolidLine);
-            break;
-        case TPenStyle::psDot:
-            Pluma.setStyle(Qt::DotLine);
-            break;
-        case TPenStyle::psDashDot:
-            Pluma.setStyle(Qt::DashDotLine);
-            break;
-        }
-        QBrush Brocha(ColorQt(Ajustes.BrushColor),
-                      Ajustes.BrushStyle == TBrushStyle::bsSolid ? Qt::SolidPattern : Qt::DiagCrossPattern);
-        p.setBackgroundMode(Qt::TransparentMode);
-        // Hatches line up across shapes, as if drawn on the window itself.
-        p.setBrushOrigin(-pos());
-        p.setPen(Pluma);
-        p.setBrush(Brocha);
-
-        const QRect Caja(0, 0, w - 1, h - 1);
-        if (Ajustes.Shape == TShapeType::stRoundRect) {
-            // In design pixels: Qt scales the painter to the screen.
-            const int Diametro = DiametroDeEsquina(w, h, DpiDelDiseno);
-            p.drawRoundedRect(Caja, Diametro / 2.0, Diametro / 2.0, Qt::AbsoluteSize);
-        } else {
-            p.drawRect(Caja);
-        }
+        TLienzoQt Lienzo(p, *this);
+        PintaParte(*Parte, Lienzo);
     }
 
 private:
-    TShape::TAjustes Ajustes;
+    const TControl* Parte;
 };
 
-class ImagenQt : public QWidget {
+// A label is a QLabel (screen readers read it as text, named by its buddy)
+// in the label's font, filled with its colour.
+class EtiquetaQt : public PintadoQt<QLabel> {
 public:
-    ImagenQt(QWidget* Padre, const TImage* I) : QWidget(Padre), Caja(I) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const TPicture& Foto = *Caja->Picture;
-        if (Foto.Empty())
-            return;
-        QSizeF Tam(Foto.Width(), Foto.Height());
-        if (Caja->Stretch())
-            Tam.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
-        QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRectF(QPointF(0, 0), Tam), Foto.Grafico().Imagen);
-    }
-
-private:
-    const TImage* Caja;
-};
-
-// Where a line of text sits, measured as the Windows system measures a font:
-// from the font's own ascent and descent for Windows (its OS/2 table), scaled
-// from the font's design units to its character height (the em) and rounded.
-struct TCeldaDeTexto {
-    int Base;  // from the top of the line to the baseline
-    int Alto;
-};
-
-TCeldaDeTexto CeldaDeTexto(const QFont& Fuente)
-{
-    const QRawFont Cruda = QRawFont::fromFont(Fuente);
-    const QByteArray Os2 = Cruda.fontTable("OS/2");
-    const QByteArray Cabecera = Cruda.fontTable("head");
-    const auto Palabra = [](const QByteArray& Tabla, int Desde) {
-        return Tabla.size() >= Desde + 2 ? int(qFromBigEndian<quint16>(Tabla.constData() + Desde)) : 0;
-    };
-    const int UnidadesPorEm = Palabra(Cabecera, 18);
-    const double Escala = UnidadesPorEm > 0 ? double(QFontInfo(Fuente).pixelSize()) / UnidadesPorEm : 0;
-    const int Ascenso = int(std::lround(Palabra(Os2, 74) * Escala));   // usWinAscent
-    const int Descenso = int(std::lround(Palabra(Os2, 76) * Escala));  // usWinDescent
-    if (Ascenso + Descenso > 0)
-        return {Ascenso, Ascenso + Descenso};
-    // A font without those figures: the toolkit's own measure.
-    const QFontMetrics m(Fuente);
-    return {m.ascent(), m.ascent() + m.descent()};
-}
-
-// Whether the font's bold outlines are its regular ones on wider advances,
-// as in the bold Tahoma found here (Wine's, from fonts-wine): the stem of its
-// bold "l" is no wider than the regular one's. Drawn as it is, such a font
-// looks regular beside the Windows build's bold.
-bool NegritaSinTrazoPropio(const QFont& Fuente)
-{
-    if (!Fuente.bold())
-        return false;
-    const auto Asta = [&](bool Negrita) {
-        QFont f(Fuente);
-        f.setItalic(false);
-        f.setBold(Negrita);
-        QPainterPath l;
-        l.addText(0, 0, f, QStringLiteral("l"));
-        return l.boundingRect().width();
-    };
-    return Asta(true) < 1.1 * Asta(false);
-}
-
-// How much such a font's strokes are widened, sideways only, as a fraction of
-// the character height: 1.1 pixels at the labels' 16, so that they carry the
-// ink of the Windows build's drawn in a true bold (92 % to 109 % of it, line
-// by line, in the lessons that tests/windows/pantalla.cpp compares; 103 % all
-// together). No taller: the text keeps its rows.
-constexpr double EnsancheDeNegrita = 1.1 / 16;
-// The pen that widens them: a nib this many times wider than tall.
-constexpr double NibAplanado = 20;
-
-// A label's box, filled with its colour, and one line of text from its top:
-// the baseline where the Windows system puts it for the font. Bold text of a
-// font without bold outlines of its own is drawn from the glyphs' outlines,
-// at the places the plain text takes, filled and traced with a flat nib;
-// advances, widths and baselines stay the font's.
-class EtiquetaQt : public QLabel {
-public:
-    EtiquetaQt(QWidget* Padre, const QFont& Fuente) : QLabel(Padre)
-    {
-        setFont(Fuente);
-        Celda = CeldaDeTexto(font());
-        if (NegritaSinTrazoPropio(font()))
-            Ensanche = EnsancheDeNegrita * QFontInfo(font()).pixelSize();
-    }
-
-    int AltoDeLinea() const { return Celda.Alto; }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const QString Texto = text();
-        if (Texto.isEmpty())
-            return;
-        QPainter p(this);
-        const QColor Tinta = palette().color(QPalette::WindowText);
-        p.setPen(Tinta);
-        qreal x = 0;
-        if (QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignRight)
-            x = width() - QFontMetricsF(font()).horizontalAdvance(Texto);
-        if (Ensanche <= 0) {
-            p.drawText(QPointF(x, Celda.Base), Texto);
-            return;
-        }
-        QPainterPath Trazo;
-        Trazo.addText(QPointF(x, Celda.Base), font(), Texto);
-        p.setRenderHint(QPainter::Antialiasing);
-        // A round pen drawn in a frame squeezed upright is a flat nib on screen.
-        p.setPen(QPen(Tinta, Ensanche, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Tinta);
-        p.scale(1, 1 / NibAplanado);
-        p.drawPath(QTransform::fromScale(1, NibAplanado).map(Trazo));
-    }
-
-private:
-    TCeldaDeTexto Celda;
-    double Ensanche = 0;  // in pixels; 0: the font's own text
+    EtiquetaQt(QWidget* Padre, const TControl* C, const QFont& Fuente) : PintadoQt(Padre, C) { setFont(Fuente); }
+    int AltoDeLinea() const { return CeldaDeTexto(font()).Alto; }
 };
 
 } // namespace
@@ -287,7 +130,7 @@ namespace {
 
 std::unique_ptr<TNativo> Nuevo(QWidget* W)
 {
-    return std::unique_ptr<TNativo>(new TNativo{W});
+    return std::make_unique<TNativo>(W);
 }
 
 QWidget* Padre(TForm* Owner) { return Widget(Owner); }
@@ -303,22 +146,13 @@ EntradaQt* NuevaEntrada(QWidget* Padre)
 TControl::TControl(std::unique_ptr<TNativo> N, const std::string& Name, const TBounds& B)
     : Control(std::move(N)), Nombre(Name)
 {
-    QWidget* w = Control->Widget;
-    w->setObjectName(Qs(Name));
-    w->setGeometry(B.Left, B.Top, B.Width, B.Height);
+    Control->Widget->setObjectName(Qs(Name));
+    Control->Coloca(B);
 }
 
 // The widget itself belongs to the form's widget.
 TControl::~TControl() = default;
 
-int TControl::Left() const { return Control->Widget->x(); }
-void TControl::SetLeft(int Value) { Control->Widget->move(Value, Control->Widget->y()); }
-int TControl::Top() const { return Control->Widget->y(); }
-int TControl::Width() const { return Control->Widget->width(); }
-void TControl::SetWidth(int Value) { Control->Widget->resize(std::max(Value, 0), Control->Widget->height()); }
-int TControl::Height() const { return Control->Widget->height(); }
-bool TControl::Visible() const { return !Control->Widget->isHidden(); }
-void TControl::SetVisible(bool Value) { Control->Widget->setVisible(Value); }
 void TControl::PoneNombreAccesible(const std::string& Value) { Control->Widget->setAccessibleName(Qs(Value)); }
 void TControl::PoneDescripcionAccesible(const std::string& Value)
 {
@@ -373,7 +207,7 @@ void TEdit::PoneTexto(const std::string& Value) { static_cast<QLineEdit*>(Contro
 
 TLabel::TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption,
                const TAjustes& Ajustes)
-    : TControl(Nuevo(new EtiquetaQt(Padre(Owner), FuenteQt(Ajustes.Font))), Name, B), Aspecto(Ajustes)
+    : TControl(Nuevo(new EtiquetaQt(Padre(Owner), this, FuenteQt(Ajustes.Font))), Name, B), Aspecto(Ajustes)
 {
     auto* l = static_cast<QLabel*>(Control->Widget);
     l->setTextFormat(Qt::PlainText);
@@ -407,7 +241,7 @@ void TLabel::PoneCaption(const std::string& Value)
 // ---- TImage
 
 TImage::TImage(TForm* Owner, const std::string& Name, const TBounds& B, bool Stretch)
-    : TControl(Nuevo(new ImagenQt(Padre(Owner), this)), Name, B), Picture(std::make_unique<TPicture>(this)),
+    : TControl(Nuevo(new PintadoQt<QWidget>(Padre(Owner), this)), Name, B), Picture(std::make_unique<TPicture>(this)),
       Estirada(Stretch)
 {
     EntregaA(Owner);
@@ -422,7 +256,7 @@ void TImage::PictureChanged() { Control->Widget->update(); }
 // ---- TShape
 
 TShape::TShape(TForm* Owner, const std::string& Name, const TBounds& B, const TAjustes& Ajustes)
-    : TControl(Nuevo(new FiguraQt(Padre(Owner), Ajustes)), Name, B), Aspecto(Ajustes)
+    : TControl(Nuevo(new PintadoQt<QWidget>(Padre(Owner), this)), Name, B), Aspecto(Ajustes)
 {
     EntregaA(Owner);
 }

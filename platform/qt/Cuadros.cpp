@@ -1,6 +1,6 @@
 // The real boxes, as Qt draws them.
 #include "Interno.h"
-#include "QtPuente.h"
+#include "Conversiones.h"
 
 #include <QFontMetrics>
 #include <QApplication>

@@ -27,10 +27,6 @@ private:
 
 } // namespace
 
-TPicture::TPicture(TImage* B) : Caja(B), Decodificado(std::make_unique<TGrafico>()) {}
-TPicture::~TPicture() = default;
-
-bool TPicture::Empty() const { return Decodificado->Imagen.isNull(); }
 
 bool DecodificaImagen(const std::string& Datos, const TEntradaIcono& e, TGrafico& Destino)
 {

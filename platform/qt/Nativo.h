@@ -3,20 +3,65 @@
 #pragma once
 
 #include "Formas.h"
+#include "costuras/Aplicacion.h"
+#include "costuras/Control.h"
 
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
+
+class QApplication;
+
 // A control is one widget, child of its form's widget, which owns it.
-struct TNativo {
+struct TNativo final : TLadoDelControl {
+    explicit TNativo(QWidget* W) : Widget(W) {}
+    TBounds Donde() const override { return {Widget->x(), Widget->y(), Widget->width(), Widget->height()}; }
+    void Coloca(const TBounds& b) override { Widget->setGeometry(b.Left, b.Top, b.Width, b.Height); }
+    bool SeVe() const override { return !Widget->isHidden(); }
+    void Muestra(bool Si) override { Widget->setVisible(Si); }
+    bool Habilitado() const override { return Widget->isEnabled(); }
+    // A window keeps its focus control while another window is active.
+    bool TieneElFoco() const override { return Widget->window()->focusWidget() == Widget; }
+    // Each control is a widget that draws itself.
+    bool PintadoPorLaForma() const override { return false; }
+
     QWidget* Widget;
 };
 
-struct TVentanaNativa : QWidget {
+struct TVentanaNativa final : QWidget, TLadoDeLaVentana {
+    std::string LeeTitulo() const override;
+    void PonTitulo(const std::string& Titulo) override;
+    void PonLugar(int Left, int Top) override;
+    void PonAreaCliente(int Ancho, int Alto) override;
+    void PonColor(TColor Color) override;
+    void PonLetra(const TFont& Letra, const TForm& Forma) override;
+    void PonOrdenTab(const std::vector<TControl*>& Orden) override;
+    void Muestra(TControl* PrimerFoco) override;
 };
 
 struct TGrafico {
     QImage Imagen;
+    bool Vacio() const { return Imagen.isNull(); }
+};
+
+// Qt speaks AT-SPI on Linux (LectorQt.cpp); a reader speaks the new name
+// of the control that has the focus.
+constexpr bool OyeNombreDelFoco = true;
+
+// The application object, made here unless the caller made its own.
+struct TApplication::Toolkit final : TKit {
+    Toolkit();
+    ~Toolkit() override;
+    void Abre(TApplication& Aplicacion) override;
+    void HazPrincipal(TForm& Principal) override;
+    void Bucle() override;
+    void Cierra() override;
+    void AlSalir(std::vector<std::unique_ptr<TForm>>& Formas) override;
+
+    int argc = 1;
+    char* argv[2] = {nullptr, nullptr};
+    std::unique_ptr<QApplication> App;  // null when the caller made its own
 };
 
 inline QWidget* Widget(const TControl* Control) { return Control->Nativo().Widget; }

@@ -1,14 +1,11 @@
 #include "Controles.h"
 
-#include "Densidad.h"
 #include "Formas.h"
-#include "Iconos.h"
 #include "Interno.h"
 #include "Nativo.h"
 #include "Puente.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <map>
 
@@ -20,65 +17,25 @@ std::map<int, TControl*>& PorElemento()
     return m;
 }
 
-struct TFiguraNativa : TNativo {
-    TFiguraNativa(TVentanaNativa& v, const TShape::TAjustes& A)
-        : TNativo(v, cv_pintado(v.Elemento, "figura")), Ajustes(A)
+// A painted control: the form draws it on the canvas (PintaPartes), and its
+// page element tells a screen reader what it shows.
+struct TPintadoNativo : TNativo {
+    TPintadoNativo(TVentanaNativa& v, const char* Papel) : TNativo(v, cv_pintado(v.Elemento, Papel))
     {
         Pintado = true;
     }
-
-    void Pinta() const override
-    {
-        const int Trazo = Ajustes.PenStyle == TPenStyle::psDot ? 1 : Ajustes.PenStyle == TPenStyle::psDashDot ? 2 : 0;
-        // The corners in device pixels, from the design's size as the desktop works them out.
-        const int Dpi = int(std::lround(cv_densidad() * DpiDelDiseno));
-        const int Diametro =
-            Ajustes.Shape == TShapeType::stRoundRect ? DiametroDeEsquina(Caja.Width, Caja.Height, Dpi) : -1;
-        cv_figura(Caja.Left, Caja.Top, Caja.Width, Caja.Height, Diametro, ColorCss(Ajustes.PenColor).c_str(), Trazo,
-                  ColorCss(Ajustes.BrushColor).c_str(),
-                  Ajustes.BrushStyle == TBrushStyle::bsDiagCross);
-    }
-
-    TShape::TAjustes Ajustes;
 };
 
-struct TImagenNativa : TNativo {
-    TImagenNativa(TVentanaNativa& v, const TImage* I) : TNativo(v, cv_pintado(v.Elemento, "imagen")), Imagen(I)
-    {
-        Pintado = true;
-    }
-
-    void Pinta() const override
-    {
-        const TPicture& Foto = *Imagen->Picture;
-        if (Foto.Empty())
-            return;
-        const TTamano t = TamanoEnLaCaja({Foto.Width(), Foto.Height()}, {Caja.Width, Caja.Height}, Imagen->Stretch());
-        cv_dibujo(Caja.Left, Caja.Top, t.Ancho, t.Alto, Foto.Grafico().Imagen);
-    }
-
-    const TImage* Imagen;
-};
-
-struct TEtiquetaNativa : TNativo {
+struct TEtiquetaNativa : TPintadoNativo {
     TEtiquetaNativa(TVentanaNativa& v, const TLabel::TAjustes& A)
-        : TNativo(v, cv_pintado(v.Elemento, "etiqueta")), Letra(FuenteCss(A.Font)), ColorTexto(ColorCss(A.Font.Color)),
-          Fondo(ColorCss(A.Color)), Derecha(A.RightAlign)
+        : TPintadoNativo(v, "etiqueta"), Letra(FuenteCss(A.Font))
     {
-        Pintado = true;
         cv_fuente(Elemento, Letra.c_str());
-        cv_alinea(Elemento, Derecha);
-    }
-
-    void Pinta() const override
-    {
-        cv_letrero(Caja.Left, Caja.Top, Caja.Width, Caja.Height, Fondo.c_str(), Letra.c_str(), ColorTexto.c_str(),
-                   Derecha, Texto.c_str());
+        cv_alinea(Elemento, A.RightAlign);
     }
 
     std::string Texto;
-    std::string Letra, ColorTexto, Fondo;
-    bool Derecha;
+    std::string Letra;
 };
 
 TEtiquetaNativa& EtiquetaDe(TNativo& n) { return static_cast<TEtiquetaNativa&>(n); }
@@ -102,6 +59,21 @@ void TNativo::Actualiza() const
         MarcaParaPintar(Ventana);
 }
 
+void TNativo::Coloca(const TBounds& B)
+{
+    Caja = B;
+    Actualiza();
+}
+
+void TNativo::Muestra(bool Si)
+{
+    Visible = Si;
+    Actualiza();
+}
+
+bool TNativo::Habilitado() const { return cv_habilitado(Elemento); }
+bool TNativo::TieneElFoco() const { return cv_enfocado() == Elemento; }
+
 // ---- TControl
 
 TControl::TControl(std::unique_ptr<TNativo> N, const std::string& Name, const TBounds& B)
@@ -116,30 +88,6 @@ TControl::~TControl()
 {
     PorElemento().erase(Control->Elemento);
     MarcaParaPintar(Control->Ventana);
-}
-
-int TControl::Left() const { return Control->Caja.Left; }
-int TControl::Top() const { return Control->Caja.Top; }
-int TControl::Width() const { return Control->Caja.Width; }
-int TControl::Height() const { return Control->Caja.Height; }
-bool TControl::Visible() const { return Control->Visible; }
-
-void TControl::SetLeft(int Value)
-{
-    Control->Caja.Left = Value;
-    Control->Actualiza();
-}
-
-void TControl::SetWidth(int Value)
-{
-    Control->Caja.Width = std::max(Value, 0);
-    Control->Actualiza();
-}
-
-void TControl::SetVisible(bool Value)
-{
-    Control->Visible = Value;
-    Control->Actualiza();
 }
 
 void TControl::PoneNombreAccesible(const std::string& Value) { cv_nombre(Control->Elemento, Value.c_str()); }
@@ -207,7 +155,7 @@ void TLabel::PoneCaption(const std::string& Value)
     if (Aspecto.AutoSize) {
         // The box follows the text, as the font measures it.
         e.Caja.Width = cv_ancho_texto(e.Letra.c_str(), Value.c_str());
-        e.Caja.Height = cv_alto_texto(e.Letra.c_str());
+        e.Caja.Height = CeldaDeTexto(Aspecto.Font).Alto;
     }
     e.Actualiza();
 }
@@ -215,7 +163,7 @@ void TLabel::PoneCaption(const std::string& Value)
 // ---- TImage
 
 TImage::TImage(TForm* Owner, const std::string& Name, const TBounds& B, bool Stretch)
-    : TControl(std::make_unique<TImagenNativa>(Owner->Nativa(), this), Name, B),
+    : TControl(std::make_unique<TPintadoNativo>(Owner->Nativa(), "imagen"), Name, B),
       Picture(std::make_unique<TPicture>(this)), Estirada(Stretch)
 {
     EntregaA(Owner);
@@ -232,7 +180,7 @@ void TImage::PictureChanged() { Control->Actualiza(); }
 // ---- TShape
 
 TShape::TShape(TForm* Owner, const std::string& Name, const TBounds& B, const TAjustes& Ajustes)
-    : TControl(std::make_unique<TFiguraNativa>(Owner->Nativa(), Ajustes), Name, B), Aspecto(Ajustes)
+    : TControl(std::make_unique<TPintadoNativo>(Owner->Nativa(), "figura"), Name, B), Aspecto(Ajustes)
 {
     EntregaA(Owner);
 }

@@ -46,6 +46,18 @@ std::string FuenteCss(const TFont& Font)
            "px \"" + Font.Name + "\"";
 }
 
+// The embedded faces' figures, or else the browser's own measure.
+TCeldaDeTexto CeldaDeTexto(const TFont& Font)
+{
+    int Figuras[3] = {};
+    TCeldaDeTexto Celda{};
+    if (cv_figuras_de_la_cara(Font.Name.c_str(), Figuras) &&
+        CeldaDeLaCara({Figuras[0], Figuras[1], Figuras[2]}, Font.Height, Celda))
+        return Celda;
+    cv_celda_del_navegador(FuenteCss(Font).c_str(), &Celda.Base, &Celda.Alto);
+    return Celda;
+}
+
 // ---- TVentanaNativa
 
 TVentanaNativa::TVentanaNativa() : Elemento(cv_ventana()) { Todas().insert(this); }
@@ -60,9 +72,10 @@ TVentanaNativa::~TVentanaNativa()
 void TVentanaNativa::Pinta() const
 {
     cv_empieza(Elemento, ColorCss(Color).c_str());
-    for (const TNativo* n : Pintados)
-        if (n->Visible && n->Caja.Width > 0 && n->Caja.Height > 0)
-            n->Pinta();
+    if (Forma) {
+        TLienzoDeLaPagina Lienzo;
+        PintaPartes(*Forma, Lienzo);
+    }
     cv_termina();
 }
 
@@ -99,66 +112,42 @@ TForm::~TForm()
     Controles.clear();
 }
 
-void TForm::Adopt(TControl* Control)
-{
-    // The form paints what is not a control of the page's, in this order.
-    if (Control->Nativo().Pintado)
-        Ventana->Pintados.push_back(&Control->Nativo());
-    Controles.emplace_back(Control);
-}
+void TForm::Adopt(TControl* Control) { Controles.emplace_back(Control); }
 
-std::string TForm::Caption() const { return Ventana->Titulo; }
+std::string TVentanaNativa::LeeTitulo() const { return Titulo; }
 
-void TForm::SetCaption(const std::string& Value)
+void TVentanaNativa::PonTitulo(const std::string& Value)
 {
-    Ventana->Titulo = Value;
+    Titulo = Value;
     cv_titulo(Value.c_str());
 }
 
 // The window stands at the top left of the page.
-void TForm::SetPosition(int, int) {}
+void TVentanaNativa::PonLugar(int, int) {}
 
-void TForm::SetClientSize(int Width, int Height)
+void TVentanaNativa::PonAreaCliente(int Width, int Height)
 {
-    cv_tamano(Ventana->Elemento, Width, Height);
-    MarcaParaPintar(*Ventana);
+    cv_tamano(Elemento, Width, Height);
+    MarcaParaPintar(*this);
 }
 
-void TForm::SetColor(TColor Value)
+void TVentanaNativa::PonColor(TColor Value)
 {
-    Ventana->Color = Value;
-    MarcaParaPintar(*Ventana);
+    Color = Value;
+    MarcaParaPintar(*this);
 }
 
-void TForm::SetFont(const TFont& Value)
+void TVentanaNativa::PonLetra(const TFont& Value, const TForm&)
 {
-    Ventana->Fuente = FuenteCss(Value);
-    cv_fuente(Ventana->Elemento, Ventana->Fuente.c_str());
+    Fuente = FuenteCss(Value);
+    cv_fuente(Elemento, Fuente.c_str());
 }
 
-void TForm::SetTabOrder(const std::vector<TControl*>& Order)
+void TVentanaNativa::PonOrdenTab(const std::vector<TControl*>& Order)
 {
-    OrdenTab = Order;
     int Lugar = 0;
     for (TControl* c : Order)
         cv_orden(c->Nativo().Elemento, ++Lugar);
-}
-
-// The page's controls are read by screen readers as they are; the painted
-// ones carry their names and values, and what is told goes to a live region.
-const TCapacidades& Capacidades()
-{
-    static const TCapacidades c{true, false};
-    return c;
-}
-
-TControl* ControlConElFoco(const TForm& Forma)
-{
-    const int Foco = cv_enfocado();
-    for (int i = 0; Foco && i < Forma.ControlCount(); ++i)
-        if (Forma.Controls(i)->Nativo().Elemento == Foco)
-            return Forma.Controls(i);
-    return nullptr;
 }
 
 // The window's element carries nothing: it never takes the focus.
@@ -169,55 +158,31 @@ void DescribeAnunciante(TForm&, TControl* Portador, const std::string& Texto)
 
 void DiEnVivo(TForm&, const std::string& Texto) { cv_anuncia(Texto.c_str()); }
 
-void TForm::Show()
+void TVentanaNativa::Muestra(TControl* PrimerFoco)
 {
-    if (!Mostrada && !OrdenTab.empty() && cv_habilitado(OrdenTab.front()->Nativo().Elemento))
-        cv_enfoca(OrdenTab.front()->Nativo().Elemento);
-    Mostrada = true;
-    MarcaParaPintar(*Ventana);
+    if (PrimerFoco)
+        cv_enfoca(PrimerFoco->Nativo().Elemento);
+    MarcaParaPintar(*this);
     PintaLoPendiente();
 }
 
 // ---- TApplication
 
-struct TApplication::Toolkit {
-};
-
-const char* const SeparadoresDeRuta = "/";
-
 // The page's own address: its file's name gives the title.
 std::string RutaDelPrograma() { return Texto(cv_pagina()); }
 
-TApplication::TApplication() = default;
-TApplication::~TApplication() = default;
-
-void TApplication::Finalize()
-{
-    Formas.clear();
-    Principal = nullptr;
-}
-
-void TApplication::Initialize()
-{
-    if (Kit)
-        return;
-    Kit = std::make_unique<Toolkit>();
-    if (Title.empty())
-        Title = TituloPorOmision();
-}
+void TApplication::Toolkit::Abre(TApplication&) {}
 
 // The page stays open: the loop waits for the next click for as long as it
 // is shown. Clicks made while a handler runs wait their turn.
-void TApplication::Run()
+void TApplication::Toolkit::Bucle()
 {
-    if (!Principal)
-        return;
-    Principal->Show();
     for (;;) {
         PintaLoPendiente();
         AtiendeEvento(cv_espera_evento());
     }
 }
+
 
 void AtiendeEvento(int Evento)
 {

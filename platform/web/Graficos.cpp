@@ -45,10 +45,6 @@ TGrafico::~TGrafico()
         cv_suelta_imagen(Imagen);
 }
 
-TPicture::TPicture(TImage* B) : Caja(B), Decodificado(std::make_unique<TGrafico>()) {}
-TPicture::~TPicture() = default;
-
-bool TPicture::Empty() const { return !Decodificado->Imagen; }
 
 bool DecodificaImagen(const std::string& Datos, const TEntradaIcono& e, TGrafico& Destino)
 {

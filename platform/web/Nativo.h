@@ -10,6 +10,12 @@
 #pragma once
 
 #include "Formas.h"
+#include "Letras.h"
+#include "costuras/Aplicacion.h"
+#include "costuras/Control.h"
+#include "costuras/Lienzo.h"
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -17,10 +23,12 @@
 // What the page draws with: the colour as CSS, the font as CSS.
 std::string ColorCss(TColor Color);
 std::string FuenteCss(const TFont& Font);
+// Where a line of text in the font sits (Letras.h).
+TCeldaDeTexto CeldaDeTexto(const TFont& Font);
 
-struct TNativo {
+struct TNativo : TLadoDelControl {
     TNativo(TVentanaNativa& Ventana, int Elemento) : Ventana(Ventana), Elemento(Elemento) {}
-    virtual ~TNativo();
+    ~TNativo() override;
     TNativo(const TNativo&) = delete;
     TNativo& operator=(const TNativo&) = delete;
 
@@ -30,14 +38,20 @@ struct TNativo {
     bool Visible = true;
     bool Pintado = false;  // drawn on the canvas, not a control of the page's
 
-    // Painted controls draw themselves in their box, in window coordinates.
-    virtual void Pinta() const {}
+    TBounds Donde() const override { return Caja; }
+    void Coloca(const TBounds& B) override;
+    bool SeVe() const override { return Visible; }
+    void Muestra(bool Si) override;
+    bool Habilitado() const override;
+    bool TieneElFoco() const override;
+    bool PintadoPorLaForma() const override { return Pintado; }
+
     // The page element follows the box and the visibility; the window is
     // painted again before the program next waits.
     void Actualiza() const;
 };
 
-struct TVentanaNativa {
+struct TVentanaNativa final : TLadoDeLaVentana {
     TVentanaNativa();
     ~TVentanaNativa();
     TVentanaNativa(const TVentanaNativa&) = delete;
@@ -48,10 +62,50 @@ struct TVentanaNativa {
     std::string Titulo;
     TColor Color = clWhite;
     std::string Fuente;  // CSS, of the buttons and the entry field
-    std::vector<const TNativo*> Pintados;  // in creation order
 
     // Paints the canvas again: the window's colour, then the painted controls.
     void Pinta() const;
+    std::string LeeTitulo() const override;
+    void PonTitulo(const std::string& Titulo) override;
+    void PonLugar(int Left, int Top) override;
+    void PonAreaCliente(int Ancho, int Alto) override;
+    void PonColor(TColor Color) override;
+    void PonLetra(const TFont& Letra, const TForm& Forma) override;
+    void PonOrdenTab(const std::vector<TControl*>& Orden) override;
+    void Muestra(TControl* PrimerFoco) override;
+};
+
+// The page's controls are read by screen readers as they are; the painted
+// ones carry their names and values, and what is told goes to a live
+// region. A page's reader does not speak the new name of the control that
+// has the focus: a name is not news to it.
+constexpr bool OyeNombreDelFoco = false;
+
+struct TApplication::Toolkit final : TKit {
+    void Abre(TApplication& Aplicacion) override;
+    void Bucle() override;
+};
+
+// The page's canvas of a window being painted, in the window's design
+// pixels: the page turns them into the screen's.
+class TLienzoDeLaPagina final : public TLienzo {
+public:
+    bool Entra(const TBounds& Caja) override;
+    void Sale() override;
+    void Recorta() override;
+    void Rellena(const TBounds& Caja, TColor Color) override;
+    void Contorno(const TBounds& Caja, const TPluma& Pluma, const TBrocha& Brocha) override;
+    void ContornoRedondeado(const TBounds& Caja, int Diametro, const TPluma& Pluma, const TBrocha& Brocha) override;
+    void Texto(int X, int Arriba, const TFont& Letra, const std::string& Texto, bool Derecha, double Ensanche) override;
+    // The page embeds the bold Tahoma of Wine's, which is such a face.
+    bool NegritaSinTrazoPropio(const TFont&) const override { return true; }
+    void Imagen(const TGrafico& Grafico, const TBounds& Caja) override;
+
+private:
+    void Figura(const TBounds& Caja, int Diametro, const TPluma& Pluma, const TBrocha& Brocha);
+
+    TBounds Parte{};  // the control's box
+    bool Recortado = false;
 };
 
 // Paints every window that changed since it was last painted: before the
@@ -68,6 +122,7 @@ struct TGrafico {
     ~TGrafico();
     TGrafico(const TGrafico&) = delete;
     TGrafico& operator=(const TGrafico&) = delete;
+    bool Vacio() const { return !Imagen; }
     int Imagen = 0;  // the page's decoded picture, 0 for none
     int Ancho = 0, Alto = 0;  // of the image loaded
 };

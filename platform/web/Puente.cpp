@@ -44,12 +44,24 @@ EM_JS(void, cv_nombrado_por, (int Control, int Etiqueta), { CV.nombrado_por(Cont
 EM_JS(void, cv_anuncia, (const char* Texto), { CV.anuncia(UTF8ToString(Texto)); })
 EM_JS(void, cv_lleva_anuncio, (int Elemento, const char* Texto), { CV.lleva_anuncio(Elemento, UTF8ToString(Texto)); })
 EM_JS(int, cv_ancho_texto, (const char* Css, const char* Texto), { return CV.ancho_texto(UTF8ToString(Css), UTF8ToString(Texto)); })
-EM_JS(int, cv_alto_texto, (const char* Css), { return CV.alto_texto(UTF8ToString(Css)); })
+EM_JS(int, cv_figuras_de_la_cara, (const char* Familia, int* Figuras), {
+    var m = CV.figuras(UTF8ToString(Familia));
+    if (!m) return 0;
+    for (var i = 0; i < 3; i++) HEAP32[(Figuras >> 2) + i] = m[i];
+    return 1;
+})
+EM_JS(void, cv_celda_del_navegador, (const char* Css, int* Base, int* Alto), {
+    var c = CV.celda(UTF8ToString(Css));
+    HEAP32[Base >> 2] = c.base;
+    HEAP32[Alto >> 2] = c.alto;
+})
 EM_JS(double, cv_densidad, (), { return CV.densidad(); })
 EM_JS(char*, cv_pagina, (), { return allocateUTF8(CV.pagina()); })
 EM_JS(void, cv_empieza, (int Ventana, const char* Fondo), { CV.empieza(Ventana, UTF8ToString(Fondo)); })
 EM_JS(void, cv_rectangulo, (int Left, int Top, int Width, int Height, const char* Color), { CV.rectangulo(Left, Top, Width, Height, UTF8ToString(Color)); })
-EM_JS(void, cv_letrero, (int Left, int Top, int Width, int Height, const char* Fondo, const char* Css, const char* Color, int Derecha, const char* Texto), { CV.letrero(Left, Top, Width, Height, UTF8ToString(Fondo), UTF8ToString(Css), UTF8ToString(Color), Derecha, UTF8ToString(Texto)); })
+EM_JS(void, cv_recorta, (int Left, int Top, int Width, int Height), { CV.recorta(Left, Top, Width, Height); })
+EM_JS(void, cv_suelta, (), { CV.suelta(); })
+EM_JS(void, cv_letrero, (int Left, int Base, const char* Css, const char* Color, int Derecha, double Ensanche, const char* Texto), { CV.letrero(Left, Base, UTF8ToString(Css), UTF8ToString(Color), Derecha, Ensanche, UTF8ToString(Texto)); })
 EM_JS(void, cv_figura, (int Left, int Top, int Width, int Height, int Diametro, const char* Pluma, int Trazo, const char* Brocha, int Rayada), { CV.figura(Left, Top, Width, Height, Diametro, UTF8ToString(Pluma), Trazo, UTF8ToString(Brocha), Rayada); })
 EM_JS(void, cv_dibujo, (int Left, int Top, int Width, int Height, int Imagen), { CV.dibujo(Left, Top, Width, Height, Imagen); })
 EM_JS(void, cv_termina, (), { CV.termina(); })

@@ -34,14 +34,23 @@ void cv_anuncia(const char* Texto);
 // gets the focus; an empty text takes away the one it carries.
 void cv_lleva_anuncio(int Elemento, const char* Texto);
 int cv_ancho_texto(const char* Css, const char* Texto);
-int cv_alto_texto(const char* Css);
+// The embedded face's units per em, usWinAscent and usWinDescent into
+// Figuras; false when the page has no figures of the face.
+int cv_figuras_de_la_cara(const char* Familia, int* Figuras);
+// A line of text in the font as the browser places it: baseline and height.
+void cv_celda_del_navegador(const char* Css, int* Base, int* Alto);
 double cv_densidad();
 char* cv_pagina();
 
 void cv_empieza(int Ventana, const char* Fondo);
+// What is drawn until cv_suelta stays within the box.
+void cv_recorta(int Left, int Top, int Width, int Height);
+void cv_suelta();
 void cv_rectangulo(int Left, int Top, int Width, int Height, const char* Color);
-void cv_letrero(int Left, int Top, int Width, int Height, const char* Fondo, const char* Css, const char* Color,
-                int Derecha, const char* Texto);
+// One line from Left, its baseline at Base; ending at Left when Derecha; its
+// strokes widened sideways by Ensanche.
+void cv_letrero(int Left, int Base, const char* Css, const char* Color, int Derecha, double Ensanche,
+                const char* Texto);
 // Diametro: the corners' diameter in device pixels, or -1 for a square-cornered shape.
 void cv_figura(int Left, int Top, int Width, int Height, int Diametro, const char* Pluma, int Trazo,
                const char* Brocha, int Rayada);

@@ -8,8 +8,7 @@
 var CV = (function () {
   var elementos = new Map();  // number → element
   var siguiente = 1;
-  var lienzo = null;          // the canvas being painted, and its context
-  var ctx = null;
+  var ctx = null;             // the context of the canvas being painted
   var tramas = new Map();     // colour → the hatch pattern's canvas
   var imagenes = new Map();     // number → a decoded picture in use
   // The pictures decoded, by the bytes they were decoded from: the program
@@ -152,8 +151,6 @@ var CV = (function () {
     return p;
   }
 
-  var ANCHO_DE_NEGRITA = 1.1 / 16, PASOS_DE_NEGRITA = 1;
-
   // Text is measured and drawn from the font at GRANDE times its size,
   // scaled down: WebKitGTK fits each glyph's advance to whole pixels at the
   // size it is asked for (FreeType's hinted advances: an "e" of Tahoma at
@@ -173,18 +170,13 @@ var CV = (function () {
   }
   function mide(css, t) { return medida(en_grande(css)).measureText(t).width / GRANDE; }
 
-  // A line of text in the font: from its top to the baseline, and its
-  // height, where the desktop's system puts them (the embedded faces' own
-  // figures, written in by the page's maker), or else as the browser does.
+  // The embedded faces' own figures, written in by the page's maker: units
+  // per em, usWinAscent and usWinDescent, from which the program places a
+  // line of text where the desktop's system puts it (platform/Letras.h).
   var METRICAS = @METRICAS@;
+  // A line of text in a font without them: from its top to the baseline,
+  // and its height, as the browser puts them.
   function celda(css) {
-    var px = parseFloat(css.match(/([0-9.]+)px/)[1]);
-    var familia = css.match(/"([^"]*)"/);
-    var m = familia && METRICAS[familia[1]];
-    if (m) {
-      var base = Math.round(m[1] * px / m[0]);
-      return { base: base, alto: base + Math.round(m[2] * px / m[0]) };
-    }
     var t = medida(css).measureText("Hg");
     return { base: Math.round(t.fontBoundingBoxAscent),
              alto: Math.round(t.fontBoundingBoxAscent) + Math.round(t.fontBoundingBoxDescent) };
@@ -636,7 +628,8 @@ var CV = (function () {
       }
     },
     ancho_texto: function (css, t) { return Math.ceil(mide(css, t)); },
-    alto_texto: function (css) { return celda(css).alto; },
+    figuras: function (familia) { return METRICAS[familia] || null; },
+    celda: celda,
     densidad: densidad,
     pagina: function () { return decodeURIComponent(location.pathname); },
 
@@ -644,7 +637,6 @@ var CV = (function () {
       var c = elementos.get(v).firstChild, d = densidad();
       dimensiona(elementos.get(v));
       pintada = d;
-      lienzo = c;
       ctx = c.getContext("2d");
       ctx.setTransform(d, 0, 0, d, 0, 0);
       ctx.imageSmoothingEnabled = false;
@@ -655,30 +647,29 @@ var CV = (function () {
       ctx.fillStyle = color;
       ctx.fillRect(l, t, w, h);
     },
-    letrero: function (l, t, w, h, fondo, css, color, derecha, texto) {
+    recorta: function (l, t, w, h) {
       ctx.save();
       ctx.beginPath();
       ctx.rect(l, t, w, h);
       ctx.clip();
-      ctx.fillStyle = fondo;
-      ctx.fillRect(l, t, w, h);
+    },
+    suelta: function () { ctx.restore(); },
+    // y: the baseline.
+    letrero: function (x, y, css, color, derecha, ensanche, texto) {
+      ctx.save();
       ctx.font = en_grande(css);
       ctx.fillStyle = color;
       ctx.textBaseline = "alphabetic";
       ctx.textAlign = derecha ? "right" : "left";
-      ctx.translate(derecha ? l + w : l, t + celda(css).base);
+      ctx.translate(x, y);
       ctx.scale(1 / GRANDE, 1 / GRANDE);
       ctx.fillText(texto, 0, 0);
-      // The embedded bold Tahoma (Wine's) has the regular outlines on wider
-      // advances: its strokes are widened sideways, by 1.1 pixels at 16, to
-      // carry a true bold's ink. Advances and widths stay the font's.
-      if (/\bbold\b/.test(css)) {
-        var ensanche = ANCHO_DE_NEGRITA * parseFloat(css.match(/([0-9.]+)px/)[1]) * GRANDE;
-        for (var i = 1; i <= PASOS_DE_NEGRITA; i++) {
-          var d = ensanche * i / (2 * PASOS_DE_NEGRITA);
-          ctx.fillText(texto, -d, 0);
-          ctx.fillText(texto, d, 0);
-        }
+      // A face without bold outlines of its own (the embedded bold Tahoma,
+      // Wine's) has its strokes widened sideways, half each way.
+      if (ensanche > 0) {
+        var d = ensanche * GRANDE / 2;
+        ctx.fillText(texto, -d, 0);
+        ctx.fillText(texto, d, 0);
       }
       ctx.restore();
     },
@@ -723,7 +714,7 @@ var CV = (function () {
       ctx.drawImage(i, L / d, T / d, (Math.round((l + w) * d) - L) / d, (Math.round((t + h) * d) - T) / d);
       ctx.restore();
     },
-    termina: function () { lienzo = ctx = null; },
+    termina: function () { ctx = null; },
 
     // The program reads a picture's file afresh for every load; bytes the
     // browser has made an image of, while a box still shows it, make the

@@ -1,70 +1,12 @@
 #include "Controles.h"
 
 #include "Formas.h"
-#include "Iconos.h"
 #include "Interno.h"
 #include "Nativo.h"
 
 #include <algorithm>
 
 namespace {
-
-struct TFiguraNativa : TNativo {
-    TFiguraNativa(HWND Padre, const TShape::TAjustes& A) : TNativo(Padre), Redondeada(A.Shape == TShapeType::stRoundRect)
-    {
-        const int Estilo = A.PenStyle == TPenStyle::psDot       ? PS_DOT
-                           : A.PenStyle == TPenStyle::psDashDot ? PS_DASHDOT
-                                                                : PS_SOLID;
-        Pluma.reset(CreatePen(Estilo, 1, ColorGdi(A.PenColor)));
-        Brocha.reset(A.BrushStyle == TBrushStyle::bsSolid ? CreateSolidBrush(ColorGdi(A.BrushColor))
-                                                          : CreateHatchBrush(HS_DIAGCROSS, ColorGdi(A.BrushColor)));
-    }
-
-    void Pinta(HDC Dc) const override
-    {
-        const int w = Caja.Width;
-        const int h = Caja.Height;
-        if (w <= 0 || h <= 0)
-            return;
-        TSeleccion p(Dc, Pluma.get());
-        TSeleccion b(Dc, Brocha.get());
-        // The hatch leaves the background between its lines see-through.
-        SetBkMode(Dc, TRANSPARENT);
-        // The outline runs through the design's first and last pixels, where
-        // the screen puts them; the pen is one device pixel on any screen,
-        // and the hatch keeps its device pixels too.
-        const int d = Dpi();
-        const int Derecha = EnPixeles(w - 1, d) + 1;
-        const int Abajo = EnPixeles(h - 1, d) + 1;
-        if (Redondeada) {
-            const int Diametro = DiametroDeEsquina(w, h, d);
-            RoundRect(Dc, 0, 0, Derecha, Abajo, Diametro, Diametro);
-        } else {
-            Rectangle(Dc, 0, 0, Derecha, Abajo);
-        }
-    }
-
-    bool Redondeada;
-    TPlumaGdi Pluma;
-    TBrochaGdi Brocha;
-};
-
-struct TImagenNativa : TNativo {
-    TImagenNativa(HWND Padre, const TImage* I) : TNativo(Padre), Imagen(I) {}
-
-    void Pinta(HDC Dc) const override
-    {
-        const TPicture& Foto = *Imagen->Picture;
-        if (Foto.Empty())
-            return;
-        const TTamano t = TamanoEnLaCaja({Foto.Width(), Foto.Height()}, {Caja.Width, Caja.Height}, Imagen->Stretch());
-        // The image the load chose for this density, over the pixels it takes.
-        DrawIconEx(Dc, 0, 0, Foto.Grafico().Icono.get(), EnPixeles(t.Ancho, Dpi()), EnPixeles(t.Alto, Dpi()), 0,
-                   nullptr, DI_NORMAL);
-    }
-
-    const TImage* Imagen;
-};
 
 HWND VentanaDe(TForm* Owner) { return Owner->Nativa().Hwnd; }
 
@@ -147,36 +89,21 @@ TControl::TControl(std::unique_ptr<TNativo> N, const std::string& Name, const TB
 // The system's controls go with the form's window.
 TControl::~TControl() = default;
 
-int TControl::Left() const { return Control->Caja.Left; }
-int TControl::Top() const { return Control->Caja.Top; }
-int TControl::Width() const { return Control->Caja.Width; }
-int TControl::Height() const { return Control->Caja.Height; }
-bool TControl::Visible() const { return Control->Visible; }
-
-void TControl::SetLeft(int Value)
+void TNativo::Coloca(const TBounds& B)
 {
-    Control->Invalida();
-    Control->Caja.Left = Value;
-    if (Control->Hwnd)
-        ColocaVentana(*Control);
-    Control->Invalida();
+    Invalida();
+    Caja = B;
+    if (Hwnd)
+        ColocaVentana(*this);
+    Invalida();
 }
 
-void TControl::SetWidth(int Value)
+void TNativo::Muestra(bool Si)
 {
-    Control->Invalida();
-    Control->Caja.Width = std::max(Value, 0);
-    if (Control->Hwnd)
-        ColocaVentana(*Control);
-    Control->Invalida();
-}
-
-void TControl::SetVisible(bool Value)
-{
-    Control->Visible = Value;
-    if (Control->Hwnd)
-        ShowWindow(Control->Hwnd, Value ? SW_SHOWNA : SW_HIDE);
-    Control->Invalida();
+    Visible = Si;
+    if (Hwnd)
+        ShowWindow(Hwnd, Si ? SW_SHOWNA : SW_HIDE);
+    Invalida();
 }
 
 // What a screen reader reads of a system control: the program's name for
@@ -241,19 +168,6 @@ void TEdit::PoneTexto(const std::string& Value) { SetWindowTextW(Control->Hwnd, 
 
 // ---- TLabel
 
-void TEtiquetaNativa::Pinta(HDC Dc) const
-{
-    const TCajaEnPixeles p = EnPantalla();
-    RECT r{0, 0, p.Width, p.Height};
-    const TBrochaGdi Relleno(CreateSolidBrush(ColorGdi(Fondo)));
-    FillRect(Dc, &r, Relleno.get());
-    TSeleccion f(Dc, Letra.get());
-    SetBkMode(Dc, TRANSPARENT);
-    SetTextColor(Dc, ColorGdi(ColorTexto));
-    const UINT Formato = DT_NOPREFIX | DT_TOP | (Derecha ? DT_RIGHT | DT_RTLREADING : DT_LEFT);
-    DrawTextW(Dc, Texto.c_str(), int(Texto.size()), &r, Formato);
-}
-
 namespace {
 
 std::unique_ptr<TNativo> Etiqueta(TForm* Owner, const TLabel::TAjustes& A)
@@ -262,9 +176,6 @@ std::unique_ptr<TNativo> Etiqueta(TForm* Owner, const TLabel::TAjustes& A)
     e->Diseno = A.Font;
     e->AutoTamano = A.AutoSize;
     e->Letra = FuenteGdi(A.Font, Owner->Nativa().Dpi);
-    e->ColorTexto = A.Font.Color;
-    e->Fondo = A.Color;
-    e->Derecha = A.RightAlign;
     e->Lector.EsTexto = true;
     return e;
 }
@@ -321,7 +232,7 @@ void TEtiquetaNativa::CambiaDpi(HFONT)
 // ---- TImage
 
 TImage::TImage(TForm* Owner, const std::string& Name, const TBounds& B, bool Stretch)
-    : TControl(std::make_unique<TImagenNativa>(VentanaDe(Owner), this), Name, B),
+    : TControl(std::make_unique<TNativo>(VentanaDe(Owner)), Name, B),
       Picture(std::make_unique<TPicture>(this)), Estirada(Stretch)
 {
     EntregaA(Owner);
@@ -337,7 +248,7 @@ void TImage::PictureChanged() { Control->Invalida(); }
 // ---- TShape
 
 TShape::TShape(TForm* Owner, const std::string& Name, const TBounds& B, const TAjustes& Ajustes)
-    : TControl(std::make_unique<TFiguraNativa>(VentanaDe(Owner), Ajustes), Name, B), Aspecto(Ajustes)
+    : TControl(std::make_unique<TNativo>(VentanaDe(Owner)), Name, B), Aspecto(Ajustes)
 {
     EntregaA(Owner);
 }

@@ -13,10 +13,6 @@ constexpr DWORD VersionDeIcono = 0x00030000;
 
 } // namespace
 
-TPicture::TPicture(TImage* B) : Caja(B), Decodificado(std::make_unique<TGrafico>()) {}
-TPicture::~TPicture() = default;
-
-bool TPicture::Empty() const { return !Decodificado->Icono; }
 
 bool DecodificaImagen(const std::string& Datos, const TEntradaIcono& e, TGrafico& Destino)
 {

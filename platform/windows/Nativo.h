@@ -9,11 +9,11 @@
 
 #include "Densidad.h"
 #include "Formas.h"
+#include "costuras/Aplicacion.h"
+#include "costuras/Control.h"
+#include "costuras/Lienzo.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "win32/Sistema.h"
 
 #include "Accesible.h"
 
@@ -21,15 +21,6 @@
 #include <string>
 #include <type_traits>
 #include <vector>
-
-// ---- Texts: UTF-8 in the program, UTF-16 for the system
-
-std::wstring Utf16(const std::string& Utf8);
-std::string Utf8(const std::wstring& Texto);
-
-// The system's own text for an error code, in the system's language,
-// without the line end it comes with.
-std::string TextoDelSistema(DWORD Codigo);
 
 // ---- One holder per kind of handle, so that none is ever leaked
 
@@ -47,11 +38,6 @@ struct TDestruyeIcono {
     void operator()(HICON h) const { DestroyIcon(h); }
 };
 using TIconoGdi = std::unique_ptr<std::remove_pointer_t<HICON>, TDestruyeIcono>;
-
-struct TCierraArchivo {
-    void operator()(HANDLE h) const { CloseHandle(h); }
-};
-using TArchivoWin = std::unique_ptr<void, TCierraArchivo>;
 
 struct TBorraDc {
     void operator()(HDC h) const { DeleteDC(h); }
@@ -102,9 +88,8 @@ void AjustaAlMarco(RECT& r, DWORD Estilo, DWORD EstiloEx, int Dpi);
 
 // ---- Controls, windows, pictures
 
-struct TNativo {
+struct TNativo : TLadoDelControl {
     explicit TNativo(HWND Padre) : Padre(Padre) {}
-    virtual ~TNativo() = default;
     TNativo(const TNativo&) = delete;
     TNativo& operator=(const TNativo&) = delete;
 
@@ -114,9 +99,15 @@ struct TNativo {
     bool Visible = true;
     TLeidoPorLector Lector;  // what a screen reader reads of the control
 
-    // Painted controls draw themselves with the box's top-left corner at 0, 0,
-    // in device pixels (EnPantalla).
-    virtual void Pinta(HDC) const {}
+    TBounds Donde() const override { return Caja; }
+    void Coloca(const TBounds& B) override;
+    bool SeVe() const override { return Visible; }
+    void Muestra(bool Si) override;
+    bool Habilitado() const override { return Hwnd && IsWindowEnabled(Hwnd); }
+    // The focus is the system's: a control of the window's while it is active.
+    bool TieneElFoco() const override { return Hwnd && GetFocus() == Hwnd && LeidoDe(Hwnd); }
+    bool PintadoPorLaForma() const override { return !Hwnd; }
+
     // The font the control's text is drawn in.
     virtual HFONT Fuente() const;
     // Asks the form to paint the control's box again.
@@ -131,7 +122,6 @@ struct TNativo {
 
 struct TEtiquetaNativa : TNativo {
     using TNativo::TNativo;
-    void Pinta(HDC Dc) const override;
     HFONT Fuente() const override { return Letra.get(); }
     void CambiaDpi(HFONT) override;
     // A label sized to its text takes the text's size, as the font measures it.
@@ -141,12 +131,38 @@ struct TEtiquetaNativa : TNativo {
     TFont Diseno;  // as designed; Letra is it on the form's screen
     bool AutoTamano = false;
     TFuenteGdi Letra;
-    TColor ColorTexto = clWindowText;
-    TColor Fondo = clWhite;
-    bool Derecha = false;
 };
 
-struct TVentanaNativa {
+// The painted controls drawn on a DC, each box in the device pixels the
+// window's density gives it.
+class TLienzoGdi final : public TLienzo {
+public:
+    TLienzoGdi(HDC Dc, int Dpi) : Dc(Dc), Dpi(Dpi) {}
+
+    bool Entra(const TBounds& Caja) override;
+    void Sale() override;
+    void Recorta() override {}
+    void Rellena(const TBounds& Caja, TColor Color) override;
+    void Contorno(const TBounds& Caja, const TPluma& Pluma, const TBrocha& Brocha) override;
+    void ContornoRedondeado(const TBounds& Caja, int Diametro, const TPluma& Pluma, const TBrocha& Brocha) override;
+    void Texto(int X, int Arriba, const TFont& Letra, const std::string& Texto, bool Derecha, double Ensanche) override;
+    // The system makes a true bold.
+    bool NegritaSinTrazoPropio(const TFont&) const override { return false; }
+    void Imagen(const TGrafico& Grafico, const TBounds& Caja) override;
+
+private:
+    // A box of the control's, from its corner, on the device pixels.
+    RECT EnPantalla(const TBounds& Caja) const;
+    void Figura(const TBounds& Caja, int Diametro, const TPluma& Pluma, const TBrocha& Brocha);
+
+    HDC Dc;
+    int Dpi;
+    TBounds Parte{};          // the control's box, as designed
+    TCajaEnPixeles Pixeles{};  // on the screen
+    int Guardado = 0;
+};
+
+struct TVentanaNativa final : TLadoDeLaVentana {
     HWND Hwnd = nullptr;
     bool Principal = false;  // closing it ends the program
     int Dpi = DpiDelDiseno;  // of the screen the window is on
@@ -161,6 +177,14 @@ struct TVentanaNativa {
 
     // Paints the window's own area (the painted controls over its colour).
     void Pinta(HDC Dc) const;
+    std::string LeeTitulo() const override;
+    void PonTitulo(const std::string& Titulo) override;
+    void PonLugar(int Left, int Top) override;
+    void PonAreaCliente(int Ancho, int Alto) override;
+    void PonColor(TColor Color) override;
+    void PonLetra(const TFont& Letra, const TForm& Forma) override;
+    void PonOrdenTab(const std::vector<TControl*>& Orden) override;
+    void Muestra(TControl* PrimerFoco) override;
 };
 
 // The program moved the focus to Control, a child of the form Forma: tells
@@ -173,8 +197,22 @@ void EnfocadoPorElPrograma(HWND Forma, HWND Control);
 void AvisaDescripcionesPendientes();
 
 struct TGrafico {
+    bool Vacio() const { return !Icono; }
     TIconoGdi Icono;
     int Ancho = 0, Alto = 0;  // of the image loaded
+};
+
+// Screen readers on Windows hear the program through Microsoft Active
+// Accessibility (Accesible.h): the buttons and the entry field with the
+// program's names and descriptions, and what TForm::Anuncia tells; the
+// painted labels, shapes and image boxes are children of the window's
+// object. A reader speaks the new name of the control that has the focus.
+constexpr bool OyeNombreDelFoco = true;
+
+struct TApplication::Toolkit final : TKit {
+    void Abre(TApplication& Aplicacion) override;
+    void HazPrincipal(TForm& Principal) override;
+    void Bucle() override;
 };
 
 // The form's side of a form's window; null for any other window.

@@ -1,4 +1,4 @@
-// What the window tests share, on either build: a folder of fixture icons,
+// What the window tests share, on every build: a folder of fixture icons,
 // each one solid colour so that the pixels tell which file an image box
 // shows; a recorder of the boxes the program would show; a window built as
 // the program builds it; and what a person does to it and sees of it

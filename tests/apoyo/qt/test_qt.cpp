@@ -64,6 +64,15 @@ TEST(LongEntry, APasteKeepsWhatFitsAfterTheTextAlreadyThere)
     QGuiApplication::clipboard()->setText("345");
     QTest::keyClick(Campo, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(v->TeEntrada->Text(), "345");
+    // A character of two units that the room left would split is left out whole.
+    const std::string Casi(LongitudMaximaEntrada - 2, '1');
+    v->TeEntrada->SetText(Casi);
+    QTest::keyClick(Campo, Qt::Key_End);
+    QGuiApplication::clipboard()->setText(QStringLiteral("7\U0001F600"));
+    QTest::keyClick(Campo, Qt::Key_V, Qt::ControlModifier);
+    const std::string Queda = v->TeEntrada->Text();
+    EXPECT_EQ(Queda.substr(0, Casi.size()), Casi);
+    EXPECT_EQ(Queda.substr(std::min(Queda.size(), Casi.size())), "7");
 }
 
 } // namespace

@@ -356,11 +356,9 @@ TFuenteVista FuenteDe(const TControl* Control)
     return {Utf8(f.lfFaceName), f.lfHeight < 0 ? -f.lfHeight : f.lfHeight, f.lfWeight >= FW_BOLD, f.lfItalic != 0};
 }
 
-bool AlineadaALaDerecha(const TLabel* Etiqueta)
-{
-    const auto* e = dynamic_cast<const TEtiquetaNativa*>(&Etiqueta->Nativo());
-    return e && e->Derecha;
-}
+// A painted label has no side of its own to ask: the form draws its text
+// from its settings (platform/Pintura.cpp), and the screenshots show where.
+bool AlineadaALaDerecha(const TLabel* Etiqueta) { return Etiqueta->Ajustes().RightAlign; }
 
 bool EsBotonPorDefecto(const TButton* Boton)
 {

@@ -1,4 +1,4 @@
-#include "QtPuente.h"
+#include "Conversiones.h"
 
 #include <QApplication>
 #include <QPalette>

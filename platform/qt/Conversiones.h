@@ -1,4 +1,4 @@
-// Inside the platform layer only: turning its colours and fonts into Qt's.
+// Inside the Qt backend: the platform layer's colours, fonts and texts as Qt's.
 #pragma once
 
 #include "Graficos.h"

@@ -1,6 +1,6 @@
-// Files on the Qt backend, which runs on Linux: the POSIX calls, by the
-// bytes of each name. The web backend builds this file too, for emscripten's
-// own file system, where the page's pictures are.
+// Files on a POSIX system (Linux; in the browser, emscripten's own file
+// system, where the page's pictures are): the POSIX calls, by the bytes of
+// each name.
 #include "Interno.h"
 
 #include <cerrno>
@@ -88,3 +88,5 @@ std::string CarpetaActualParaMensajes()
         r += '/';
     return r;
 }
+
+const char* const SeparadoresDeRuta = "/";

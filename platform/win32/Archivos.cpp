@@ -1,7 +1,7 @@
 // Files on Windows: the system's wide-character calls, on names converted
 // from UTF-8.
 #include "Interno.h"
-#include "Nativo.h"
+#include "win32/Sistema.h"
 
 #include <algorithm>
 
@@ -75,4 +75,16 @@ std::string CarpetaActualParaMensajes()
     if (d.back() != L'\\')
         d += L'\\';
     return Utf8(d);
+}
+
+const char* const SeparadoresDeRuta = "\\/";
+
+std::string RutaDelPrograma()
+{
+    std::wstring Ruta(MAX_PATH, L'\0');
+    DWORD n;
+    while ((n = GetModuleFileNameW(nullptr, Ruta.data(), DWORD(Ruta.size()))) >= Ruta.size())
+        Ruta.resize(Ruta.size() * 2);
+    Ruta.resize(n);
+    return Utf8(Ruta);
 }
