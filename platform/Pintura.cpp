@@ -14,7 +14,7 @@ namespace {
 // Wine's, and the one the page embeds): a fraction of the character height,
 // 1.1 pixels at the labels' 16, so that it carries the ink of a true bold
 // (92 % to 109 % of it, line by line, in the lessons that
-// tests/windows/pantalla.cpp compares; 103 % all together). No taller: the
+// tests/apoyo/qt/pantalla.cpp compares; 103 % all together). No taller: the
 // text keeps its rows.
 constexpr double EnsancheDeNegrita = 1.1 / 16;
 
