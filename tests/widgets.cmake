@@ -53,12 +53,9 @@ conversor_widget_test(test_imagenes window test_imagenes.cpp)
 # The icon set the build draws, read as the program reads it (under Wine, the
 # native build's folder on Wine's drive Z:).
 if(CONVERSOR_PLATAFORMA STREQUAL "web")
-    # In the page's own files, as the program's pictures are.
+    # In the page's own files, as the program's pictures are, and as the page stores them.
     target_compile_definitions(test_imagenes PRIVATE CONVERSOR_ICONOS_DIR="/iconos")
-    foreach(n ${CONVERSOR_ICONOS})
-        target_link_options(test_imagenes PRIVATE "SHELL:--embed-file ${CONVERSOR_NATIVO}/icons/${n}.ico@/iconos/${n}.ico")
-        set_property(TARGET test_imagenes APPEND PROPERTY LINK_DEPENDS ${CONVERSOR_NATIVO}/icons/${n}.ico)
-    endforeach()
+    conversor_embebe_iconos(test_imagenes /iconos)
 elseif(NOT WIN32)
     target_compile_definitions(test_imagenes PRIVATE CONVERSOR_ICONOS_DIR="${CONVERSOR_ICONOS_DIR}")
     add_dependencies(test_imagenes iconos)
