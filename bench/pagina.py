@@ -130,6 +130,10 @@ def prepara_firefox(nav):
     nav.orden("script.addPreloadScript", functionDeclaration="() => {" + PRIMERA_PINTURA + "}")
 
 
+# Firefox's clock to the microsecond, as Chromium's (it rounds the page's
+# performance.now() to the millisecond otherwise).
+navegador.PREFERENCIAS_FIREFOX = dict(navegador.PREFERENCIAS_FIREFOX, **{"privacy.reduceTimerPrecision": False})
+
 NAVEGADORES = {
     "chromium": (navegador.Navegador, PestanaChromium, lambda nav: None),
     "firefox": (navegador.Firefox, PestanaFirefox, prepara_firefox),
