@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
-"""The page's two measures, in one headless Chromium (tests/apoyo/web/navegador.py):
+"""The page's measures, in headless Chromium and in headless Firefox
+(tests/apoyo/web/navegador.py; Firefox over WebDriver BiDi), one browser after the
+other:
 
 Start-up: conversor.html against a bare page of the same window written by
 hand (bench/pagina_base.html, made here with the same fonts and pictures),
 opened one after the other from file://, each in a new tab, in interleaved
 pairs. Both are timed alike, from the start of the navigation (the page's
-time origin) to its first paint: the page has said it is ready (its body's
-data-listo, set once the window is drawn on its canvas), a frame has begun
-after that (requestAnimationFrame) and the task that follows that frame has
-run, so the frame holding the canvas has been made.
+time origin) to its first paint: the window is drawn on its canvas (the
+page's body gets data-pintada, as the program first waits for the user), a
+frame has begun after that (requestAnimationFrame) and the task that follows
+that frame has run, so the frame holding the canvas has been made. Then, in
+the page, "ready": its first button clicked at once, with a number in the
+entry (conversor.html#65535, which alone has it clicked), until that click is answered the same way (the
+program waits for the next one and a frame holding it has been made).
 
 Clicks: each handler, from the button's click to the program waiting for
 the next one (the page's CV.espera_evento called again), over whole lessons
@@ -16,7 +21,7 @@ of 65535; beside its floor, the browser decoding afresh each of the very
 pictures the program loaded during that click (recorded as it ran), one
 after the other as the program waits for each.
 
-pagina.py PAGE.html ICON_FOLDER PAIRS LESSONS"""
+pagina.py PAGE.html ICON_FOLDER PAIRS LESSONS [BROWSER…]"""
 import json
 import os
 import statistics
@@ -32,23 +37,42 @@ import hace_pagina  # noqa: E402
 
 ICONOS = ["Blanco", "Num0_On", "Num1_On", "Num0", "Num1"] + [str(i) for i in range(10)] + list("ABCDEF")
 TAHOMA = ("/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf")
-LIMITE_TIEMPO = 1.10
-LIMITE_TAMANO = 1_000_000
+LIMITE_TIEMPO = 1.00
+LIMITE_CLIC = 1.00
+LIMITE_TAMANO = 512 * 1024
 
-# Run in every document before its own scripts: the moment of its first paint.
+# Run in every document before its own scripts: the moments of its first
+# paint and, in the page, of its first click answered.
 PRIMERA_PINTURA = """
-window.__pintado = new Promise(function (listo) {
-  function despues_del_cuadro() {
+(function () {
+  function tras_un_cuadro(listo) {
     requestAnimationFrame(function () {
       var c = new MessageChannel();
       c.port1.onmessage = function () { listo(performance.now()); };
       c.port2.postMessage(0);
     });
   }
+  var al_pintar, al_responder;
+  window.__pintado = new Promise(function (r) { al_pintar = r; });
+  window.__listo = new Promise(function (r) { al_responder = r; });
   new MutationObserver(function (m, o) {
-    if (document.body && document.body.dataset.listo === "1") { o.disconnect(); despues_del_cuadro(); }
-  }).observe(document, { subtree: true, attributes: true, attributeFilter: ["data-listo"] });
-});
+    if (!document.body || document.body.dataset.pintada !== "1") return;
+    o.disconnect();
+    tras_un_cuadro(al_pintar);
+    // Only where the number is given (the start-up's measures).
+    if (typeof CV === "undefined" || location.hash !== "#65535") return al_responder(null);
+    var espera = CV.espera_evento, clicado = false;
+    CV.espera_evento = function () {
+      if (clicado) {
+        CV.espera_evento = espera;
+        tras_un_cuadro(al_responder);
+      }
+      return espera.apply(this, arguments);
+    };
+    clicado = true;
+    document.querySelector(".ventana button").click();
+  }).observe(document, { subtree: true, attributes: true, attributeFilter: ["data-pintada"] });
+})();
 """
 
 
@@ -68,8 +92,8 @@ def pagina_base(carpeta_iconos, destino):
         f.write(html)
 
 
-class Pestana:
-    """A new tab of the browser, with the same viewport as the tests."""
+class PestanaChromium:
+    """A new tab of Chromium, with the same viewport as the tests."""
 
     def __init__(self, nav):
         self.nav = nav
@@ -86,21 +110,53 @@ class Pestana:
         self.nav.orden("Target.closeTarget", targetId=self.objetivo)
 
 
-def primera_pintura(nav, ruta):
-    """Milliseconds from the start of the navigation to the first paint."""
-    p = Pestana(nav)
+class PestanaFirefox:
+    """A new tab of Firefox, with the same viewport as the tests; the
+    script before the documents' own is the browser's (prepara_firefox)."""
+
+    def __init__(self, nav):
+        self.nav = nav
+        self.antes = nav.contexto
+        nav.contexto = nav.orden("browsingContext.create", type="tab")["context"]
+        nav.orden("browsingContext.setViewport", context=nav.contexto, viewport={"width": 800, "height": 340},
+                  devicePixelRatio=1)
+
+    def cierra(self):
+        self.nav.orden("browsingContext.close", context=self.nav.contexto)
+        self.nav.contexto = self.antes
+
+
+def prepara_firefox(nav):
+    nav.orden("script.addPreloadScript", functionDeclaration="() => {" + PRIMERA_PINTURA + "}")
+
+
+# Firefox's clock to the microsecond, as Chromium's (it rounds the page's
+# performance.now() to the millisecond otherwise).
+navegador.PREFERENCIAS_FIREFOX = dict(navegador.PREFERENCIAS_FIREFOX, **{"privacy.reduceTimerPrecision": False})
+
+NAVEGADORES = {
+    "chromium": (navegador.Navegador, PestanaChromium, lambda nav: None),
+    "firefox": (navegador.Firefox, PestanaFirefox, prepara_firefox),
+}
+
+
+def arranque(nav, pestana, ruta, con_numero=False):
+    """Milliseconds from the start of the navigation to the first paint, and
+    to the first click answered (None for the bare page)."""
+    p = pestana(nav)
     try:
-        nav.orden("Page.navigate", url="file://" + os.path.abspath(ruta))
+        nav.navega(navegador.url_de(ruta) + ("#65535" if con_numero else ""))
         fin = time.monotonic() + 30
         while time.monotonic() < fin:
             try:
-                r = nav.evalua("location.protocol === 'file:' && window.__pintado ? window.__pintado : null")
+                r = nav.evalua("location.protocol === 'file:' && window.__pintado ? "
+                               "Promise.all([window.__pintado, window.__listo]) : null")
             except RuntimeError:
                 r = None  # the document was replaced meanwhile
             if r is not None:
                 return r
             time.sleep(0.005)
-        raise TimeoutError(f"{ruta}: no se pintó\n" + "\n".join(nav.consola[-10:]))
+        raise TimeoutError(f"{ruta}: no se pintó\n" + "\n".join(list(nav.consola)[-10:]))
     finally:
         p.cierra()
 
@@ -155,13 +211,13 @@ MIRA = """(() => {
 CONVIERTE, SIGUIENTE, BORRA, HEXADECIMAL = 0, 1, 2, 3
 
 
-def clics(nav, ruta, lecciones):
+def clics(nav, pestana, ruta, lecciones):
     """Each case's times in ms: [(handler, floor, pictures)…]."""
     casos = {c: [] for c in ("Convierte a Binario", "Siguiente Etapa (un paso)", "el clic que termina",
                              "Convierte a Hexadecimal", "BORRA", "lección de 65535")}
-    p = Pestana(nav)
+    p = pestana(nav)
     try:
-        nav.orden("Page.navigate", url="file://" + os.path.abspath(ruta))
+        nav.navega(navegador.url_de(ruta))
         nav.espera("location.protocol === 'file:' && document.body && document.body.dataset.listo === '1' && "
                    "document.body.dataset.estado === 'espera'")
         nav.evalua(MIRA)
@@ -200,41 +256,66 @@ def cuartos(v):
         v[0], v[-1]
 
 
-def main():
-    pagina, iconos, pares, lecciones = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
-    with tempfile.TemporaryDirectory(prefix="conversor-bench-") as trabajo:
-        base = os.path.join(trabajo, "base.html")
-        pagina_base(iconos, base)
-        tamano, tamano_base = os.path.getsize(pagina), os.path.getsize(base)
-        with navegador.Navegador() as nav:
-            # One of each first, unmeasured, to warm the caches alike.
-            primera_pintura(nav, pagina)
-            primera_pintura(nav, base)
-            prog, suelo = [], []
-            for _ in range(pares):
-                prog.append(primera_pintura(nav, pagina))
-                suelo.append(primera_pintura(nav, base))
-            casos = clics(nav, pagina, lecciones) if lecciones else {}
+def mide(nombre, pagina, base, pares, lecciones):
+    abre, pestana, prepara = NAVEGADORES[nombre]
+    with abre() as nav:
+        prepara(nav)
+        # One of each first, unmeasured, to warm the caches alike.
+        arranque(nav, pestana, pagina, True)
+        arranque(nav, pestana, base)
+        prog, listo, suelo = [], [], []
+        for _ in range(pares):
+            p, l = arranque(nav, pestana, pagina, True)
+            prog.append(p)
+            listo.append(l)
+            suelo.append(arranque(nav, pestana, base)[0])
+        casos = clics(nav, pestana, pagina, lecciones) if lecciones else {}
+    return prog, listo, suelo, casos
 
-    print(f"pairs: {pares}, interleaved, each page in a new tab of one headless Chromium, on {os.cpu_count()} cores "
-          f"(affinity: {len(os.sched_getaffinity(0))})")
+
+def informa(nombre, pares, lecciones, tamano, tamano_base, prog, listo, suelo, casos):
+    bien = True
+    print(f"\n{nombre}: {pares} pairs, interleaved, each page in a new tab of one headless {nombre}")
     print(f"{'':14} {'open to first paint (ms)':>34}   size (bytes)")
-    for nombre, v, t in (("conversor", prog, tamano), ("bare page", suelo, tamano_base)):
+    for n, v, t in (("conversor", prog, tamano), ("bare page", suelo, tamano_base)):
         m, q1, q3, lo, hi = cuartos(v)
-        print(f"{nombre:14} {m:8.1f} (middle half {q1:.1f}–{q3:.1f}, all {lo:.1f}–{hi:.1f})   {t}")
+        print(f"{n:14} {m:8.1f} (middle half {q1:.1f}–{q3:.1f}, all {lo:.1f}–{hi:.1f})   {t}")
     m, q1, q3, lo, hi = cuartos([a / b for a, b in zip(prog, suelo)])
+    bien = bien and m <= LIMITE_TIEMPO
     print(f"ratio, median of the {pares} pairs: {m:.2f} (middle half {q1:.2f}–{q3:.2f}, all {lo:.2f}–{hi:.2f}); "
           f"budget {LIMITE_TIEMPO:.2f}: {'within' if m <= LIMITE_TIEMPO else 'OVER'}")
-    print(f"page size: {tamano} bytes; budget {LIMITE_TAMANO}: {'within' if tamano < LIMITE_TAMANO else 'OVER'}")
+    m, q1, q3, lo, hi = cuartos(listo)
+    d = statistics.median(b - a for a, b in zip(prog, listo))
+    print(f"ready (first click answered): {m:.1f} ms (middle half {q1:.1f}–{q3:.1f}), {d:.1f} after the first paint")
     if casos:
-        print(f"\nclicks: {lecciones} lessons of 65535, after one unmeasured; ms from the click to the program waiting again")
+        print(f"clicks: {lecciones} lessons of 65535, after one unmeasured; ms from the click to the program waiting again")
         print(f"{'case':28} {'n':>4} {'median (middle half)':>24} {'floor':>8} {'pictures':>8} {'ratio':>6}")
         for c, v in casos.items():
             m, q1, q3, _, _ = cuartos([x[0] for x in v])
             s = statistics.median(x[1] for x in v)
             n = statistics.median(x[2] for x in v)
-            r = f"{m / s:6.2f}" if n else "     -"
+            r = f"{m / s:6.2f}" if n and s else "     -"
+            if n and s and c != "lección de 65535":
+                bien = bien and m / s <= LIMITE_CLIC
             print(f"{c:28} {len(v):4} {m:8.2f} ({q1:.2f}–{q3:.2f}) {s:8.2f} {n:8.0f} {r}")
+        print(f"every click's ratio against its floor: budget {LIMITE_CLIC:.2f}")
+    return bien
+
+
+def main():
+    pagina, iconos, pares, lecciones = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+    nombres = sys.argv[5:] or list(NAVEGADORES)
+    with tempfile.TemporaryDirectory(prefix="conversor-bench-") as trabajo:
+        base = os.path.join(trabajo, "base.html")
+        pagina_base(iconos, base)
+        tamano, tamano_base = os.path.getsize(pagina), os.path.getsize(base)
+        medidas = {n: mide(n, pagina, base, pares, lecciones) for n in nombres}
+    print(f"on {len(os.sched_getaffinity(0))} cores (of the machine's {os.cpu_count()}), load average "
+          f"{os.getloadavg()[0]:.1f} at the end")
+    bien = all([informa(n, pares, lecciones, tamano, tamano_base, *medidas[n]) for n in nombres])
+    bien_tamano = tamano < LIMITE_TAMANO
+    print(f"\npage size: {tamano} bytes; budget {LIMITE_TAMANO}: {'within' if bien_tamano else 'OVER'}")
+    print("all within budget" if bien and bien_tamano else "OVER budget")
 
 
 if __name__ == "__main__":

@@ -6,7 +6,15 @@
 #include "Nativo.h"
 #include "Puente.h"
 
+#include "ArchivoIcono.h"
+
+#include <emscripten.h>
+
+#include <dirent.h>
+
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -65,4 +73,48 @@ bool DecodificaImagen(const std::string& Datos, const TEntradaIcono& e, TGrafico
     Destino.Ancho = e.Ancho;
     Destino.Alto = e.Alto;
     return true;
+}
+
+// The page's pictures decoded ahead, while the page is idle after its first
+// paint: every image of each icon file in the program's folder (the page's
+// own files), handed over as a load hands it, so that a click finds the
+// image its load chooses already decoded. The page calls this for the
+// first file, then the next, one in each idle moment, while the program
+// waits; 0 once there are no more. A file that cannot be read is left to
+// the load, which tells what is wrong with it.
+extern "C" EMSCRIPTEN_KEEPALIVE int cv_prepara_imagenes(int Cual)
+{
+    try {
+        std::vector<std::string> Iconos;
+        if (DIR* d = ::opendir(".")) {
+            while (const dirent* e = ::readdir(d)) {
+                const std::string n = e->d_name;
+                try {
+                    CompruebaExtension(n);
+                    Iconos.push_back(n);
+                } catch (...) {
+                }
+            }
+            ::closedir(d);
+        }
+        std::sort(Iconos.begin(), Iconos.end());
+        if (Cual < 0 || std::size_t(Cual) >= Iconos.size())
+            return 0;
+        const std::string& Nombre = Iconos[std::size_t(Cual)];
+        const TFicha Ficha = FichaDelNombre(Nombre);
+        if (Ficha.Clase != TClaseDeArchivo::Normal || Ficha.Tamano > TamanoMaximoIcono)
+            return 1;
+        std::string Datos(std::size_t(Ficha.Tamano), '\0');
+        const std::unique_ptr<TArchivoAbierto> Archivo = AbreSinEsperar(Nombre);
+        std::size_t Leidos = 0;
+        while (std::size_t n = Archivo->Lee(Datos.data() + Leidos, Datos.size() - Leidos))
+            Leidos += n;
+        Datos.resize(Leidos);
+        for (const TEntradaIcono& e : ImagenesPosibles(reinterpret_cast<const unsigned char*>(Datos.data()), Datos.size())) {
+            const std::string Icono = IconoDeUnaImagen(Datos, e);
+            cv_prepara_imagen(Icono.data(), int(Icono.size()));
+        }
+    } catch (...) {
+    }
+    return 1;
 }

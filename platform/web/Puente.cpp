@@ -69,6 +69,7 @@ EM_ASYNC_JS(int, cv_decodifica_js, (const void* Datos, int Bytes), { return awai
 int cv_decodifica(const void* Datos, int Bytes) { return cv_decodifica_js(Datos, Bytes); }
 EM_JS(int, cv_ya_decodificada, (const void* Datos, int Bytes), { return CV.ya_decodificada(HEAPU8.subarray(Datos, Datos + Bytes)); })
 EM_JS(void, cv_suelta_imagen, (int Imagen), { CV.suelta_imagen(Imagen); })
+EM_JS(void, cv_prepara_imagen, (const void* Datos, int Bytes), { CV.prepara_imagen(HEAPU8.slice(Datos, Datos + Bytes)); })
 EM_ASYNC_JS(int, cv_espera_evento_js, (), { return await CV.espera_evento(); })
 int cv_espera_evento() { return cv_espera_evento_js(); }
 EM_JS(int, cv_pendiente, (), { return CV.pendiente(); })

@@ -61,6 +61,9 @@ int cv_decodifica(const void* Datos, int Bytes);
 // The next event: the number of the element clicked, or DensidadCambiada.
 int cv_ya_decodificada(const void* Datos, int Bytes);
 void cv_suelta_imagen(int Imagen);
+// The image of these bytes decoded now, without waiting, and kept for any
+// load of the same bytes.
+void cv_prepara_imagen(const void* Datos, int Bytes);
 int cv_espera_evento();
 int cv_pendiente();
 // Drops the clicks not yet taken.

@@ -11,21 +11,40 @@ add_link_options(-fexceptions -sASYNCIFY -sALLOW_MEMORY_GROWTH=1)
 set(CONVERSOR_NATIVO "" CACHE PATH "A native build's folder (build/), whose generator drew the icons")
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
+# The page's copies of the 21 pictures drawn by the generator of a native
+# build (CONVERSOR_NATIVO): the same pixels, every image as PNG
+# (iconos_pagina.py), in CONVERSOR_ICONOS_PAGINA.
+set(CONVERSOR_ICONOS_PAGINA ${CMAKE_BINARY_DIR}/iconos_pagina)
+set(iconos_nativos "")
+set(iconos_pagina "")
+foreach(n ${CONVERSOR_ICONOS})
+    list(APPEND iconos_nativos ${CONVERSOR_NATIVO}/icons/${n}.ico)
+    list(APPEND iconos_pagina ${CONVERSOR_ICONOS_PAGINA}/${n}.ico)
+endforeach()
+add_custom_command(OUTPUT ${iconos_pagina}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/iconos_pagina.py ${CONVERSOR_ICONOS_PAGINA} ${iconos_nativos}
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/iconos_pagina.py ${iconos_nativos}
+    COMMENT "Storing the page's pictures as PNG")
+add_custom_target(iconos_pagina DEPENDS ${iconos_pagina})
+
+# conversor_embebe_iconos(TARGET FOLDER): the page's pictures in TARGET's
+# own files, in FOLDER ("" for its root).
+function(conversor_embebe_iconos nombre carpeta)
+    foreach(n ${CONVERSOR_ICONOS})
+        target_link_options(${nombre} PRIVATE "SHELL:--embed-file ${CONVERSOR_ICONOS_PAGINA}/${n}.ico@${carpeta}/${n}.ico")
+        set_property(TARGET ${nombre} APPEND PROPERTY LINK_DEPENDS ${CONVERSOR_ICONOS_PAGINA}/${n}.ico)
+    endforeach()
+    add_dependencies(${nombre} iconos_pagina)
+endfunction()
+
 # conversor_programa(NAME SOURCES…): NAME.html, one page holding the
-# program, the 21 pictures it reads from its folder (the page's own files,
-# drawn by the generator of a native build, CONVERSOR_NATIVO) and the Tahoma
-# faces it draws its text in.
+# program, the 21 pictures it reads from its folder (the page's own files)
+# and the Tahoma faces it draws its text in.
 function(conversor_programa nombre)
     add_executable(${nombre} ${ARGN})
     target_link_libraries(${nombre} PRIVATE window)
-    set(iconos "")
-    set(embebidos "")
-    foreach(n ${CONVERSOR_ICONOS})
-        list(APPEND iconos ${CONVERSOR_NATIVO}/icons/${n}.ico)
-        list(APPEND embebidos "SHELL:--embed-file ${CONVERSOR_NATIVO}/icons/${n}.ico@/${n}.ico")
-    endforeach()
-    conversor_pagina(${nombre} ${CMAKE_BINARY_DIR} ${embebidos})
-    set_property(TARGET ${nombre} APPEND PROPERTY LINK_DEPENDS ${iconos})
+    conversor_pagina(${nombre} ${CMAKE_BINARY_DIR})
+    conversor_embebe_iconos(${nombre} "")
 endfunction()
 
 # conversor_pagina(TARGET FOLDER [SCRIPT MORE.js] LINK-OPTIONS…): the

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Makes the one-file page: the template with the page's script, the
-program's script (wasm inside) and the Tahoma faces written into it.
+program's compiled code (base64), its runtime's script and the Tahoma faces
+written into it.
 
 hace_pagina.py PAGE PROGRAM.js TEMPLATE.html PAGE.js TAHOMA.ttf TAHOMA-BOLD.ttf [MORE.js]
 
@@ -11,6 +12,7 @@ import io
 import json
 import os
 import sys
+import zlib
 
 from fontTools.ttLib import TTFont  # Debian: python3-fonttools, python3-brotli
 
@@ -33,6 +35,22 @@ def fuente(ruta):
     return "data:font/woff2;base64," + base64.b64encode(datos.getvalue()).decode("ascii")
 
 
+# The program's compiled code, which the runtime's script holds as a data
+# URL: taken out of it and written in compressed (zlib's deflate, in half
+# the bytes), for the page to inflate and compile on its own as soon as its
+# bytes are in (pagina.js); the runtime takes the compiled module.
+WASM = 'wasmBinaryFile="data:application/octet-stream;base64,'
+
+
+def separa_wasm(js, ruta):
+    desde = js.find(WASM)
+    if desde < 0 or js.find(WASM, desde + 1) >= 0:
+        sys.exit(f"hace_pagina.py: {ruta} does not hold its program once as a data URL")
+    hasta = js.index('"', desde + len(WASM))
+    wasm = base64.b64decode(js[desde + len(WASM):hasta])
+    return js[:desde] + 'wasmBinaryFile=""' + js[hasta + 1:], base64.b64encode(zlib.compress(wasm, 9)).decode("ascii")
+
+
 def main():
     pagina, programa, plantilla, script, normal, negrita = sys.argv[1:7]
     mas = sys.argv[7:8]
@@ -48,11 +66,13 @@ def main():
         return t.replace("</script", "<\\/script")
 
     html = texto(plantilla)
+    runtime, wasm = separa_wasm(texto(programa), programa)
     for marca, valor in (
         ("@TAHOMA@", fuente(normal)),
         ("@TAHOMA_NEGRITA@", fuente(negrita)),
         ("@PAGINA_JS@", en_script("\n".join(texto(s) for s in [script] + mas))),
-        ("@PROGRAMA_JS@", en_script(texto(programa))),
+        ("@PROGRAMA_WASM@", wasm),
+        ("@PROGRAMA_JS@", en_script(runtime)),
         ("@METRICAS@", json.dumps(metricas)),
     ):
         if marca not in html:

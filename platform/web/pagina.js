@@ -57,6 +57,35 @@ var CV = (function () {
     }
     return Promise.all(pruebas).then(function (r) { return r.every(Boolean); });
   }
+  // The image of an icon's bytes, or null when it cannot be shown.
+  var preparando = new Map();  // bytes → the image being decoded ahead of its load
+  function decodifica(bytes, clave) {
+    return png_sano(bytes).then(function (sano) {
+      if (!sano) return null;
+      return createImageBitmap(new Blob([bytes], { type: "image/x-icon" })).then(function (i) {
+        if (!i.width || !i.height) return null;
+        var d = { imagen: i, usos: 0, clave: clave };
+        decodificadas.set(clave, d);
+        return d;
+      }, function () { return null; });
+    });
+  }
+  function guarda(d) {
+    if (d.guardada) return;
+    d.guardada = true;
+    d.usos++;
+  }
+  // In the idle moments after the first paint, one icon file's images in each.
+  var en_reposo = typeof requestIdleCallback === "function" ?
+    function (f) { requestIdleCallback(f, { timeout: 1000 }); } : function (f) { setTimeout(f, 50); };
+  var preparadas = false;
+  function prepara(k) {
+    en_reposo(function () {
+      if (typeof Module === "undefined" || !Module._cv_prepara_imagenes || (typeof ABORT !== "undefined" && ABORT))
+        return;
+      if (Module._cv_prepara_imagenes(k)) prepara(k + 1);
+    });
+  }
   function usa(d) {
     d.usos++;
     var n = siguiente++;
@@ -729,22 +758,30 @@ var CV = (function () {
     // (an <img> would show what it decoded of it).
     decodifica: function (bytes) {
       var clave = clave_de(bytes);
-      return png_sano(bytes).then(function (sano) {
-        if (!sano) return 0;
-        return createImageBitmap(new Blob([bytes], { type: "image/x-icon" })).then(function (i) {
-          if (!i.width || !i.height) return 0;
-          var d = { imagen: i, usos: 0, clave: clave };
-          decodificadas.set(clave, d);
-          return usa(d);
-        }, function () { return 0; });
-      });
+      var hecha = decodificadas.get(clave) ? Promise.resolve(decodificadas.get(clave)) :
+        preparando.get(clave) || decodifica(bytes, clave);
+      return hecha.then(function (d) { return d ? usa(d) : 0; });
     },
     suelta_imagen: function (n) {
       var d = imagenes.get(n);
       imagenes.delete(n);
       if (d && --d.usos === 0) {
-        decodificadas.delete(d.clave);
+        if (decodificadas.get(d.clave) === d) decodificadas.delete(d.clave);
         d.imagen.close();
+      }
+    },
+    // The program's pictures decoded ahead (cv_prepara_imagenes): each image
+    // kept, as if always shown, for every load of the same bytes.
+    prepara_imagen: function (bytes) {
+      var clave = clave_de(bytes), d = decodificadas.get(clave);
+      if (d) {
+        guarda(d);
+      } else if (!preparando.has(clave)) {
+        preparando.set(clave, decodifica(bytes, clave).then(function (d) {
+          preparando.delete(clave);
+          if (d) guarda(d);
+          return d;
+        }));
       }
     },
 
@@ -765,6 +802,12 @@ var CV = (function () {
       estado();
     },
     espera_evento: function () {
+      // The window is drawn as the program first waits for the user.
+      document.body.dataset.pintada = "1";
+      if (!preparadas) {
+        preparadas = true;
+        prepara(0);
+      }
       if (cargada) document.body.dataset.listo = "1";
       else listo_al_cargar = true;
       if (eventos.length) {
@@ -953,7 +996,30 @@ var CV = (function () {
 // the browser readies them while it compiles the program. Faces a policy
 // refuses leave the browser's own, and the lesson starts with them.
 var Fuentes = Promise.all([document.fonts.load('11px "Tahoma"'), document.fonts.load('bold 16px "Tahoma"')]);
+// The program's code, compressed (platform/web/hace_pagina.py), is
+// inflated and compiled as soon as its bytes are in (the script after this
+// one), while the browser parses the runtime's script, loads the faces and
+// lays the page out; the runtime takes the compiled module. A browser
+// without WebAssembly, or a policy that refuses to compile it, leaves the
+// program unstarted, and the page says so.
+var Programa = null;
+function compila_programa(base64) {
+  if (typeof WebAssembly !== "object" || typeof DecompressionStream !== "function") return;
+  var s = atob(base64), b = new Uint8Array(s.length);
+  for (var i = 0; i < s.length; i++) b[i] = s.charCodeAt(i);
+  // From a Response of the bytes, which stay in the page (a Blob's go
+  // through the browser's own process, and come back only after the load).
+  Programa = new Response(new Response(b).body.pipeThrough(new DecompressionStream("deflate"))).arrayBuffer()
+    .then(function (codigo) { return WebAssembly.compile(codigo); });
+  Programa.catch(function () {});
+}
 var Module = {
+  instantiateWasm: function (importaciones, recibe) {
+    (Programa || Promise.reject(new Error("sin WebAssembly"))).then(function (m) {
+      return WebAssembly.instantiate(m, importaciones);
+    }).then(function (instancia) { recibe(instancia); }, function (e) { Module.onAbort(e); });
+    return {};
+  },
   onRuntimeInitialized: function () {
     Module.empezado = true;
     function empieza() { Module.callMain([]); }

@@ -78,11 +78,9 @@ endfunction()
 
 # The icon set in the page's own files, as the program's pictures are.
 function(apoyo_iconos_de_la_compilacion objetivo)
+    # In the page's own copies, as the program's pictures are stored there.
     target_compile_definitions(${objetivo} PRIVATE CONVERSOR_ICONOS_DIR="/iconos")
-    foreach(n ${CONVERSOR_ICONOS})
-        target_link_options(${objetivo} PRIVATE "SHELL:--embed-file ${CONVERSOR_NATIVO}/icons/${n}.ico@/iconos/${n}.ico")
-        set_property(TARGET ${objetivo} APPEND PROPERTY LINK_DEPENDS ${CONVERSOR_NATIVO}/icons/${n}.ico)
-    endforeach()
+    conversor_embebe_iconos(${objetivo} /iconos)
 endfunction()
 
 # The page at that many device pixels per CSS pixel (ejecuta.py). WebKitGTK
