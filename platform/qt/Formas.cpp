@@ -66,7 +66,7 @@ void TForm::SetTabOrder(const std::vector<TControl*>& Order)
 // Qt speaks AT-SPI on Linux (LectorQt.cpp).
 const TCapacidades& Capacidades()
 {
-    static const TCapacidades c{true, true};
+    static const TCapacidades c{true, true, false};
     return c;
 }
 

@@ -146,9 +146,10 @@ void TForm::SetTabOrder(const std::vector<TControl*>& Order)
 
 // The page's controls are read by screen readers as they are; the painted
 // ones carry their names and values, and what is told goes to a live region.
+// A reader reads the page as a document too (its browse mode).
 const TCapacidades& Capacidades()
 {
-    static const TCapacidades c{true, false};
+    static const TCapacidades c{true, false, true};
     return c;
 }
 
@@ -171,6 +172,14 @@ void DiEnVivo(TForm&, const std::string& Texto) { cv_anuncia(Texto.c_str()); }
 
 void TForm::Show()
 {
+    // Before any control has the focus: the page moves the parts into their
+    // reading order, and a control moved loses the focus.
+    if (!Mostrada) {
+        std::vector<int> Leidos;
+        for (const TControl* c : OrdenDeLectura(*this))
+            Leidos.push_back(c->Nativo().Elemento);
+        cv_lectura(Ventana->Elemento, Leidos.data(), int(Leidos.size()));
+    }
     if (!Mostrada && !OrdenTab.empty() && cv_habilitado(OrdenTab.front()->Nativo().Elemento))
         cv_enfoca(OrdenTab.front()->Nativo().Elemento);
     Mostrada = true;

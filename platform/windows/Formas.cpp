@@ -334,7 +334,7 @@ void TForm::SetTabOrder(const std::vector<TControl*>& Order)
 // painted labels, shapes and image boxes are children of the window's object.
 const TCapacidades& Capacidades()
 {
-    static const TCapacidades c{true, true};
+    static const TCapacidades c{true, true, false};
     return c;
 }
 

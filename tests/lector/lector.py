@@ -696,6 +696,173 @@ def Escenas(Carpeta):
         yield Una
 
 
+# The page read as a document (a screen reader's browse mode, line by line),
+# once the first step of 13 is shown: the window, by its title, then what it
+# shows as the number is written, each part once, by its name: no canvas, no
+# shape, no description of a part's besides (the window's is the keys' line).
+BOTONES = ["Convierte a Binario", "Siguiente Etapa", "Convierte a Hexadecimal", "BORRA"]
+DOCUMENTO = ["[ventana] " + TITULO, "Número a convertir"] + BOTONES + [
+    "Cociente: 6", "Divisor: 2", "Dividendo: 13", "Residuo: 1"] + [
+    "Posición %d: en blanco" % k for k in range(15, 0, -1)] + ["Posición 0: 1, el nuevo"] + [
+    "Dígito hexadecimal %d: en blanco" % g for g in range(3, -1, -1)]
+
+
+def Leido(Objeto, Lineas):
+    """What a reader reading Objeto's subtree as a document finds, in order:
+    each named part by its name (a description besides, and any canvas,
+    as faults), each text by its text. A part that is not shown is not in
+    the browser's tree."""
+    Rol = Objeto.getRole()
+    if Rol == pyatspi.ROLE_CANVAS:
+        Lineas.append("[lienzo]")
+    if Rol in (pyatspi.ROLE_IMAGE, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_ENTRY, pyatspi.ROLE_LABEL) or (
+            Rol != pyatspi.ROLE_EMBEDDED and Objeto.name):
+        Lineas.append(Objeto.name)
+        if Objeto.description:
+            Lineas.append("[descripción] " + Objeto.description)
+        # A part's name says it all: a text inside would be read besides.
+        for Hijo in Objeto:
+            if Hijo is not None:
+                Dentro = []
+                Leido(Hijo, Dentro)
+                Lineas += ["[dentro] " + d for d in Dentro]
+        return
+    try:
+        Texto = Objeto.queryText().getText(0, -1).replace("\ufffc", "").strip()
+    except NotImplementedError:
+        Texto = ""
+    if Texto and Objeto.childCount == 0:
+        Lineas.append(Texto)
+    for Hijo in Objeto:
+        if Hijo is not None:
+            Leido(Hijo, Lineas)
+
+
+def Ventanas(Objeto, Halladas):
+    """The page's windows under Objeto: its regions of an application's role."""
+    if Objeto.getRole() == pyatspi.ROLE_EMBEDDED:
+        Halladas.append(Objeto)
+        return Halladas
+    for Hijo in Objeto:
+        if Hijo is not None:
+            Ventanas(Hijo, Halladas)
+    return Halladas
+
+
+def ComoDocumento():
+    """The page, the first step of 13 shown, read as a document; None when
+    it reads as DOCUMENTO, else what it read."""
+    Programa = (PaginaEnFirefox if FIREFOX else PaginaEnChromium)(None)
+    Lineas = []
+    try:
+        Programa.Empieza()
+        for Tecla in ("Tab", "'13", "shift+Tab", "Return"):
+            if Tecla.startswith("'"):
+                Programa.Escribe(Tecla[1:])
+            else:
+                Programa.Tecla(Tecla)
+        Programa.Quieta()
+        Escritorio = pyatspi.Registry.getDesktop(0)
+
+        def Lee():
+            Lineas.clear()
+            for App in Escritorio:
+                for v in Ventanas(App, []) if App is not None else []:
+                    Lineas.append("[ventana] " + v.name)
+                    Leido(v, Lineas)
+            return Lineas == DOCUMENTO
+        try:
+            Espera(lambda: Lee(), "la página leída como un documento")
+        except AssertionError:
+            return Lineas
+        return None
+    finally:
+        Programa.Termina()
+
+
+# What a shape would be read by, were it read (window/Unidad1Diseno.cpp
+# names them for the desktop's readers), and the canvas by its role.
+SIN_LEER = ("Galera", "Flecha", "Grupo", "Byte", "canvas")
+
+
+def ExploradaConOrca(Oido):
+    """The page in Firefox, the first step of 13 shown, read by Orca in its
+    browse mode from the top, line by line (Down), as a person reads it:
+    None when Orca says DOCUMENTO's parts in order, each value once, no
+    shape and no canvas; else what is wrong. (Orca's keys reach it through
+    Firefox; from headless Chromium they do not.)"""
+    Programa = PaginaEnFirefox(None)
+    Orca = Hablado(ORCA)
+    Pasos = [("Tab", "Número a convertir"), ("'13", None), ("shift+Tab", "Convierte a Binario"),
+             ("Return", "13 entre 2: cociente 6, residuo 1. Posición 0: 1.")]
+    try:
+        Programa.Empieza()
+        Dicho = ["Convierte a Binario"]
+        Espera(lambda: Orca.Dijo(Dicho) is None, "Orca: %r" % Dicho)
+        for Tecla, Oye in Pasos:
+            if Tecla.startswith("'"):
+                Programa.Escribe(Tecla[1:])
+            else:
+                Programa.Tecla(Tecla)
+            if Oye:
+                Dicho.append(Oye)
+                Espera(lambda: Orca.Dijo(Dicho) is None, "Orca: %r tras %r" % (Oye, Tecla))
+        # Into browse mode (a window of an application's role is read in
+        # focus mode): Orca's own key, Orca+A, goes from one to the other,
+        # and Orca says which it is in, in the machine's language.
+        from orca import messages
+        for _ in range(2):
+            Orca.Lee()
+            Antes = len(Orca.Lineas)
+            Programa.Tecla("Insert+a")
+            Espera(lambda: Orca.Lee() or [l for l in Orca.Lineas[Antes:] if l.rstrip(".") in (
+                messages.MODE_BROWSE, messages.MODE_FOCUS)], "Orca tras Orca+A")
+            if [l for l in Orca.Lineas[Antes:] if l.rstrip(".") == messages.MODE_BROWSE]:
+                break
+        Orca.Lee()
+        Desde = len(Orca.Lineas)
+        # Control+Inicio takes it to the page's top, each Down one line
+        # further. Orca gives the entry the focus as it reaches its line,
+        # and says the entry alone (its text once, "13"): the buttons on
+        # that line it leaves to braille.
+        Partes = [p for p in DOCUMENTO[1:] if p not in BOTONES]
+        Programa.Tecla("ctrl+Home")
+        for _ in range(len(Partes)):
+            Antes = len(Orca.Lineas)
+            Programa.Tecla("Down")
+            try:
+                Espera(lambda: Orca.Lee() or len(Orca.Lineas) > Antes, "Orca tras Down", PLAZO / 3)
+            except AssertionError:
+                break  # the page's end
+            Orca.Lee()
+            if Orca.Busca("\n".join(Orca.Lineas[Desde:]), Partes[-1]):
+                break
+        Leidas = Orca.Lineas[Desde:]
+        Texto = "\n".join(Leidas)
+        Donde = 0
+        for Parte in Partes:
+            m = Orca.Busca(Texto, Parte, Donde)
+            if not m:
+                return "no dijo «%s» en su orden:\n  %s" % (Parte, "\n  ".join(Leidas))
+            Donde = m.end()
+        # From the window's first part on, each line holds parts, each said
+        # once: nothing else with a value of theirs (a number, "en blanco").
+        # No line names a shape or the canvas.
+        Empezado = False
+        for Linea in Leidas:
+            Resto, Tiene = Linea, [p for p in Partes if p in Linea]
+            for Parte in Tiene:
+                Resto = Resto.replace(Parte, "", 1)
+            if Tiene == ["Número a convertir"]:
+                Resto = Resto.replace("13", "", 1)  # the entry's text
+            Empezado = Empezado or bool(Tiene)
+            if Empezado and re.search(r"\d|en blanco|el nuevo", Resto) or any(n in Resto for n in SIN_LEER):
+                return "dijo de más: «%s»:\n  %s" % (Linea, "\n  ".join(Leidas))
+        return None
+    finally:
+        Programa.Termina()
+
+
 def main():
     Oido = OyenteWindows() if OYENTE else Lector()
     Fallos = 0
@@ -712,6 +879,29 @@ def main():
             except (AssertionError, subprocess.SubprocessError) as Error:
                 Fallos += 1
                 print("MAL: %s: %s" % (Una.Nombre, Error), flush=True)
+        # The page in a screen reader's browse mode: over AT-SPI, and as
+        # Orca reads it in Firefox.
+        if PAGINA and not ORCA:
+            try:
+                Leidas = ComoDocumento()
+            except (AssertionError, subprocess.SubprocessError) as Error:
+                Leidas = [str(Error)]
+            if Leidas is None:
+                print("bien: la página leída como un documento", flush=True)
+            else:
+                Fallos += 1
+                print("MAL: la página leída como un documento:\n  %s\nen vez de:\n  %s" % (
+                    "\n  ".join(Leidas), "\n  ".join(DOCUMENTO)), flush=True)
+        if FIREFOX and ORCA:
+            try:
+                Falta = ExploradaConOrca(Oido)
+            except (AssertionError, subprocess.SubprocessError) as Error:
+                Falta = str(Error)
+            if Falta is None:
+                print("bien: la página en el modo de exploración de Orca", flush=True)
+            else:
+                Fallos += 1
+                print("MAL: la página en el modo de exploración de Orca: " + Falta, flush=True)
     return 1 if Fallos else 0
 
 
