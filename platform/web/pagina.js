@@ -435,8 +435,13 @@ var CV = (function () {
     // page's policy forbids it.
     no_arranca: function () { document.getElementById("sin_programa").hidden = false; },
 
+    // The first window takes the block the page holds for it from the
+    // start (pagina.html), so that a screen reader told of the load finds it
+    // there however late the program starts; each other window, a new one.
     ventana: function () {
-      var v = document.createElement("div");
+      var v = document.getElementById("primera_ventana");
+      if (v) v.removeAttribute("id");
+      else v = document.createElement("div");
       v.className = "ventana";
       // One region with the window's title, as a desktop window is one
       // object: a screen reader finds it among the page's, presents each
@@ -465,7 +470,7 @@ var CV = (function () {
         destino.focus();
         if (destino.tagName === "INPUT") destino.select();
       });
-      document.getElementById("lugar").appendChild(v);
+      if (v.parentNode !== document.getElementById("lugar")) document.getElementById("lugar").appendChild(v);
       ventanas.add(v);
       return registra(v);
     },

@@ -503,6 +503,9 @@ class Escena:
             Programa.Empieza()
             Pasos = [(Teclas, [Resuelve(o, Programa) for o in Oye]) for Teclas, Oye in self.Pasos]
             for Teclas, Oye in Pasos:
+                if Orca and Teclas and Orca.AlCargar is None:
+                    Orca.Lee()
+                    Orca.AlCargar = len(Orca.Voz)
                 for Tecla in Teclas:
                     if Tecla == "ventana":
                         # The dialog is closed: the window takes the keyboard back.
@@ -589,6 +592,7 @@ class Hablado:
 
     def __init__(self, Registro):
         self.Registro = Registro
+        self.AlCargar = None  # how many utterances came before the first key
         with open(Registro, "rb") as f:
             self.Desde = f.seek(0, os.SEEK_END)
         self.Lineas = []
@@ -619,7 +623,7 @@ class Hablado:
         missing. Final: and nothing of it twice in a row where it is heard
         once, a box's title or text no more often than Esperado has it (a
         box read as it opens, as it takes the focus and as OK does), and no
-        more than PALABRAS_AL_CARGAR words before the second step's, nor in
+        more than PALABRAS_AL_CARGAR words before the first key, nor in
         what Orca reads through as the page loads. Exentas:
         the utterances that may come twice in a row."""
         self.Lee()
@@ -651,12 +655,10 @@ class Hablado:
                 if Veces > sum(1 for o in Esperado if o.startswith("[cuadro] ") and b in self.Dichas(o)):
                     return "%s (%d veces)" % (b, Veces)
         # The first step is the window as it shows: its title, the focused
-        # control, and little else.
-        Voz = "\n".join(self.Voz)
-        Siguiente = [t for e in Esperado[1:2] for t in self.Dichas(e)]
-        m = Siguiente and self.Busca(Voz, Siguiente[0])
-        if m and len(Voz[:m.start()].split()) > self.PALABRAS_AL_CARGAR:
-            return "al abrirse, %d palabras: %s" % (len(Voz[:m.start()].split()), Voz[:m.start()])
+        # control, and little else, all that Orca says before the first key.
+        Voz = "\n".join(self.Voz[:self.AlCargar])
+        if len(Voz.split()) > self.PALABRAS_AL_CARGAR:
+            return "al abrirse, %d palabras: %s" % (len(Voz.split()), Voz)
         Leido = " ".join(self.Leido)
         if len(Leido.split()) > self.PALABRAS_AL_CARGAR:
             return "la página leída de corrido, %d palabras: %s" % (len(Leido.split()), Leido)
