@@ -416,17 +416,25 @@ var CV = (function () {
     // The page's own parts outside the windows, once it has loaded.
     prepara: function () {
       document.getElementById("llenar").addEventListener("click", llenar);
-      // The faces' credit is for whoever looks at the page; a screen reader
-      // reading the page through as it loads (Orca does, until the first
-      // focus) would read its link alone, "www.winehq.org", to a student who
-      // came for the lesson. On its own the page keeps it out of the reader's
-      // way and of the keys'; embedded, where Tab goes on out of the window
-      // through the page's links, it is a stop of Tab as the others are.
-      var creditos = document.querySelector(".creditos a");
-      if (creditos && !en_marco) {
-        creditos.tabIndex = -1;
-        creditos.setAttribute("aria-hidden", "true");
-      }
+      // The faces' credit and the teacher's fill are for whoever looks at
+      // the page. A screen reader reading the page through as it loads
+      // (Orca does, from the window on, when the program has not yet filled
+      // it) would read the link alone, "www.winehq.org", and the button to a
+      // student who came for the lesson, and Orca gives the button the
+      // focus as it reads it. On its own the page keeps both out of the
+      // reader's way and of the keys' (Tab goes round the window's
+      // controls); embedded, where Tab goes on out of the window through the
+      // page's, they are stops of Tab as the others are. A click on the fill
+      // leaves the focus where it was.
+      if (!en_marco)
+        [document.querySelector(".creditos a"), document.getElementById("llenar")].forEach(function (el) {
+          if (!el) return;
+          el.tabIndex = -1;
+          el.setAttribute("aria-hidden", "true");
+        });
+      document.getElementById("llenar").addEventListener("mousedown", function (e) {
+        if (!en_marco) e.preventDefault();
+      });
       if (en_marco)
         document.getElementById("teclas").textContent =
           "Tab y Mayúsculas+Tab recorren los controles de la ventana y, tras el último o antes del primero, siguen por la página de alrededor.";

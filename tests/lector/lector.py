@@ -307,14 +307,22 @@ class PaginaEnChromium:
         os.mkdir(os.path.join(self.Perfil, "Default"))
         with open(os.path.join(self.Perfil, "Default", "Preferences"), "w") as f:
             json.dump({"translate": {"enabled": False}}, f)
+        # With Orca listening, in a window of the scenes' X server, the keys
+        # given by the keyboard (xdotool): Orca hears them as a person's, as
+        # it hears a person's keys, and goes by them (a Tab into the entry,
+        # for one); those sent over DevTools reach the page alone.
+        self.EnPantalla = bool(ORCA)
         try:
             self.Navegador = navegador.Navegador(
-                argumentos=["--force-renderer-accessibility", "--user-data-dir=" + self.Perfil], pagina=PROGRAMA)
+                argumentos=["--force-renderer-accessibility", "--user-data-dir=" + self.Perfil], pagina=PROGRAMA,
+                en_pantalla=self.EnPantalla)
         except BaseException:
             shutil.rmtree(self.Perfil, ignore_errors=True)
             raise
 
     def Empieza(self):
+        if self.EnPantalla:
+            DaElFoco(Xdotool("search", "--sync", "--onlyvisible", "--name", "^" + TITULO + " - Chromium$").split()[0])
         # The page gives its first control the focus as its window shows.
         self.Navegador.espera("document.body && document.body.dataset.listo === '1'", PLAZO)
         self.Carpeta = self.Navegador.evalua("FS.cwd()")
@@ -335,11 +343,15 @@ class PaginaEnChromium:
 
     def Tecla(self, Tecla):
         self.Quieta()
+        if self.EnPantalla:
+            return Xdotool("key", Tecla)
         *Modificadores, Nombre = Tecla.split("+")
         self.Navegador.pulsa(self.TECLAS[Nombre], mayusculas="shift" in Modificadores)
 
     def Escribe(self, Texto):
         self.Quieta()
+        if self.EnPantalla:
+            return Xdotool("type", "--delay", "20", "--", Texto)
         for Letra in Texto:
             self.Navegador.pulsa(Letra)
 
@@ -502,6 +514,9 @@ class Escena:
                 self.Carpeta)
             Programa.Empieza()
             Pasos = [(Teclas, [Resuelve(o, Programa) for o in Oye]) for Teclas, Oye in self.Pasos]
+            if Orca and PAGINA and not FIREFOX:
+                Pasos = [(Teclas, [SinEntradaEnChromium(Teclas, o) for o in Oye]) for Teclas, Oye in Pasos]
+            Focos = Orca.Focos("entry") if Orca else 0
             for Teclas, Oye in Pasos:
                 if Orca and Teclas and Orca.AlCargar is None:
                     Orca.Lee()
@@ -528,6 +543,10 @@ class Escena:
                     Espera(lambda: len(Oido.Dicho) >= len(Esperado), "%r tras %r" % (Oye, Teclas))
                 if Orca:
                     Espera(lambda: Orca.Dijo(Marcado) is None, "Orca: %r tras %r" % (Oye, Teclas))
+                    if any(o.startswith("?Número a convertir") for o in Oye):
+                        Espera(lambda: Orca.TomoElFoco("entry", Focos), "Orca: el foco en la entrada")
+                if Orca:
+                    Focos = Orca.Focos("entry")
             # With Orca listening, what Orca speaks is checked: the events
             # are the listener's own test's, where they come at a person's
             # pace (with Orca, the desktop's keys wait for Orca's answer).
@@ -554,6 +573,17 @@ class Escena:
                 Programa.Termina()
             if OYENTE:
                 Oido.Termina()
+
+
+def SinEntradaEnChromium(Teclas, Oido):
+    """Orca 43 in Chromium: the entry field a Tab reaches, marked "?" (it may
+    go unheard). Chromium sends the caret's move into the field before the
+    focus, and Orca, when it gets to the caret before Chromium has the field
+    focused, takes the field for the focus without a word, and then passes
+    over the focus as already had: the field goes unheard about once in
+    four times on a busy machine, however the page gives the focus. What
+    follows the field is heard as ever."""
+    return "?" + Oido if Teclas[-1:] == ["Tab"] and Oido == "Número a convertir" else Oido
 
 
 def Coincide(Dicho, Marcado):
@@ -605,6 +635,22 @@ class Hablado:
         self.Leido = [m.group(1) for m in map(self.LEIDO.search, Texto.splitlines()) if m]
         self.Voz = [html.unescape(re.sub(r"<[^>]*>", "", m.group(1))) for m in map(self.VOZ.search, Texto.splitlines()) if m]
 
+    # Orca done with an object's taking the focus, from its debug log.
+    FOCO = re.compile(r"Dequeued object:state-changed:focused \[([^|\]]*) \|[^\n]*\(1,[^\n]*\n"
+                      r"(?:.*\n)*?\^\^\^\^\^ PROCESS OBJECT EVENT object:state-changed:focused")
+
+    def Focos(self, Rol):
+        """How many times Orca has been done with an object of role Rol
+        (its own word) taking the focus, so far."""
+        with open(self.Registro, "rb") as f:
+            f.seek(self.Desde)
+            Texto = f.read().decode("utf-8", "replace")
+        return sum(1 for m in self.FOCO.finditer(Texto) if m.group(1) == Rol)
+
+    def TomoElFoco(self, Rol, Antes):
+        """Whether Orca has been done with more than Antes such focuses."""
+        return self.Focos(Rol) > Antes
+
     @staticmethod
     def Dichas(Oido):
         """An utterance of the table as Orca speaks it: a box as its title
@@ -646,8 +692,11 @@ class Hablado:
             # A line with a longer utterance that holds this one is that one.
             Mas = [t for t in Todas if t != b and self.Busca(t, b)]
             Tiene = [bool(self.Busca(l, b)) and not any(self.Busca(l, t) for t in Mas) for l in self.Lineas]
+            # Twice in a row is right where the table has it so, or has only
+            # what may go unheard ("?") between.
+            Oidas = [t for e in Esperado if not e.startswith("?") for t in self.Dichas(e)]
             if any(a and z for a, z in zip(Tiene, Tiene[1:])) and [b, b] not in [
-                    Todas[k:k + 2] for k in range(len(Todas))]:
+                    Todas[k:k + 2] for k in range(len(Todas))] + [Oidas[k:k + 2] for k in range(len(Oidas))]:
                 return b + " (dos veces seguidas)"
         for e in dict.fromkeys(e for e in Esperado if e.startswith("[cuadro] ")):
             for b in self.Dichas(e):
@@ -788,12 +837,11 @@ SIN_LEER = ("Galera", "Flecha", "Grupo", "Byte", "canvas")
 
 
 def ExploradaConOrca(Oido):
-    """The page in Firefox, the first step of 13 shown, read by Orca in its
-    browse mode from the top, line by line (Down), as a person reads it:
-    None when Orca says DOCUMENTO's parts in order, each value once, no
-    shape and no canvas; else what is wrong. (Orca's keys reach it through
-    Firefox; from headless Chromium they do not.)"""
-    Programa = PaginaEnFirefox(None)
+    """The page, the first step of 13 shown, read by Orca in its browse mode
+    from the top, line by line (Down), as a person reads it: None when Orca
+    says DOCUMENTO's parts in order, each value once, no shape and no
+    canvas; else what is wrong."""
+    Programa = (PaginaEnFirefox if FIREFOX else PaginaEnChromium)(None)
     Orca = Hablado(ORCA)
     Pasos = [("Tab", "Número a convertir"), ("'13", None), ("shift+Tab", "Convierte a Binario"),
              ("Return", "13 entre 2: cociente 6, residuo 1. Posición 0: 1.")]
@@ -801,14 +849,18 @@ def ExploradaConOrca(Oido):
         Programa.Empieza()
         Dicho = ["Convierte a Binario"]
         Espera(lambda: Orca.Dijo(Dicho) is None, "Orca: %r" % Dicho)
+        Focos = Orca.Focos("entry")
         for Tecla, Oye in Pasos:
             if Tecla.startswith("'"):
                 Programa.Escribe(Tecla[1:])
             else:
                 Programa.Tecla(Tecla)
             if Oye:
-                Dicho.append(Oye)
+                Dicho.append(Oye if FIREFOX else SinEntradaEnChromium([Tecla], Oye))
                 Espera(lambda: Orca.Dijo(Dicho) is None, "Orca: %r tras %r" % (Oye, Tecla))
+                if Dicho[-1].startswith("?"):
+                    Espera(lambda: Orca.TomoElFoco("entry", Focos), "Orca: el foco en la entrada")
+            Focos = Orca.Focos("entry")
         # Into browse mode (a window of an application's role is read in
         # focus mode): Orca's own key, Orca+A, goes from one to the other,
         # and Orca says which it is in, in the machine's language.
@@ -882,7 +934,7 @@ def main():
                 Fallos += 1
                 print("MAL: %s: %s" % (Una.Nombre, Error), flush=True)
         # The page in a screen reader's browse mode: over AT-SPI, and as
-        # Orca reads it in Firefox.
+        # Orca reads it.
         if PAGINA and not ORCA:
             try:
                 Leidas = ComoDocumento()
@@ -894,7 +946,7 @@ def main():
                 Fallos += 1
                 print("MAL: la página leída como un documento:\n  %s\nen vez de:\n  %s" % (
                     "\n  ".join(Leidas), "\n  ".join(DOCUMENTO)), flush=True)
-        if FIREFOX and ORCA:
+        if PAGINA and ORCA:
             try:
                 Falta = ExploradaConOrca(Oido)
             except (AssertionError, subprocess.SubprocessError) as Error:
