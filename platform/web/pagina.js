@@ -448,8 +448,12 @@ var CV = (function () {
     // there however late the program starts; each other window, a new one.
     ventana: function () {
       var v = document.getElementById("primera_ventana");
-      if (v) v.removeAttribute("id");
-      else v = document.createElement("div");
+      if (v) {
+        v.removeAttribute("id");
+        v.textContent = "";
+      } else {
+        v = document.createElement("div");
+      }
       v.className = "ventana";
       // One region with the window's title, as a desktop window is one
       // object: a screen reader finds it among the page's, presents each

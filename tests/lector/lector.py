@@ -232,8 +232,12 @@ def Xdotool(*Argumentos):
 
 
 def DaElFoco(Ventana):
-    """What a window manager does when a window is to take the keyboard."""
-    Xdotool("windowfocus", "--sync", Ventana)
+    """What a window manager does when a window is to take the keyboard;
+    nothing when it has it (a browser's window opened has it at once, and
+    given it again, Orca would say the window's title again)."""
+    Tiene = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True, timeout=PLAZO).stdout
+    if Tiene.strip() != Ventana:
+        Xdotool("windowfocus", "--sync", Ventana)
 
 
 class ProgramaDeEscritorio:
