@@ -24,7 +24,12 @@
 # With CONVERSOR_ORCA=FILE, Orca listens instead (lector.sh starts it, FILE
 # is its debug log): each step waits until Orca has spoken what the step
 # should make heard, and the scene fails when a line is missing, comes out
-# of order or is spoken twice in a row where it is heard once.
+# of order or is spoken twice in a row where it is heard once. Against the
+# page, the browser then runs in a window of the X server and takes the keys
+# from the keyboard, and Orca reads the page in its browse mode besides.
+#
+# Against the page without Orca, the page is read as a document besides, as
+# a screen reader's browse mode finds it over AT-SPI (DOCUMENTO).
 #
 # lector.py PROGRAM ICON_FOLDER
 # CONVERSOR_PAGINA=1 lector.py PAGE
