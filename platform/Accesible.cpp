@@ -5,6 +5,10 @@
 #include "Interno.h"
 #include "Nativo.h"
 
+#include <algorithm>
+
+bool SeLeeComoDocumento() { return LeeComoDocumento; }
+
 std::string NombreConValor(const std::string& Nombre, const std::string& Valor)
 {
     if (Nombre.empty())
@@ -12,6 +16,11 @@ std::string NombreConValor(const std::string& Nombre, const std::string& Valor)
     if (Valor.empty())
         return Nombre;
     return Nombre + ": " + Valor;
+}
+
+std::string TControl::AccessibleName() const
+{
+    return NombreAccesible.empty() ? "" : NombreConValor(NombreAccesible, ValorAccesible);
 }
 
 void TControl::SetAccessibleName(const std::string& Value)
@@ -23,7 +32,9 @@ void TControl::SetAccessibleName(const std::string& Value)
 void TControl::SetAccessibleValue(const std::string& Value)
 {
     ValorAccesible = Value;
-    PoneDescripcionAccesible(ValorAccesible);
+    // Read as a document, a part says its value once: in its name.
+    if (!LeeComoDocumento)
+        PoneDescripcionAccesible(ValorAccesible);
     if (!NombreAccesible.empty())
         PoneNombreAccesible(NombreConValor(NombreAccesible, ValorAccesible));
 }
@@ -61,4 +72,27 @@ void TForm::Anuncia(const std::string& Text)
     Anunciante = Nuevo;
     DescribeAnunciante(*this, Nuevo, Text);
     DiEnVivo(*this, Text);
+}
+
+std::vector<TControl*> OrdenDeLectura(const TForm& Forma)
+{
+    std::vector<TControl*> Leidos;
+    for (int i = 0; i < Forma.ControlCount(); ++i) {
+        TControl* c = Forma.Controls(i);
+        const auto* Etiqueta = dynamic_cast<const TLabel*>(c);
+        if (!dynamic_cast<const TShape*>(c) && !(Etiqueta && Etiqueta->FocusControl()))
+            Leidos.push_back(c);
+    }
+    std::stable_sort(Leidos.begin(), Leidos.end(), [](const TControl* a, const TControl* b) { return a->Top() < b->Top(); });
+    // Each line from its first box (the topmost left) on, left to right.
+    for (auto Linea = Leidos.begin(); Linea != Leidos.end();) {
+        const int Fondo = (*Linea)->Top() + (*Linea)->Height();
+        const auto Fin = std::find_if(Linea, Leidos.end(),
+                                      [Fondo](const TControl* c) { return c->Top() + c->Height() / 2 >= Fondo; });
+        std::stable_sort(Linea, Fin, [](const TControl* a, const TControl* b) {
+            return 2 * a->Left() + a->Width() < 2 * b->Left() + b->Width();
+        });
+        Linea = Fin;
+    }
+    return Leidos;
 }

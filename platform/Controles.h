@@ -56,6 +56,9 @@ public:
     void SetAccessibleName(const std::string& Value);
     void SetAccessibleValue(const std::string& Value);
     const std::string& AccessibleValue() const { return ValorAccesible; }
+    // The accessible name as the toolkit is given it (empty where the
+    // control has none of its own and is read by its text).
+    std::string AccessibleName() const;
 
     // The toolkit's side of the control, for the platform layer and tests.
     TNativo& Nativo() const { return *Control; }
@@ -151,6 +154,7 @@ public:
     // The control whose name this label gives to a screen reader (the entry
     // field for its prompt); such a label is read by its own name alone.
     void SetFocusControl(TControl* Control);
+    const TControl* FocusControl() const { return Nombrado; }
 
     const TAjustes& Ajustes() const { return Aspecto; }
 

@@ -24,6 +24,11 @@ void TForm::Show()
     TControl* Primero = nullptr;
     if (!Mostrada && !OrdenTab.empty() && OrdenTab.front()->Nativo().Habilitado())
         Primero = OrdenTab.front();
+    // A reader that reads the window as a document finds its parts in their
+    // reading order, set before any control has the focus (on the page a
+    // control moved loses it).
+    if (!Mostrada && LeeComoDocumento)
+        Ventana->PonOrdenDeLectura(OrdenDeLectura(*this));
     Mostrada = true;
     Ventana->Muestra(Primero);
 }

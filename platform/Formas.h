@@ -16,6 +16,25 @@
 // The toolkit's side of a window, defined by the backend in use.
 struct TVentanaNativa;
 
+// Whether a screen reader also reads the window as a document, line by
+// line (a page's browse mode): it finds there the parts OrdenDeLectura
+// gives, in that order, each telling what it shows once, in its name (no
+// description besides).
+bool SeLeeComoDocumento();
+
+class TForm;
+
+// The controls of Forma a reader that reads the window as a document reads,
+// in the order it reads them: the window's lines from top to bottom, each
+// from left to right, as the number is written (position 15 first). A
+// control is on a line when its box's middle is within the height of the
+// line's first box (the topmost), and a line goes by its boxes' middles: a
+// right-aligned number's wide box is read where its digits stand. Shapes
+// are left out, as decoration: what a frame, a band, a bar or an arrow
+// marks is read in the controls themselves; so is a label that names
+// another control, which says its name.
+std::vector<TControl*> OrdenDeLectura(const TForm& Forma);
+
 class TForm : public TObject {
 public:
     TForm();

@@ -13,10 +13,12 @@
 
 namespace {
 
-// A control as a reader should find it: its name carries what it shows.
+// A control as a reader should find it: its name carries what it shows,
+// and so does its value, except where the window is read as a document,
+// which says it once.
 TParteLeida Parte(const std::string& Nombre, const std::string& Valor, bool Visible = true)
 {
-    return {NombreConValor(Nombre, Valor), Valor, Visible};
+    return {NombreConValor(Nombre, Valor), SeLeeComoDocumento() ? "" : Valor, Visible};
 }
 
 // One moment of the lesson: what the sixteen positions show (position 0
@@ -39,8 +41,12 @@ std::vector<TParteLeida> Esperadas(const TMomento& m)
     e.push_back(Parte("Divisor", "2", m.Division));
     e.push_back(Parte("Cociente", m.Cociente));
     e.push_back(Parte("Residuo", m.Residuo));
-    e.push_back(Parte("Grupo del dígito hexadecimal 0 (posiciones 0 a 3)", "", m.Grupos));
-    e.push_back(Parte("Grupo del dígito hexadecimal 3 (posiciones 12 a 15)", "", m.Grupos));
+    // The frames are decoration to a reader that reads the window as a
+    // document (OrdenDeLectura); a desktop's finds them.
+    if (!SeLeeComoDocumento()) {
+        e.push_back(Parte("Grupo del dígito hexadecimal 0 (posiciones 0 a 3)", "", m.Grupos));
+        e.push_back(Parte("Grupo del dígito hexadecimal 3 (posiciones 12 a 15)", "", m.Grupos));
+    }
     return e;
 }
 
@@ -72,8 +78,10 @@ TEST(Partes, EachBoxAndNumberIsAChildOfTheWindowWithWhatItShows)
     RegistroDeCuadros Cuadros;
     const auto v = CreaVentana();
     ASSERT_TRUE(MuestraActiva(*v));
-    // Every control, the system's and the painted ones.
-    EXPECT_EQ(PartesLeidas(*v).size(), 40u);
+    // Every control, the system's and the painted ones; read as a
+    // document, neither the ten shapes nor the prompt, which names the
+    // entry field.
+    EXPECT_EQ(PartesLeidas(*v).size(), SeLeeComoDocumento() ? 29u : 40u);
     {
         SCOPED_TRACE("al abrir");
         FaltanEn(*v, {{}, {}, "", "", "", false, false});
@@ -121,7 +129,8 @@ TEST(Partes, ALabelIsReadByItsCaptionUnlessItNamesAnotherControl)
     const auto Leidas = [&](const std::string& Caption) {
         SCOPED_TRACE(Caption);
         const std::vector<TParteLeida> Partes = PartesLeidas(*v);
-        const TParteLeida Propia{Caption, Caption, true}, Prompt{"Número a convertir", "", true};
+        const TParteLeida Propia{Caption, SeLeeComoDocumento() ? "" : Caption, true},
+            Prompt{"Número a convertir", "", true};
         EXPECT_EQ(std::count(Partes.begin(), Partes.end(), Propia), 1) << Lista(Partes);
         EXPECT_GE(std::count(Partes.begin(), Partes.end(), Prompt), 1) << Lista(Partes);
         // Neither the prompt nor the field carries the prompt's caption.
@@ -133,6 +142,45 @@ TEST(Partes, ALabelIsReadByItsCaptionUnlessItNamesAnotherControl)
     v->LblEntrada->SetCaption("Otro número: ");
     ProcesaEventos();
     Leidas("Adiós");
+    EXPECT_TRUE(Cuadros.Cuadros.empty());
+}
+
+// Read as a document (a page's browse mode), line by line, the window reads
+// as the number is written: the prompt's field and the buttons, the
+// division's numbers, the sixteen positions from 15 to 0, the hexadecimal
+// digits from 3 to 0; no shape, each value once, in its name. Every build
+// has the order; the one whose reader reads so (SeLeeComoDocumento) shows it.
+TEST(Partes, ReadAsADocumentTheWindowReadsAsTheNumberIsWritten)
+{
+    EstadoConversion = TEstadoConversion{};
+    CarpetaDeIconos Iconos;
+    RegistroDeCuadros Cuadros;
+    const auto v = CreaVentana();
+    ASSERT_TRUE(MuestraActiva(*v));
+    v->TeEntrada->SetText("13");
+    Pulsa(v->BtnConvierte);
+    std::vector<std::string> Esperados = {"Número a convertir", "Convierte a Binario", "Siguiente Etapa",
+                                          "Convierte a Hexadecimal", "BORRA", "Cociente: 6", "Divisor: 2",
+                                          "Dividendo: 13", "Residuo: 1"};
+    for (int k = 15; k > 0; --k)
+        Esperados.push_back("Posición " + std::to_string(k) + ": en blanco");
+    Esperados.push_back("Posición 0: 1, el nuevo");
+    for (int g = 3; g >= 0; --g)
+        Esperados.push_back("Dígito hexadecimal " + std::to_string(g) + ": en blanco");
+    std::vector<std::string> Orden;
+    for (const TControl* c : OrdenDeLectura(*v)) {
+        const auto* Boton = dynamic_cast<const TButton*>(c);
+        Orden.push_back(Boton ? Boton->Caption() : c->AccessibleName());
+    }
+    EXPECT_EQ(Orden, Esperados);
+    if (!SeLeeComoDocumento())
+        return;
+    std::vector<std::string> Leido;
+    for (const TParteLeida& p : PartesLeidas(*v)) {
+        Leido.push_back(p.Nombre);
+        EXPECT_EQ(p.Valor, "") << p.Nombre;
+    }
+    EXPECT_EQ(Leido, Esperados);
     EXPECT_TRUE(Cuadros.Cuadros.empty());
 }
 

@@ -41,6 +41,10 @@ struct TLadoDeLaVentana {
     virtual void PonColor(TColor Color) = 0;
     virtual void PonLetra(const TFont& Letra, const TForm& Forma) = 0;
     virtual void PonOrdenTab(const std::vector<TControl*>& Orden) = 0;
+    // Puts what a reader reads as a document in Orden, before the window
+    // first shows (nothing moves on screen); only a toolkit whose reader
+    // reads so (LeeComoDocumento) has anything to do.
+    virtual void PonOrdenDeLectura(const std::vector<TControl*>& Orden) { (void)Orden; }
     // Shows the window, PrimerFoco (when not null) given the keyboard focus.
     virtual void Muestra(TControl* PrimerFoco) = 0;
 };

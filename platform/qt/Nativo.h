@@ -48,6 +48,8 @@ struct TGrafico {
 // Qt speaks AT-SPI on Linux (LectorQt.cpp); a reader speaks the new name
 // of the control that has the focus.
 constexpr bool OyeNombreDelFoco = true;
+// It reads the window as the window, not as a document.
+constexpr bool LeeComoDocumento = false;
 
 // The application object, made here unless the caller made its own.
 struct TApplication::Toolkit final : TKit {

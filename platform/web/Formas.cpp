@@ -158,6 +158,14 @@ void DescribeAnunciante(TForm&, TControl* Portador, const std::string& Texto)
 
 void DiEnVivo(TForm&, const std::string& Texto) { cv_anuncia(Texto.c_str()); }
 
+void TVentanaNativa::PonOrdenDeLectura(const std::vector<TControl*>& Orden)
+{
+    std::vector<int> Leidos;
+    for (const TControl* c : Orden)
+        Leidos.push_back(c->Nativo().Elemento);
+    cv_lectura(Elemento, Leidos.data(), int(Leidos.size()));
+}
+
 void TVentanaNativa::Muestra(TControl* PrimerFoco)
 {
     if (PrimerFoco)

@@ -72,6 +72,7 @@ struct TVentanaNativa final : TLadoDeLaVentana {
     void PonColor(TColor Color) override;
     void PonLetra(const TFont& Letra, const TForm& Forma) override;
     void PonOrdenTab(const std::vector<TControl*>& Orden) override;
+    void PonOrdenDeLectura(const std::vector<TControl*>& Orden) override;
     void Muestra(TControl* PrimerFoco) override;
 };
 
@@ -80,6 +81,8 @@ struct TVentanaNativa final : TLadoDeLaVentana {
 // region. A page's reader does not speak the new name of the control that
 // has the focus: a name is not news to it.
 constexpr bool OyeNombreDelFoco = false;
+// A reader reads the page as a document too (its browse mode).
+constexpr bool LeeComoDocumento = true;
 
 struct TApplication::Toolkit final : TKit {
     void Abre(TApplication& Aplicacion) override;

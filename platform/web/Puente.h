@@ -28,6 +28,9 @@ void cv_orden(int Elemento, int Lugar);
 void cv_nombre(int Elemento, const char* Texto);
 void cv_descripcion(int Elemento, const char* Texto);
 void cv_nombrado_por(int Control, int Etiqueta);
+// The window's parts a reader reads as a document, in that order; its
+// other painted parts are left unread.
+void cv_lectura(int Ventana, const int* Elementos, int Cuantos);
 // Texto (empty: none) into the live region.
 void cv_anuncia(const char* Texto);
 // Elemento (0: none) carries Texto as its description from when it next

@@ -416,6 +416,12 @@ var CV = (function () {
     }, true);
   });
 
+  // A painted label's text, in a block of its own inside the label's: hidden
+  // from a screen reader once the label's name says it.
+  function texto_de_etiqueta(el) {
+    return el.firstChild || el.appendChild(document.createElement("span"));
+  }
+
   // A box taken off the page by anyone but the user (a script, an
   // extension) gets no close event: it ends as if its OK was pressed.
   function si_lo_quitan(d, cierra) {
@@ -431,6 +437,25 @@ var CV = (function () {
     // The page's own parts outside the windows, once it has loaded.
     prepara: function () {
       document.getElementById("llenar").addEventListener("click", llenar);
+      // The faces' credit and the teacher's fill are for whoever looks at
+      // the page. A screen reader reading the page through as it loads
+      // (Orca does, from the window on, when the program has not yet filled
+      // it) would read the link alone, "www.winehq.org", and the button to a
+      // student who came for the lesson, and Orca gives the button the
+      // focus as it reads it. On its own the page keeps both out of the
+      // reader's way and of the keys' (Tab goes round the window's
+      // controls); embedded, where Tab goes on out of the window through the
+      // page's, they are stops of Tab as the others are. A click on the fill
+      // leaves the focus where it was.
+      if (!en_marco)
+        [document.querySelector(".creditos a"), document.getElementById("llenar")].forEach(function (el) {
+          if (!el) return;
+          el.tabIndex = -1;
+          el.setAttribute("aria-hidden", "true");
+        });
+      document.getElementById("llenar").addEventListener("mousedown", function (e) {
+        if (!en_marco) e.preventDefault();
+      });
       if (en_marco)
         document.getElementById("teclas").textContent =
           "Tab y Mayúsculas+Tab recorren los controles de la ventana y, tras el último o antes del primero, siguen por la página de alrededor.";
@@ -439,18 +464,31 @@ var CV = (function () {
     // page's policy forbids it.
     no_arranca: function () { document.getElementById("sin_programa").hidden = false; },
 
+    // The first window takes the block the page holds for it from the
+    // start (pagina.html), so that a screen reader told of the load finds it
+    // there however late the program starts; each other window, a new one.
     ventana: function () {
-      var v = document.createElement("div");
+      var v = document.getElementById("primera_ventana");
+      if (v) {
+        v.removeAttribute("id");
+        v.textContent = "";
+      } else {
+        v = document.createElement("div");
+      }
       v.className = "ventana";
       // One region with the window's title, as a desktop window is one
       // object: a screen reader finds it among the page's, presents each
       // control that gets the focus in it as a desktop window's, and
-      // reads its painted parts as they are (pintado) in browse mode.
+      // reads its painted parts as they are (pintado) in browse mode. It
+      // has no description: a reader that finds the window first as the
+      // page loads says it with it, and the keys' line is as long as all
+      // the rest a student hears then.
       v.setAttribute("role", "application");
       v.setAttribute("aria-label", document.title);
-      var teclas = document.getElementById("teclas");
-      if (teclas) v.setAttribute("aria-describedby", "teclas");
-      v.appendChild(document.createElement("canvas"));
+      // The canvas is the picture the parts are read from, not read itself.
+      var c = document.createElement("canvas");
+      c.setAttribute("aria-hidden", "true");
+      v.appendChild(c);
       // Tab and Shift+Tab go round the window's controls, as in a desktop
       // window: from the last in the tab order to the first, and back.
       v.addEventListener("keydown", function (e) {
@@ -465,7 +503,7 @@ var CV = (function () {
         destino.focus();
         if (destino.tagName === "INPUT") destino.select();
       });
-      document.getElementById("lugar").appendChild(v);
+      if (v.parentNode !== document.getElementById("lugar")) document.getElementById("lugar").appendChild(v);
       ventanas.add(v);
       return registra(v);
     },
@@ -557,6 +595,8 @@ var CV = (function () {
         // keeps it as it was set until the user edits it, as the desktop's do.
         el.value = t;
         el.puesto = el.value === t ? undefined : t;
+      } else if (el.classList.contains("etiqueta")) {
+        texto_de_etiqueta(el).textContent = t;
       } else {
         el.textContent = t;
       }
@@ -571,11 +611,12 @@ var CV = (function () {
       el.disabled = !si;
     },
     // In a frame the page takes no focus until the user enters it. Before
-    // the page has loaded (Firefox may start the program sooner), the
-    // control takes the focus once it has, and a screen reader has been
-    // told so: a reader that reads a page through as it loads starts at
-    // the focus it finds then, and would read the whole window from its
-    // first control.
+    // the page has loaded and a screen reader has been told so (carga),
+    // the control takes the focus once it has: a reader that reads a page
+    // through as it loads starts at the focus it finds then, and would read
+    // the whole window from its first control; told of the load first, it
+    // finds the window, which it does not read through, and then hears the
+    // focus.
     enfoca: function (n) {
       var el = elementos.get(n);
       if (en_marco && !document.hasFocus()) {
@@ -583,22 +624,55 @@ var CV = (function () {
         return;
       }
       foco_pendiente = null;
-      if (cargada || document.readyState === "complete") return el.focus();
+      if (cargada) return el.focus();
       al_cargar = function () { el.focus(); };
     },
+    // Whether the page counts as loaded: a control takes the focus at once.
+    cargada: function () { return cargada; },
     enfocado: function () {
       var a = document.activeElement;
       return a && a.dataset && a.dataset.cv && elementos.get(Number(a.dataset.cv)) === a ? Number(a.dataset.cv) : 0;
     },
     orden: function (n, lugar) { elementos.get(n).tabIndex = lugar; },
+    // A painted label named is read by its name, which carries its text:
+    // as a picture of it, whose text is not read besides.
     nombre: function (n, t) {
       var el = elementos.get(n);
-      if (el.classList.contains("etiqueta")) el.setAttribute("role", "group");
+      if (el.classList.contains("etiqueta")) {
+        el.setAttribute("role", "img");
+        texto_de_etiqueta(el).setAttribute("aria-hidden", "true");
+      }
       el.setAttribute("aria-label", t);
-      el.removeAttribute("aria-hidden");
+      if (!el.sin_leer) el.removeAttribute("aria-hidden");
+      else if (el.nombra) el.nombra.setAttribute("aria-label", t);
     },
     descripcion: function (n, t) { elementos.get(n).setAttribute("aria-description", t); },
+    // The window's parts in the order a reader reads them as a document
+    // (browse mode), after the canvas; the painted parts the program leaves
+    // out of it are hidden from the reader, named or not. What a sighted
+    // user sees does not change: each part keeps its place.
+    lectura: function (v, lista) {
+      var ventana = elementos.get(v), leidos = new Set();
+      lista.forEach(function (n) {
+        var el = elementos.get(n);
+        leidos.add(el);
+        ventana.appendChild(el);
+      });
+      Array.prototype.forEach.call(ventana.querySelectorAll(".pintado"), function (el) {
+        if (leidos.has(el)) return;
+        el.sin_leer = true;
+        el.setAttribute("aria-hidden", "true");
+        // A label left out names its control still: by its name, given to
+        // the control itself (Firefox names a control labelled by a hidden
+        // element from that element's text, not its name).
+        if (el.nombra) {
+          el.nombra.removeAttribute("aria-labelledby");
+          if (el.hasAttribute("aria-label")) el.nombra.setAttribute("aria-label", el.getAttribute("aria-label"));
+        }
+      });
+    },
     nombrado_por: function (control, etiqueta) {
+      elementos.get(etiqueta).nombra = elementos.get(control);
       elementos.get(control).setAttribute("aria-labelledby", "cv" + etiqueta);
     },
     // The live region: each text told is written into it in turn, each
@@ -956,8 +1030,24 @@ var CV = (function () {
     al_cargar = null;
     if (listo_al_cargar) document.body.dataset.listo = "1";
   }
-  if (document.readyState === "complete") carga();
-  else window.addEventListener("load", function () { setTimeout(carga, ANTES_DEL_ANUNCIO); }, { once: true });
+  // The browser tells a screen reader of the load as it next renders the
+  // page (Firefox's accessibility sends its news then), which on a busy
+  // machine may come well after the load event: the page counts as loaded
+  // two renderings after it, and the time a reader needs after that; a page
+  // not rendered meanwhile (hidden) counts so a second after the load.
+  function tras_el_cargar() {
+    var hecho = false;
+    function listo() {
+      if (hecho) return;
+      hecho = true;
+      clearTimeout(sin_pintar);
+      setTimeout(carga, ANTES_DEL_ANUNCIO);
+    }
+    var sin_pintar = setTimeout(listo, 1000);
+    requestAnimationFrame(function () { requestAnimationFrame(listo); });
+  }
+  if (document.readyState === "complete") tras_el_cargar();
+  else window.addEventListener("load", tras_el_cargar, { once: true });
   var describiendo = null;
   function describe() {
     if (anunciante && anunciante.getAttribute("aria-description") !== dicho)

@@ -208,6 +208,8 @@ struct TGrafico {
 // painted labels, shapes and image boxes are children of the window's
 // object. A reader speaks the new name of the control that has the focus.
 constexpr bool OyeNombreDelFoco = true;
+// It reads the window as the window, not as a document.
+constexpr bool LeeComoDocumento = false;
 
 struct TApplication::Toolkit final : TKit {
     void Abre(TApplication& Aplicacion) override;

@@ -281,7 +281,8 @@ TControl* ConFoco(const TForm1& Ventana);
 // after the name) and whether it shows. On Qt the window's accessible
 // children; on Windows the children of the object the window answers
 // WM_GETOBJECT with, the system's windows and the painted controls; in the
-// browser the window's page elements, as their ARIA attributes name them.
+// browser the window's page elements a reader is not told to leave out, in
+// the page's order, as their ARIA attributes name them.
 struct TParteLeida {
     std::string Nombre, Valor;
     bool Visible;

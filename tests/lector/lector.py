@@ -24,7 +24,12 @@
 # With CONVERSOR_ORCA=FILE, Orca listens instead (lector.sh starts it, FILE
 # is its debug log): each step waits until Orca has spoken what the step
 # should make heard, and the scene fails when a line is missing, comes out
-# of order or is spoken twice in a row where it is heard once.
+# of order or is spoken twice in a row where it is heard once. Against the
+# page, the browser then runs in a window of the X server and takes the keys
+# from the keyboard, and Orca reads the page in its browse mode besides.
+#
+# Against the page without Orca, the page is read as a document besides, as
+# a screen reader's browse mode finds it over AT-SPI (DOCUMENTO).
 #
 # lector.py PROGRAM ICON_FOLDER
 # CONVERSOR_PAGINA=1 lector.py PAGE
@@ -232,8 +237,12 @@ def Xdotool(*Argumentos):
 
 
 def DaElFoco(Ventana):
-    """What a window manager does when a window is to take the keyboard."""
-    Xdotool("windowfocus", "--sync", Ventana)
+    """What a window manager does when a window is to take the keyboard;
+    nothing when it has it (a browser's window opened has it at once, and
+    given it again, Orca would say the window's title again)."""
+    Tiene = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True, timeout=PLAZO).stdout
+    if Tiene.strip() != Ventana:
+        Xdotool("windowfocus", "--sync", Ventana)
 
 
 class ProgramaDeEscritorio:
@@ -307,14 +316,22 @@ class PaginaEnChromium:
         os.mkdir(os.path.join(self.Perfil, "Default"))
         with open(os.path.join(self.Perfil, "Default", "Preferences"), "w") as f:
             json.dump({"translate": {"enabled": False}}, f)
+        # With Orca listening, in a window of the scenes' X server, the keys
+        # given by the keyboard (xdotool): Orca hears them as a person's, as
+        # it hears a person's keys, and goes by them (a Tab into the entry,
+        # for one); those sent over DevTools reach the page alone.
+        self.EnPantalla = bool(ORCA)
         try:
             self.Navegador = navegador.Navegador(
-                argumentos=["--force-renderer-accessibility", "--user-data-dir=" + self.Perfil], pagina=PROGRAMA)
+                argumentos=["--force-renderer-accessibility", "--user-data-dir=" + self.Perfil], pagina=PROGRAMA,
+                en_pantalla=self.EnPantalla)
         except BaseException:
             shutil.rmtree(self.Perfil, ignore_errors=True)
             raise
 
     def Empieza(self):
+        if self.EnPantalla:
+            DaElFoco(Xdotool("search", "--sync", "--onlyvisible", "--name", "^" + TITULO + " - Chromium$").split()[0])
         # The page gives its first control the focus as its window shows.
         self.Navegador.espera("document.body && document.body.dataset.listo === '1'", PLAZO)
         self.Carpeta = self.Navegador.evalua("FS.cwd()")
@@ -335,11 +352,15 @@ class PaginaEnChromium:
 
     def Tecla(self, Tecla):
         self.Quieta()
+        if self.EnPantalla:
+            return Xdotool("key", Tecla)
         *Modificadores, Nombre = Tecla.split("+")
         self.Navegador.pulsa(self.TECLAS[Nombre], mayusculas="shift" in Modificadores)
 
     def Escribe(self, Texto):
         self.Quieta()
+        if self.EnPantalla:
+            return Xdotool("type", "--delay", "20", "--", Texto)
         for Letra in Texto:
             self.Navegador.pulsa(Letra)
 
@@ -502,7 +523,13 @@ class Escena:
                 self.Carpeta)
             Programa.Empieza()
             Pasos = [(Teclas, [Resuelve(o, Programa) for o in Oye]) for Teclas, Oye in self.Pasos]
+            if Orca and PAGINA and not FIREFOX:
+                Pasos = [(Teclas, [SinEntradaEnChromium(Teclas, o) for o in Oye]) for Teclas, Oye in Pasos]
+            Focos = Orca.Focos("entry") if Orca else 0
             for Teclas, Oye in Pasos:
+                if Orca and Teclas and Orca.AlCargar is None:
+                    Orca.Lee()
+                    Orca.AlCargar = len(Orca.Voz)
                 for Tecla in Teclas:
                     if Tecla == "ventana":
                         # The dialog is closed: the window takes the keyboard back.
@@ -525,6 +552,10 @@ class Escena:
                     Espera(lambda: len(Oido.Dicho) >= len(Esperado), "%r tras %r" % (Oye, Teclas))
                 if Orca:
                     Espera(lambda: Orca.Dijo(Marcado) is None, "Orca: %r tras %r" % (Oye, Teclas))
+                    if any(o.startswith("?Número a convertir") for o in Oye):
+                        Espera(lambda: Orca.TomoElFoco("entry", Focos), "Orca: el foco en la entrada")
+                if Orca:
+                    Focos = Orca.Focos("entry")
             # With Orca listening, what Orca speaks is checked: the events
             # are the listener's own test's, where they come at a person's
             # pace (with Orca, the desktop's keys wait for Orca's answer).
@@ -551,6 +582,17 @@ class Escena:
                 Programa.Termina()
             if OYENTE:
                 Oido.Termina()
+
+
+def SinEntradaEnChromium(Teclas, Oido):
+    """Orca 43 in Chromium: the entry field a Tab reaches, marked "?" (it may
+    go unheard). Chromium sends the caret's move into the field before the
+    focus, and Orca, when it gets to the caret before Chromium has the field
+    focused, takes the field for the focus without a word, and then passes
+    over the focus as already had: the field goes unheard about once in
+    four times on a busy machine, however the page gives the focus. What
+    follows the field is heard as ever."""
+    return "?" + Oido if Teclas[-1:] == ["Tab"] and Oido == "Número a convertir" else Oido
 
 
 def Coincide(Dicho, Marcado):
@@ -589,6 +631,7 @@ class Hablado:
 
     def __init__(self, Registro):
         self.Registro = Registro
+        self.AlCargar = None  # how many utterances came before the first key
         with open(Registro, "rb") as f:
             self.Desde = f.seek(0, os.SEEK_END)
         self.Lineas = []
@@ -600,6 +643,22 @@ class Hablado:
         self.Lineas = [m.group(1) for m in map(self.LINEA.search, Texto.splitlines()) if m]
         self.Leido = [m.group(1) for m in map(self.LEIDO.search, Texto.splitlines()) if m]
         self.Voz = [html.unescape(re.sub(r"<[^>]*>", "", m.group(1))) for m in map(self.VOZ.search, Texto.splitlines()) if m]
+
+    # Orca done with an object's taking the focus, from its debug log.
+    FOCO = re.compile(r"Dequeued object:state-changed:focused \[([^|\]]*) \|[^\n]*\(1,[^\n]*\n"
+                      r"(?:.*\n)*?\^\^\^\^\^ PROCESS OBJECT EVENT object:state-changed:focused")
+
+    def Focos(self, Rol):
+        """How many times Orca has been done with an object of role Rol
+        (its own word) taking the focus, so far."""
+        with open(self.Registro, "rb") as f:
+            f.seek(self.Desde)
+            Texto = f.read().decode("utf-8", "replace")
+        return sum(1 for m in self.FOCO.finditer(Texto) if m.group(1) == Rol)
+
+    def TomoElFoco(self, Rol, Antes):
+        """Whether Orca has been done with more than Antes such focuses."""
+        return self.Focos(Rol) > Antes
 
     @staticmethod
     def Dichas(Oido):
@@ -619,7 +678,7 @@ class Hablado:
         missing. Final: and nothing of it twice in a row where it is heard
         once, a box's title or text no more often than Esperado has it (a
         box read as it opens, as it takes the focus and as OK does), and no
-        more than PALABRAS_AL_CARGAR words before the second step's, nor in
+        more than PALABRAS_AL_CARGAR words before the first key, nor in
         what Orca reads through as the page loads. Exentas:
         the utterances that may come twice in a row."""
         self.Lee()
@@ -642,8 +701,11 @@ class Hablado:
             # A line with a longer utterance that holds this one is that one.
             Mas = [t for t in Todas if t != b and self.Busca(t, b)]
             Tiene = [bool(self.Busca(l, b)) and not any(self.Busca(l, t) for t in Mas) for l in self.Lineas]
+            # Twice in a row is right where the table has it so, or has only
+            # what may go unheard ("?") between.
+            Oidas = [t for e in Esperado if not e.startswith("?") for t in self.Dichas(e)]
             if any(a and z for a, z in zip(Tiene, Tiene[1:])) and [b, b] not in [
-                    Todas[k:k + 2] for k in range(len(Todas))]:
+                    Todas[k:k + 2] for k in range(len(Todas))] + [Oidas[k:k + 2] for k in range(len(Oidas))]:
                 return b + " (dos veces seguidas)"
         for e in dict.fromkeys(e for e in Esperado if e.startswith("[cuadro] ")):
             for b in self.Dichas(e):
@@ -651,12 +713,10 @@ class Hablado:
                 if Veces > sum(1 for o in Esperado if o.startswith("[cuadro] ") and b in self.Dichas(o)):
                     return "%s (%d veces)" % (b, Veces)
         # The first step is the window as it shows: its title, the focused
-        # control, and little else.
-        Voz = "\n".join(self.Voz)
-        Siguiente = [t for e in Esperado[1:2] for t in self.Dichas(e)]
-        m = Siguiente and self.Busca(Voz, Siguiente[0])
-        if m and len(Voz[:m.start()].split()) > self.PALABRAS_AL_CARGAR:
-            return "al abrirse, %d palabras: %s" % (len(Voz[:m.start()].split()), Voz[:m.start()])
+        # control, and little else, all that Orca says before the first key.
+        Voz = "\n".join(self.Voz[:self.AlCargar])
+        if len(Voz.split()) > self.PALABRAS_AL_CARGAR:
+            return "al abrirse, %d palabras: %s" % (len(Voz.split()), Voz)
         Leido = " ".join(self.Leido)
         if len(Leido.split()) > self.PALABRAS_AL_CARGAR:
             return "la página leída de corrido, %d palabras: %s" % (len(Leido.split()), Leido)
@@ -696,6 +756,176 @@ def Escenas(Carpeta):
         yield Una
 
 
+# The page read as a document (a screen reader's browse mode, line by line),
+# once the first step of 13 is shown: the window, by its title, then what it
+# shows as the number is written, each part once, by its name: no canvas, no
+# shape, no description of a part's besides (the window's is the keys' line).
+BOTONES = ["Convierte a Binario", "Siguiente Etapa", "Convierte a Hexadecimal", "BORRA"]
+DOCUMENTO = ["[ventana] " + TITULO, "Número a convertir"] + BOTONES + [
+    "Cociente: 6", "Divisor: 2", "Dividendo: 13", "Residuo: 1"] + [
+    "Posición %d: en blanco" % k for k in range(15, 0, -1)] + ["Posición 0: 1, el nuevo"] + [
+    "Dígito hexadecimal %d: en blanco" % g for g in range(3, -1, -1)]
+
+
+def Leido(Objeto, Lineas):
+    """What a reader reading Objeto's subtree as a document finds, in order:
+    each named part by its name (a description besides, and any canvas,
+    as faults), each text by its text. A part that is not shown is not in
+    the browser's tree."""
+    Rol = Objeto.getRole()
+    if Rol == pyatspi.ROLE_CANVAS:
+        Lineas.append("[lienzo]")
+    if Rol in (pyatspi.ROLE_IMAGE, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_ENTRY, pyatspi.ROLE_LABEL) or (
+            Rol != pyatspi.ROLE_EMBEDDED and Objeto.name):
+        Lineas.append(Objeto.name)
+        if Objeto.description:
+            Lineas.append("[descripción] " + Objeto.description)
+        # A part's name says it all: a text inside would be read besides.
+        for Hijo in Objeto:
+            if Hijo is not None:
+                Dentro = []
+                Leido(Hijo, Dentro)
+                Lineas += ["[dentro] " + d for d in Dentro]
+        return
+    try:
+        Texto = Objeto.queryText().getText(0, -1).replace("\ufffc", "").strip()
+    except NotImplementedError:
+        Texto = ""
+    if Texto and Objeto.childCount == 0:
+        Lineas.append(Texto)
+    for Hijo in Objeto:
+        if Hijo is not None:
+            Leido(Hijo, Lineas)
+
+
+def Ventanas(Objeto, Halladas):
+    """The page's windows under Objeto: its regions of an application's role."""
+    if Objeto.getRole() == pyatspi.ROLE_EMBEDDED:
+        Halladas.append(Objeto)
+        return Halladas
+    for Hijo in Objeto:
+        if Hijo is not None:
+            Ventanas(Hijo, Halladas)
+    return Halladas
+
+
+def ComoDocumento():
+    """The page, the first step of 13 shown, read as a document; None when
+    it reads as DOCUMENTO, else what it read."""
+    Programa = (PaginaEnFirefox if FIREFOX else PaginaEnChromium)(None)
+    Lineas = []
+    try:
+        Programa.Empieza()
+        for Tecla in ("Tab", "'13", "shift+Tab", "Return"):
+            if Tecla.startswith("'"):
+                Programa.Escribe(Tecla[1:])
+            else:
+                Programa.Tecla(Tecla)
+        Programa.Quieta()
+        Escritorio = pyatspi.Registry.getDesktop(0)
+
+        def Lee():
+            Lineas.clear()
+            for App in Escritorio:
+                for v in Ventanas(App, []) if App is not None else []:
+                    Lineas.append("[ventana] " + v.name)
+                    Leido(v, Lineas)
+            return Lineas == DOCUMENTO
+        try:
+            Espera(lambda: Lee(), "la página leída como un documento")
+        except AssertionError:
+            return Lineas
+        return None
+    finally:
+        Programa.Termina()
+
+
+# What a shape would be read by, were it read (window/Unidad1Diseno.cpp
+# names them for the desktop's readers), and the canvas by its role.
+SIN_LEER = ("Galera", "Flecha", "Grupo", "Byte", "canvas")
+
+
+def ExploradaConOrca(Oido):
+    """The page, the first step of 13 shown, read by Orca in its browse mode
+    from the top, line by line (Down), as a person reads it: None when Orca
+    says DOCUMENTO's parts in order, each value once, no shape and no
+    canvas; else what is wrong."""
+    Programa = (PaginaEnFirefox if FIREFOX else PaginaEnChromium)(None)
+    Orca = Hablado(ORCA)
+    Pasos = [("Tab", "Número a convertir"), ("'13", None), ("shift+Tab", "Convierte a Binario"),
+             ("Return", "13 entre 2: cociente 6, residuo 1. Posición 0: 1.")]
+    try:
+        Programa.Empieza()
+        Dicho = ["Convierte a Binario"]
+        Espera(lambda: Orca.Dijo(Dicho) is None, "Orca: %r" % Dicho)
+        Focos = Orca.Focos("entry")
+        for Tecla, Oye in Pasos:
+            if Tecla.startswith("'"):
+                Programa.Escribe(Tecla[1:])
+            else:
+                Programa.Tecla(Tecla)
+            if Oye:
+                Dicho.append(Oye if FIREFOX else SinEntradaEnChromium([Tecla], Oye))
+                Espera(lambda: Orca.Dijo(Dicho) is None, "Orca: %r tras %r" % (Oye, Tecla))
+                if Dicho[-1].startswith("?"):
+                    Espera(lambda: Orca.TomoElFoco("entry", Focos), "Orca: el foco en la entrada")
+            Focos = Orca.Focos("entry")
+        # Into browse mode (a window of an application's role is read in
+        # focus mode): Orca's own key, Orca+A, goes from one to the other,
+        # and Orca says which it is in, in the machine's language.
+        from orca import messages
+        for _ in range(2):
+            Orca.Lee()
+            Antes = len(Orca.Lineas)
+            Programa.Tecla("Insert+a")
+            Espera(lambda: Orca.Lee() or [l for l in Orca.Lineas[Antes:] if l.rstrip(".") in (
+                messages.MODE_BROWSE, messages.MODE_FOCUS)], "Orca tras Orca+A")
+            if [l for l in Orca.Lineas[Antes:] if l.rstrip(".") == messages.MODE_BROWSE]:
+                break
+        Orca.Lee()
+        Desde = len(Orca.Lineas)
+        # Control+Inicio takes it to the page's top, each Down one line
+        # further. Orca gives the entry the focus as it reaches its line,
+        # and says the entry alone (its text once, "13"): the buttons on
+        # that line it leaves to braille.
+        Partes = [p for p in DOCUMENTO[1:] if p not in BOTONES]
+        Programa.Tecla("ctrl+Home")
+        for _ in range(len(Partes)):
+            Antes = len(Orca.Lineas)
+            Programa.Tecla("Down")
+            try:
+                Espera(lambda: Orca.Lee() or len(Orca.Lineas) > Antes, "Orca tras Down", PLAZO / 3)
+            except AssertionError:
+                break  # the page's end
+            Orca.Lee()
+            if Orca.Busca("\n".join(Orca.Lineas[Desde:]), Partes[-1]):
+                break
+        Leidas = Orca.Lineas[Desde:]
+        Texto = "\n".join(Leidas)
+        Donde = 0
+        for Parte in Partes:
+            m = Orca.Busca(Texto, Parte, Donde)
+            if not m:
+                return "no dijo «%s» en su orden:\n  %s" % (Parte, "\n  ".join(Leidas))
+            Donde = m.end()
+        # From the window's first part on, each line holds parts, each said
+        # once: nothing else with a value of theirs (a number, "en blanco").
+        # No line names a shape or the canvas.
+        Empezado = False
+        for Linea in Leidas:
+            Resto, Tiene = Linea, [p for p in Partes if p in Linea]
+            for Parte in Tiene:
+                Resto = Resto.replace(Parte, "", 1)
+            if Tiene == ["Número a convertir"]:
+                Resto = Resto.replace("13", "", 1)  # the entry's text
+            Empezado = Empezado or bool(Tiene)
+            if Empezado and re.search(r"\d|en blanco|el nuevo", Resto) or any(n in Resto for n in SIN_LEER):
+                return "dijo de más: «%s»:\n  %s" % (Linea, "\n  ".join(Leidas))
+        return None
+    finally:
+        Programa.Termina()
+
+
 def main():
     Oido = OyenteWindows() if OYENTE else Lector()
     Fallos = 0
@@ -712,6 +942,29 @@ def main():
             except (AssertionError, subprocess.SubprocessError) as Error:
                 Fallos += 1
                 print("MAL: %s: %s" % (Una.Nombre, Error), flush=True)
+        # The page in a screen reader's browse mode: over AT-SPI, and as
+        # Orca reads it.
+        if PAGINA and not ORCA:
+            try:
+                Leidas = ComoDocumento()
+            except (AssertionError, subprocess.SubprocessError) as Error:
+                Leidas = [str(Error)]
+            if Leidas is None:
+                print("bien: la página leída como un documento", flush=True)
+            else:
+                Fallos += 1
+                print("MAL: la página leída como un documento:\n  %s\nen vez de:\n  %s" % (
+                    "\n  ".join(Leidas), "\n  ".join(DOCUMENTO)), flush=True)
+        if PAGINA and ORCA:
+            try:
+                Falta = ExploradaConOrca(Oido)
+            except (AssertionError, subprocess.SubprocessError) as Error:
+                Falta = str(Error)
+            if Falta is None:
+                print("bien: la página en el modo de exploración de Orca", flush=True)
+            else:
+                Fallos += 1
+                print("MAL: la página en el modo de exploración de Orca: " + Falta, flush=True)
     return 1 if Fallos else 0
 
 

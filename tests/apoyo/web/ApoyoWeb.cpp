@@ -130,14 +130,15 @@ EM_JS(int, ap_por_defecto, (int Elemento), {
     return b.type === "submit" && b.form ? 1 : 0;
 })
 
-// The window block's children, the canvas aside, as the page names them to
+// The window block's children a screen reader finds, in the page's order
+// (not the canvas, nor a part hidden from it), as the page names them to
 // the browser's accessibility: the name its aria-label gives, or the
 // element it is labelled by, or a button's text; the value its
 // aria-description; whether it shows.
 EM_JS(char*, ap_partes, (int Ventana), {
     var partes = [];
     for (var e of CVPrueba.elemento(Ventana).children) {
-        if (e.tagName === "CANVAS")
+        if (e.getAttribute("aria-hidden") === "true")
             continue;
         var nombre = e.getAttribute("aria-label");
         var por = e.getAttribute("aria-labelledby");
@@ -188,7 +189,16 @@ const unsigned SemillasADestiempo = 6;
 const std::size_t EntradaLargaMaxima = 100000;
 const std::size_t RutaActualMasLarga = 4400;
 
-void PreparaLasPruebas() {}
+// The tests start once the page counts as loaded (pagina.js): before that a
+// window shown gets its first focus only then, as a screen reader is told
+// of the load first.
+EM_JS(int, ap_cargada, (), { return CV.cargada() ? 1 : 0; })
+
+void PreparaLasPruebas()
+{
+    while (!ap_cargada())
+        ap_espera(10);
+}
 
 TCajaEnPixeles CajaEnPantalla(const TControl* Control)
 {

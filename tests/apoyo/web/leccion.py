@@ -32,13 +32,15 @@ import time
 import navegador
 
 # What the window shows: every named control, by its name without the value
-# it carries ("Posición 3" of "Posición 3: 1, el nuevo"), with what it shows
-# ("-" when hidden), the live region, the buttons and the focused control.
+# it carries ("Posición 3" of "Posición 3: 1, el nuevo"), with what it shows,
+# that value ("-" when hidden), the live region, the buttons and the focused
+# control.
 LEE = """(() => {
   const v = {};
-  for (const e of document.querySelectorAll(".ventana [aria-label]"))
-    v[e.getAttribute("aria-label").split(": ")[0]] = e.style.display === "none" ? "-" :
-      (e.getAttribute("aria-description") || e.textContent);
+  for (const e of document.querySelectorAll(".ventana [aria-label]")) {
+    const [nombre, ...valor] = e.getAttribute("aria-label").split(": ");
+    v[nombre] = e.style.display === "none" ? "-" : valor.length ? valor.join(": ") : e.textContent;
+  }
   const b = [...document.querySelectorAll(".ventana button")];
   const a = document.activeElement;
   const d = document.querySelector("dialog[open]");
@@ -76,8 +78,10 @@ def comprueba(paso, visto, esperado):
 
 
 B, S, X, H = "Convierte a Binario", "Siguiente Etapa", "BORRA", "Convierte a Hexadecimal"
-BOTON = {B: "button:nth-of-type(1)", S: "button:nth-of-type(2)", X: "button:nth-of-type(3)",
-         H: "button:nth-of-type(4)"}
+# The window's buttons in the page's order, which is the order they are
+# read in, left to right.
+BOTON = {B: "button:nth-of-type(1)", S: "button:nth-of-type(2)", H: "button:nth-of-type(3)",
+         X: "button:nth-of-type(4)"}
 SIN_DIGITOS = "_" * 16
 
 # What each engine's canvas may differ from Qt by (tests/apoyo/qt/pantalla.cpp):
@@ -165,11 +169,13 @@ def leccion_de_13(n):
 
 def arbol(n):
     """What the page tells a screen reader (Chromium's accessibility tree):
-    (role, name) of each control, with its description or, for a live
-    region and a group, the text inside; and which regions are live."""
+    (role, name) of each control, with its description or the text inside
+    that a reader reads; and which regions are live."""
     nodos = {x["nodeId"]: x for x in n.orden("Accessibility.getFullAXTree")["nodes"]}
 
     def texto(x):
+        if x.get("ignored"):
+            return ""
         if x.get("role", {}).get("value") == "StaticText":
             return x.get("name", {}).get("value", "")
         return "".join(texto(nodos[h]) for h in x.get("childIds", []) if h in nodos)
@@ -179,8 +185,10 @@ def arbol(n):
         if x.get("ignored"):
             continue
         rol = x.get("role", {}).get("value")
-        if rol in ("button", "textbox", "image", "group", "status"):
-            vivo = {p["name"]: p["value"].get("value") for p in x.get("properties", [])}.get("live")
+        vivo = {p["name"]: p["value"].get("value") for p in x.get("properties", [])}.get("live")
+        if vivo and vivo != "off":
+            rol = "vivo"
+        if rol in ("button", "textbox", "image", "vivo", "canvas"):
             r[(rol, x.get("name", {}).get("value", ""))] = (x.get("description", {}).get("value") or texto(x), vivo)
     return r
 
@@ -199,19 +207,26 @@ def lector(n):
     n.escribe_texto("13")
     n.clic(BOTON[B])
     a = arbol(n)
+    # Each part says what it shows once, in its name; a painted label is
+    # read as the picture of its text, which it does not read besides.
     esperado = {
-        ("status", ""): ("13 entre 2: cociente 6, residuo 1. Posición 0: 1.", "polite"),
+        ("vivo", ""): ("13 entre 2: cociente 6, residuo 1. Posición 0: 1.", "polite"),
         ("textbox", "Número a convertir"): ("13", None),
-        ("image", "Posición 0: 1, el nuevo"): ("1, el nuevo", None),
-        ("image", "Posición 1: en blanco"): ("en blanco", None),
-        ("group", "Dividendo: 13"): ("13", None),
-        ("group", "Cociente: 6"): ("6", None),
-        ("group", "Residuo: 1"): ("1", None),
+        ("image", "Posición 0: 1, el nuevo"): ("", None),
+        ("image", "Posición 1: en blanco"): ("", None),
+        ("image", "Dividendo: 13"): ("", None),
+        ("image", "Cociente: 6"): ("", None),
+        ("image", "Residuo: 1"): ("", None),
         ("button", "Siguiente Etapa"): ("Siguiente Etapa", None),
     }
     for clave, valor in esperado.items():
         if a.get(clave) != valor:
             fallos.append(f"lector: {clave} dice {a.get(clave)!r}, se esperaba {valor!r}")
+    # Neither the canvas nor a shape, nor a value twice.
+    for clave in a:
+        if clave[0] == "canvas" or clave[0] == "image" and not clave[1].startswith(
+                ("Posición ", "Dígito hexadecimal ", "Dividendo", "Divisor", "Cociente", "Residuo")):
+            fallos.append(f"lector: se lee {clave}")
 
 
 def cuadros(n):

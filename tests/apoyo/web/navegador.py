@@ -168,13 +168,15 @@ class Navegador(Motor):
     nombre = "chromium"
 
     # argumentos: more of Chromium's options; pagina: a page to start on
-    # (opened as the browser starts, it has the keyboard focus at once).
-    def __init__(self, ancho=800, alto=340, densidad=1, argumentos=(), pagina=None):
+    # (opened as the browser starts, it has the keyboard focus at once);
+    # en_pantalla: in a window of the X server of DISPLAY instead of
+    # headless, where the keyboard reaches it as a person's does.
+    def __init__(self, ancho=800, alto=340, densidad=1, argumentos=(), pagina=None, en_pantalla=False):
         programa = chromium()
         self.perfil = tempfile.mkdtemp(prefix="conversor-chromium-")
         a_chromium, de_nosotros = os.pipe()
         a_nosotros, de_chromium = os.pipe()
-        args = [programa, "--headless=new", "--remote-debugging-pipe", "--disable-gpu", "--disable-quic",
+        args = [programa, *(["--ozone-platform=x11"] if en_pantalla else ["--headless=new"]), "--remote-debugging-pipe", "--disable-gpu", "--disable-quic",
                 "--no-first-run", "--disable-background-networking", "--disable-component-update",
                 "--disable-sync", "--user-data-dir=" + self.perfil, "--font-render-hinting=none",
                 *argumentos, "file://" + os.path.abspath(pagina) if pagina else "about:blank"]

@@ -45,20 +45,15 @@ add_test(NAME lector_de_pantalla_en_firefox
 set_tests_properties(lector_de_pantalla_en_firefox PROPERTIES ${grupo_orca})
 set_property(TEST lector_de_pantalla_en_firefox APPEND PROPERTY LABELS accesibilidad)
 # The same scenes with the Orca screen reader listening: what it speaks
-# (./scripts/orca runs them too). Not in the test run yet: on a machine
-# as busy as several test runs at once make it, Orca now and then falls
-# behind the page (a box opened right after a step, a caption told just
-# before the step) about once in six runs.
-option(CONVERSOR_ORCA_EN_LA_PAGINA "Orca's scenes against the page among the tests" OFF)
-if(CONVERSOR_ORCA_EN_LA_PAGINA)
-    add_test(NAME orca_en_el_navegador
-        COMMAND env CONVERSOR_ORCA=${CMAKE_CURRENT_BINARY_DIR}/orca_en_el_navegador.log
-            bash ${CMAKE_CURRENT_LIST_DIR}/lector.sh ${CMAKE_BINARY_DIR}/conversor.html)
-    set_tests_properties(orca_en_el_navegador PROPERTIES ${grupo_orca})
-    set_property(TEST orca_en_el_navegador APPEND PROPERTY LABELS accesibilidad)
-    add_test(NAME orca_en_firefox
-        COMMAND env CONVERSOR_ORCA=${CMAKE_CURRENT_BINARY_DIR}/orca_en_firefox.log CONVERSOR_PAGINA=firefox
-            bash ${PROJECT_SOURCE_DIR}/tests/lector/lector.sh ${CMAKE_BINARY_DIR}/conversor.html -)
-    set_tests_properties(orca_en_firefox PROPERTIES ${grupo_orca})
-    set_property(TEST orca_en_firefox APPEND PROPERTY LABELS accesibilidad)
-endif()
+# (./scripts/orca runs them too); in Firefox, besides, the page read in
+# Orca's browse mode.
+add_test(NAME orca_en_el_navegador
+    COMMAND env CONVERSOR_ORCA=${CMAKE_CURRENT_BINARY_DIR}/orca_en_el_navegador.log
+        bash ${CMAKE_CURRENT_LIST_DIR}/lector.sh ${CMAKE_BINARY_DIR}/conversor.html)
+set_tests_properties(orca_en_el_navegador PROPERTIES ${grupo_orca})
+set_property(TEST orca_en_el_navegador APPEND PROPERTY LABELS accesibilidad)
+add_test(NAME orca_en_firefox
+    COMMAND env CONVERSOR_ORCA=${CMAKE_CURRENT_BINARY_DIR}/orca_en_firefox.log CONVERSOR_PAGINA=firefox
+        bash ${PROJECT_SOURCE_DIR}/tests/lector/lector.sh ${CMAKE_BINARY_DIR}/conversor.html -)
+set_tests_properties(orca_en_firefox PROPERTIES ${grupo_orca})
+set_property(TEST orca_en_firefox APPEND PROPERTY LABELS accesibilidad)
