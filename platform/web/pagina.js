@@ -172,6 +172,16 @@ var CV = (function () {
     return medidor;
   }
   function mide(css, t) { return medida(en_grande(css)).measureText(t).width / GRANDE; }
+  // A button's caption is laid out the same way: at GRANDE times the
+  // button's font, scaled down about the button's centre.
+  function rotula(b, t) {
+    var r = document.createElement("span");
+    r.className = "rotulo";
+    r.style.fontSize = GRANDE * 100 + "%";
+    r.style.transform = "scale(" + 1 / GRANDE + ") translate(-50%, -50%)";
+    r.textContent = t;
+    b.replaceChildren(r);
+  }
 
   // A line of text in the font: from its top to the baseline, and its
   // height, where the desktop's system puts them (the embedded faces' own
@@ -476,7 +486,7 @@ var CV = (function () {
     boton: function (v, texto) {
       var b = document.createElement("button");
       b.type = "button";
-      b.textContent = texto;
+      rotula(b, texto);
       b.tabIndex = -1;
       b.style.font = "inherit";
       var n = registra(b);
@@ -536,6 +546,8 @@ var CV = (function () {
         // keeps it as it was set until the user edits it, as the desktop's do.
         el.value = t;
         el.puesto = el.value === t ? undefined : t;
+      } else if (el.tagName === "BUTTON") {
+        rotula(el, t);
       } else {
         el.textContent = t;
       }
@@ -834,7 +846,7 @@ var CV = (function () {
         botones.className = "botones";
         var ok = document.createElement("button");
         ok.type = "button";
-        ok.textContent = "OK";
+        rotula(ok, "OK");
         // The program goes on, giving the focus back, once a screen reader
         // has been told that the box has gone and the window is in reach
         // again, or before the next key is handled, whichever comes first:
