@@ -80,8 +80,10 @@ def url_de(pagina):
 # as a page script does, in the page's global scope. WebKitWebDriver cannot
 # hand back some strings as they are (a program's output of every kind of
 # character), and every character beyond ASCII travels escaped.
-def en_json(expresion):
-    return ("Promise.resolve((0, eval)(" + json.dumps(expresion) + "))"
+# directa: the expression written into the script itself, where a page's
+# policy refuses eval: then it must be an expression, not statements.
+def en_json(expresion, directa=False):
+    return ("Promise.resolve(" + ("(" + expresion + ")" if directa else "(0, eval)(" + json.dumps(expresion) + ")") + ")"
             ".then(v => JSON.stringify(v === undefined ? null : v).replace(/[\\u007f-\\uffff]/g,"
             " c => '\\\\u' + c.charCodeAt(0).toString(16).padStart(4, '0')))")
 
@@ -597,11 +599,7 @@ class WebKit(ConAcciones):
                 "webkitgtk:browserOptions": {"binary": self.NAVEGADOR, "args": ["--automation"]}}}}, plazo=60)
             self.sesion = r["sessionId"]
             self.orden("POST", f"/session/{self.sesion}/timeouts", {"script": None})
-            # The window is sized so that the page's viewport is the one asked for.
-            self.orden("POST", f"/session/{self.sesion}/window/rect", {"width": ancho, "height": alto + 100})
-            w, h = self.evalua("[innerWidth, innerHeight]")
-            self.orden("POST", f"/session/{self.sesion}/window/rect",
-                       {"width": 2 * ancho - w, "height": alto + 100 + alto - h})
+            self.ventana(ancho, alto)
             # With no window manager, the window has the X server's focus when
             # given it (xdotool), as the one a user clicked into.
             subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "MiniBrowser",
@@ -612,6 +610,13 @@ class WebKit(ConAcciones):
         except BaseException:
             self.cierra()
             raise
+
+    # The window sized so that the page's viewport is ancho × alto CSS pixels.
+    def ventana(self, ancho, alto):
+        self.orden("POST", f"/session/{self.sesion}/window/rect", {"width": ancho, "height": alto + 100})
+        w, h = self.evalua("[innerWidth, innerHeight]")
+        self.orden("POST", f"/session/{self.sesion}/window/rect",
+                   {"width": 2 * ancho - w, "height": alto + 100 + alto - h})
 
     # The server is started and ended by scripts/lib/xvfb.sh, from a shell
     # that stays while it runs: told to end (by cierra, or by Linux when this
@@ -691,9 +696,18 @@ class WebKit(ConAcciones):
             self.colgada = True
             raise TimeoutError(f"{ruta}: sin respuesta en {plazo} s") from None
 
+    # A page whose policy refuses eval (WebKit holds the driver's scripts
+    # to it, the others do not) has an expression run as the script's own.
     def _evalua(self, expresion, plazo=None):
+        try:
+            return json.loads(self.orden("POST", f"/session/{self.sesion}/execute/sync",
+                                         {"script": "return " + en_json(expresion), "args": []}, plazo=plazo))
+        except RuntimeError as e:
+            if "Refused to evaluate a string as JavaScript" not in str(e):
+                raise
         return json.loads(self.orden("POST", f"/session/{self.sesion}/execute/sync",
-                                     {"script": "return " + en_json(expresion), "args": []}, plazo=plazo))
+                                     {"script": "return " + en_json(expresion, directa=True), "args": []},
+                                     plazo=plazo))
 
     # The page asked for has begun: with no wait for its load (it may run
     # its program for long before the load ends), the old one may still be
