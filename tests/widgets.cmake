@@ -29,9 +29,10 @@ foreach(dpi 120 144 192)
     if(CONVERSOR_PLATAFORMA STREQUAL "web")
         # The page at that many device pixels per CSS pixel (ejecuta.py).
         # WebKitGTK takes its density from GDK_SCALE, a whole number: it has
-        # no 144 dots per inch to be tested at.
+        # no 120 or 144 dots per inch to be tested at.
         set(motores ${conversor_motores})
-        if(dpi EQUAL 144)
+        math(EXPR resto "${dpi} % 96")
+        if(NOT resto EQUAL 0)
             list(REMOVE_ITEM motores webkit)
         endif()
         conversor_prueba_web(densidad_${dpi} ENGINES ${motores}
