@@ -451,13 +451,14 @@ class Firefox(ConAcciones):
     """Firefox ESR headless, over WebDriver BiDi (its own, no geckodriver)."""
     nombre = "firefox"
 
-    def __init__(self, ancho=800, alto=340, densidad=1, pagina=None):
+    # preferencias: more of Firefox's preferences.
+    def __init__(self, ancho=800, alto=340, densidad=1, pagina=None, preferencias=None):
         programa = shutil.which("firefox-esr") or shutil.which("firefox")
         if not programa:
             raise SystemExit("No hay firefox-esr en el PATH")
         self.perfil = tempfile.mkdtemp(prefix="conversor-firefox-")
         with open(os.path.join(self.perfil, "user.js"), "w") as f:
-            for k, v in PREFERENCIAS_FIREFOX.items():
+            for k, v in dict(PREFERENCIAS_FIREFOX, **(preferencias or {})).items():
                 f.write(f"user_pref({json.dumps(k)}, {json.dumps(v)});\n")
         self.numero = 0
         self.consola = []

@@ -16,6 +16,7 @@ not asked of it, and the test says so.
 
 pantallas.py PAGE.html"""
 import base64
+import contextlib
 import http.server
 import json
 import os
@@ -60,8 +61,14 @@ class Pantalla:
     def pinta(self):
         self.n.orden("Page.captureScreenshot", format="png", clip=dict(x=0, y=0, width=1, height=1, scale=1))
 
-    def colores_forzados(self, si):
-        self.n.orden("Emulation.setEmulatedMedia", features=[{"name": "forced-colors", "value": "active" if si else "none"}])
+    # The same browser with forced colours, and its Pantalla, while it lasts.
+    @contextlib.contextmanager
+    def colores_forzados(self):
+        self.n.orden("Emulation.setEmulatedMedia", features=[{"name": "forced-colors", "value": "active"}])
+        try:
+            yield self.n, self
+        finally:
+            self.n.orden("Emulation.setEmulatedMedia", features=[{"name": "forced-colors", "value": "none"}])
 
     # A capture of the box (CSS pixels) at the screen's density, as PNG.
     def captura(self, l, t, w, h):
@@ -96,8 +103,13 @@ class Pantalla:
 
 
 class PantallaFirefox(Pantalla):
-    """Firefox's WebDriver BiDi: its viewport has a density of its own."""
-    NO_PUEDE = {"colores_forzados": "WebDriver BiDi no emula los colores forzados"}
+    """Firefox's WebDriver BiDi: its viewport has a density of its own.
+    Forced colours are a preference given at start: another Firefox."""
+
+    @contextlib.contextmanager
+    def colores_forzados(self):
+        with navegador.Firefox(preferencias={"browser.display.document_color_use": 2}) as m:
+            yield m, PantallaFirefox(m)
 
     def es(self, ancho, alto, densidad=1, movil=False):
         self.n.orden("browsingContext.setViewport", context=self.n.contexto,
@@ -373,13 +385,16 @@ def llena_la_pantalla(n, p):
 def colores_forzados(n, p):
     """Forced colours (Windows' high contrast) show the window as designed:
     nothing of the see-through blocks appears."""
+    p.es(800, 340, 1)
     leccion(n, ["13", B])
     p.raton_a(1, 1)
     antes = p.captura_quieta(0, 0, ANCHO, ALTO)
-    p.colores_forzados(True)
-    p.pinta()
-    d = diferencia(antes, p.captura_quieta(0, 0, ANCHO, ALTO))
-    p.colores_forzados(False)
+    with p.colores_forzados() as (m, q):
+        if m is not n:
+            leccion(m, ["13", B])
+            q.raton_a(1, 1)
+        q.pinta()
+        d = diferencia(antes, q.captura_quieta(0, 0, ANCHO, ALTO))
     if d:
         falla(f"con colores forzados la ventana cambia: {d}")
 
@@ -494,7 +509,8 @@ def en_un_marco(n, p):
         abre(n, servidor.url("/sin_letras.html"))
         n.navega(servidor.url("/sin_wasm.html"))
         n.espera("document.getElementById('sin_programa') && !document.getElementById('sin_programa').hidden")
-        del n.consola[rechazadas:]
+        if len(n.consola) > rechazadas:
+            del n.consola[rechazadas:]
     finally:
         if guion is not None:
             p.quita_guion(guion)
@@ -565,8 +581,10 @@ def main():
                 prueba(n, p)
             except Exception as e:
                 falla(f"{prueba.__name__}: {e!r}")
-        # The browser asks for the site's icon, which the policy refuses.
-        if any("EXCEPCIÓN" in c and "/favicon.ico" not in c for c in n.consola):
+        # The browser asks for the site's icon, which the policy refuses;
+        # and the refused pages' lines that came later name the page.
+        if any("EXCEPCIÓN" in c and "/favicon.ico" not in c and "/sin_wasm.html" not in c and
+               "/sin_letras.html" not in c for c in n.consola):
             falla("errores en la página: " + "\n".join(n.consola))
     for f in fallos:
         print(f)
