@@ -24,7 +24,10 @@ What an engine cannot be asked:
 - Only Chromium gives its driver the page's accessibility tree (orden, the
   DevTools protocol itself).
 - Headless Firefox never gives the focus to the window it opens at start;
-  WebKit's window has it from the X server, given by xdotool."""
+  WebKit's window has it from the X server, given by xdotool.
+- WebKit holds its driver's scripts to the page's Content-Security-Policy:
+  under one without 'unsafe-eval' an expression is written into the
+  script itself."""
 import base64
 import ctypes
 import glob
