@@ -590,9 +590,10 @@ class WebKit(ConAcciones):
             entorno.pop("WAYLAND_DISPLAY", None)
             for _ in range(5):
                 self.puerto = puerto_libre()
-                self.conductor = subprocess.Popen([programa, f"--port={self.puerto}"], stdin=subprocess.DEVNULL,
-                                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=entorno,
-                                                  start_new_session=True, preexec_fn=_muere_conmigo)
+                with open(self._registro(), "ab") as registro:
+                    self.conductor = subprocess.Popen([programa, f"--port={self.puerto}"], stdin=subprocess.DEVNULL,
+                                                      stdout=registro, stderr=registro, env=entorno,
+                                                      start_new_session=True, preexec_fn=_muere_conmigo)
                 if self._listo():
                     break
                 self._para_conductor()
@@ -639,6 +640,17 @@ class WebKit(ConAcciones):
                 raise RuntimeError("Xvfb no dio pantalla")
             time.sleep(0.02)
         return open(fichero).read().strip()
+
+    # What WebKitWebDriver and the browser it starts write, kept.
+    def _registro(self):
+        return os.path.join(self.carpeta, "conductor.log")
+
+    def _ultimas_lineas(self, n=20):
+        try:
+            with open(self._registro(), "rb") as f:
+                return "\n".join(f.read().decode(errors="replace").splitlines()[-n:])
+        except OSError:
+            return ""
 
     def _listo(self, segundos=20):
         fin = time.monotonic() + segundos
@@ -693,7 +705,11 @@ class WebKit(ConAcciones):
             with urllib.request.urlopen(pedido, timeout=plazo if plazo is not None else 3600) as r:
                 return json.loads(r.read())["value"]
         except urllib.error.HTTPError as e:
-            raise RuntimeError(f"{metodo} {ruta}: {e.read().decode(errors='replace')[:2000]} ({cuerpo[:300] if cuerpo else b''})") from None
+            dicho = e.read().decode(errors="replace")[:2000]
+            # A browser gone: what the driver and the browser wrote last.
+            if "page crash or hang" in dicho:
+                dicho += "\n" + self._ultimas_lineas()
+            raise RuntimeError(f"{metodo} {ruta}: {dicho} ({cuerpo[:300] if cuerpo else b''})") from None
         except (socket.timeout, TimeoutError):
             # A page that holds its turn holds the driver's session too: the
             # session is not asked to close, the driver is ended.
