@@ -355,6 +355,14 @@ with tempfile.TemporaryDirectory(prefix="conversor-web-") as TRABAJO:
                 prueba(nav)
             except Exception as e:
                 fallos.append(f"{prueba.__name__}: {e}")
+                # Where the page stood then, for whoever reads the failure.
+                try:
+                    fallos.append("la página estaba así: " + json.dumps(nav.evalua(
+                        "({estado: document.body.dataset.estado, clics: document.body.dataset.clics,"
+                        " foco: document.activeElement.textContent || document.activeElement.tagName,"
+                        " caja: !!document.querySelector('dialog[open]')})", plazo=10), ensure_ascii=False))
+                except Exception:
+                    pass
         if any("EXCEPCIÓN" in c for c in nav.consola):
             fallos.append("errores en la página: " + "\n".join(nav.consola))
 for f in fallos:

@@ -509,6 +509,10 @@ def en_un_marco(n, p):
         abre(n, servidor.url("/sin_letras.html"))
         n.navega(servidor.url("/sin_wasm.html"))
         n.espera("document.getElementById('sin_programa') && !document.getElementById('sin_programa').hidden")
+        # The refused program's last lines may come after the notice: they
+        # have all come once the page is gone.
+        n.navega("about:blank")
+        n.espera("location.href === 'about:blank'")
         if len(n.consola) > rechazadas:
             del n.consola[rechazadas:]
     finally:
