@@ -533,7 +533,9 @@ class Firefox(ConAcciones):
             if r.get("method") == "log.entryAdded":
                 e = r["params"]
                 if e.get("type") == "javascript":
-                    self.consola.append("EXCEPCIÓN: " + str(e.get("text"))[:2000])
+                    # Where it was thrown, as Chromium's say.
+                    donde = [f.get("url") for f in (e.get("stackTrace") or {}).get("callFrames", []) if f.get("url")]
+                    self.consola.append("EXCEPCIÓN: " + str(e.get("text"))[:2000] + (f" ({donde[0]})" if donde else ""))
                 else:
                     self.consola.append(e.get("text") or " ".join(str(a.get("value", "")) for a in e.get("args", [])))
             if r.get("id") == self.numero:

@@ -24,6 +24,7 @@ import struct
 import sys
 import tempfile
 import threading
+import time
 import zlib
 
 import navegador
@@ -363,15 +364,23 @@ def llena_la_pantalla(n, p):
     p.es(1576, 640, 1)
     abre(n, "file://" + PAGINA)
     n.clic("#llenar", boton=False)
-    n.espera("document.documentElement.classList.contains('llena')")
-    densidad = n.evalua(f"document.querySelector('.ventana canvas').width / {ANCHO}")
-    quieta(n, densidad)
-    d = n.evalua(DISPOSICION.replace("ZOOM", p.ZOOM))
-    util = d["alto"] - n.evalua("document.getElementById('pie').offsetHeight") - 16
-    v = d["ventana"]
-    if densidad <= 1 or v[2] > d["ancho"] + 0.5 or v[3] > util + 0.5 or \
-            (v[2] < d["ancho"] - 1 and v[3] < util - 1) or not d["nitido"]:
-        falla(f"llena la pantalla de {d['ancho']}×{d['alto']}: la ventana va de {v}, con un lienzo "
+    # The browser may fill the page before it has given it the whole
+    # screen: the fill is judged once it stands, a second at the most.
+    d = densidad = None
+    for _ in range(50):
+        n.espera("document.documentElement.classList.contains('llena')")
+        densidad = n.evalua(f"document.querySelector('.ventana canvas').width / {ANCHO}")
+        quieta(n, densidad)
+        d = n.evalua(DISPOSICION.replace("ZOOM", p.ZOOM))
+        util = d["alto"] - n.evalua("document.getElementById('pie').offsetHeight") - 16
+        v = d["ventana"]
+        llena = densidad > 1 and v[2] <= d["ancho"] + 0.5 and v[3] <= util + 0.5 and \
+            (v[2] >= d["ancho"] - 1 or v[3] >= util - 1) and d["nitido"]
+        if llena:
+            break
+        time.sleep(0.02)
+    else:
+        falla(f"llena la pantalla de {d['ancho']}×{d['alto']}: la ventana va de {d['ventana']}, con un lienzo "
               f"{'nítido' if d['nitido'] else 'borroso'}")
     llena = n.evalua(lienzo)
     n.evalua("document.fullscreenElement ? document.exitFullscreen() : null")
@@ -586,9 +595,12 @@ def main():
             except Exception as e:
                 falla(f"{prueba.__name__}: {e!r}")
         # The browser asks for the site's icon, which the policy refuses;
-        # and the refused pages' lines that came later name the page.
+        # the refused pages' lines that came later name the page (and
+        # Firefox's word of a policy's refusal names none: what the README's
+        # policy refuses, the frame's page has seen itself).
         if any("EXCEPCIÓN" in c and "/favicon.ico" not in c and "/sin_wasm.html" not in c and
-               "/sin_letras.html" not in c for c in n.consola):
+               "/sin_letras.html" not in c and not c.startswith("EXCEPCIÓN: Content-Security-Policy: ")
+               for c in n.consola):
             falla("errores en la página: " + "\n".join(n.consola))
     for f in fallos:
         print(f)
