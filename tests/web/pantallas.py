@@ -596,11 +596,12 @@ def main():
                 falla(f"{prueba.__name__}: {e!r}")
         # The browser asks for the site's icon, which the policy refuses;
         # the refused pages' lines that came later name the page (and
-        # Firefox's word of a policy's refusal names none: what the README's
-        # policy refuses, the frame's page has seen itself).
+        # Firefox's words of a policy's refusal, and of the program it
+        # stopped, name none: what the README's policy refuses, the
+        # frame's page has seen itself).
         if any("EXCEPCIÓN" in c and "/favicon.ico" not in c and "/sin_wasm.html" not in c and
-               "/sin_letras.html" not in c and not c.startswith("EXCEPCIÓN: Content-Security-Policy: ")
-               for c in n.consola):
+               "/sin_letras.html" not in c and not c.startswith("EXCEPCIÓN: Content-Security-Policy: ") and
+               "blocked by CSP" not in c for c in n.consola):
             falla("errores en la página: " + "\n".join(n.consola))
     for f in fallos:
         print(f)
