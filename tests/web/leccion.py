@@ -358,9 +358,10 @@ with tempfile.TemporaryDirectory(prefix="conversor-web-") as TRABAJO:
                 # Where the page stood then, for whoever reads the failure.
                 try:
                     fallos.append("la página estaba así: " + json.dumps(nav.evalua(
-                        "({estado: document.body.dataset.estado, clics: document.body.dataset.clics,"
-                        " foco: document.activeElement.textContent || document.activeElement.tagName,"
-                        " caja: !!document.querySelector('dialog[open]')})", plazo=10), ensure_ascii=False))
+                        "({estado: document.body.dataset.estado, clics: document.body.dataset.clics || '0',"
+                        " foco: document.activeElement === document.body ? 'BODY' : document.activeElement.textContent,"
+                        " caja: !!document.querySelector('dialog[open]'), visible: document.visibilityState,"
+                        " con_el_teclado: document.hasFocus()})", plazo=10), ensure_ascii=False))
                 except Exception:
                     pass
         if any("EXCEPCIÓN" in c for c in nav.consola):
