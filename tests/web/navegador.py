@@ -618,12 +618,34 @@ class WebKit(ConAcciones):
             self.cierra()
             raise
 
-    # The window sized so that the page's viewport is ancho × alto CSS pixels.
-    def ventana(self, ancho, alto):
+    # The window sized so that the page's viewport is ancho × alto CSS
+    # pixels. The page learns of a new size a while after the window has
+    # it (seconds, on a busy machine): each size is awaited there, or a
+    # page laid out for the old one would be measured, shrunk to fit it.
+    def ventana(self, ancho, alto, segundos=30):
+        antes = self.evalua("[innerWidth, innerHeight]")
         self.orden("POST", f"/session/{self.sesion}/window/rect", {"width": ancho, "height": alto + 100})
-        w, h = self.evalua("[innerWidth, innerHeight]")
+        fin = time.monotonic() + 2
+        while self.evalua("[innerWidth, innerHeight]") == antes and time.monotonic() < fin:
+            time.sleep(0.02)
+        w, h = self._tamano_quieto()
         self.orden("POST", f"/session/{self.sesion}/window/rect",
                    {"width": 2 * ancho - w, "height": alto + 100 + alto - h})
+        fin = time.monotonic() + segundos
+        while (visto := self.evalua("[innerWidth, innerHeight]")) != [ancho, alto]:
+            if time.monotonic() > fin:
+                raise RuntimeError(f"la página de WebKit mide {visto[0]} × {visto[1]}, no {ancho} × {alto}")
+            time.sleep(0.02)
+
+    # The viewport's size once it stays the same for a tenth of a second.
+    def _tamano_quieto(self):
+        visto = self.evalua("[innerWidth, innerHeight]")
+        while True:
+            time.sleep(0.1)
+            ahora = self.evalua("[innerWidth, innerHeight]")
+            if ahora == visto:
+                return ahora
+            visto = ahora
 
     # The server is started and ended by scripts/lib/xvfb.sh, from a shell
     # that stays while it runs: told to end (by cierra, or by Linux when this
