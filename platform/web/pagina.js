@@ -891,6 +891,12 @@ var CV = (function () {
           e.stopPropagation();
           ok.focus();
         });
+        // A click on the box's title or text leaves the keyboard on OK, as
+        // on the desktop: the box itself would take the focus, and Enter
+        // would then do nothing.
+        d.addEventListener("mousedown", function (e) {
+          if (!ok.contains(e.target)) e.preventDefault();
+        });
         // What was told has been heard: the region, out of reach while the
         // box is open, would tell it again as the box closes.
         document.getElementById("anuncios").textContent = "";

@@ -532,7 +532,8 @@ def en_un_marco(n, p):
 
 def cuadro_con_tab(n, p):
     """A box open keeps the keyboard: Tab and Shift+Tab stay on its OK, as
-    on the desktop, and Enter there closes it and gives the focus back."""
+    on the desktop, and a click on its text too; Enter there closes it and
+    gives the focus back."""
     p.es(800, 340, 1)
     abre(n, "file://" + PAGINA)
     n.clic(B)
@@ -544,6 +545,11 @@ def cuadro_con_tab(n, p):
         if visto != "caja: OK":
             falla(f"con la caja abierta, {'Mayúsculas+' if mayusculas else ''}Tab lleva el teclado a {visto!r}")
             break
+    # A click on its text leaves the keyboard on OK.
+    n._clic_en(*n.centro("dialog[open] .mensaje"), 1)
+    visto = n.evalua(donde)
+    if visto != "caja: OK":
+        falla(f"con un clic en el texto de la caja, el teclado va a {visto!r}")
     n.tecla("Enter", que="cuadro")
     if n.evalua(donde) != "Convierte a Binario":
         falla(f"tras la caja el teclado está en {n.evalua(donde)!r}")
