@@ -73,7 +73,10 @@ math(EXPR limite_de_entradas_largas "120 * ${conversor_lentitud}")
 conversor_widget_test(test_aplicacion window test_aplicacion.cpp SHARDS 2 PROPERTIES TIMEOUT ${limite_de_entradas_largas})
 conversor_widget_test(test_leccion window test_leccion.cpp)
 conversor_widget_test(test_cuadros window test_cuadros.cpp)
-# Input at random moments against the same steps played calmly.
+# Input at random moments against the same steps played calmly. In
+# WebKitGTK its page process crashes now and then on a busy machine
+# (MiniBrowser: "WebProcess CRASHED"), a few seconds in: not there yet.
+set(conversor_motores_test_destiempo chromium firefox)
 conversor_widget_test(test_destiempo window test_destiempo.cpp)
 # In the browser the model's sequences run in Chromium alone: what an
 # engine does of its own (drawing, fonts, keys, boxes) the other window
