@@ -198,6 +198,16 @@ var CV = (function () {
     return medidor;
   }
   function mide(css, t) { return medida(en_grande(css)).measureText(t).width / GRANDE; }
+  // A button's caption is laid out the same way: at GRANDE times the
+  // button's font, scaled down about the button's centre.
+  function rotula(b, t) {
+    var r = document.createElement("span");
+    r.className = "rotulo";
+    r.style.fontSize = GRANDE * 100 + "%";
+    r.style.transform = "scale(" + 1 / GRANDE + ") translate(-50%, -50%)";
+    r.textContent = t;
+    b.replaceChildren(r);
+  }
 
   // The embedded faces' own figures, written in by the page's maker: units
   // per em, usWinAscent and usWinDescent, from which the program places a
@@ -535,7 +545,7 @@ var CV = (function () {
     boton: function (v, texto) {
       var b = document.createElement("button");
       b.type = "button";
-      b.textContent = texto;
+      rotula(b, texto);
       b.tabIndex = -1;
       b.style.font = "inherit";
       var n = registra(b);
@@ -597,6 +607,8 @@ var CV = (function () {
         el.puesto = el.value === t ? undefined : t;
       } else if (el.classList.contains("etiqueta")) {
         texto_de_etiqueta(el).textContent = t;
+      } else if (el.tagName === "BUTTON") {
+        rotula(el, t);
       } else {
         el.textContent = t;
       }
@@ -942,7 +954,7 @@ var CV = (function () {
         botones.className = "botones";
         var ok = document.createElement("button");
         ok.type = "button";
-        ok.textContent = "OK";
+        rotula(ok, "OK");
         // The program goes on, giving the focus back, once a screen reader
         // has been told that the box has gone and the window is in reach
         // again, or before the next key is handled, whichever comes first:
@@ -986,6 +998,12 @@ var CV = (function () {
           e.preventDefault();
           e.stopPropagation();
           ok.focus();
+        });
+        // A click on the box's title or text leaves the keyboard on OK, as
+        // on the desktop: the box itself would take the focus, and Enter
+        // would then do nothing.
+        d.addEventListener("mousedown", function (e) {
+          if (!ok.contains(e.target)) e.preventDefault();
         });
         // What was told has been heard: the region, out of reach while the
         // box is open, would tell it again as the box closes.

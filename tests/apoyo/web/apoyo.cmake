@@ -20,14 +20,7 @@ endfunction()
 # asks), as a test of its own: Chromium's keeps the name, the others' end in
 # the engine's (NAME_firefox, NAME_webkit); each carries its engine's label
 # (ctest -L firefox).
-# WebKitGTK's runs are not yet steady (now and then its page process
-# crashes, or a click sent through WebKitWebDriver never arrives): its tests
-# are made with CONVERSOR_WEBKIT=ON.
-option(CONVERSOR_WEBKIT "The browser build's tests in WebKitGTK too" OFF)
-set(conversor_motores chromium firefox)
-if(CONVERSOR_WEBKIT)
-    list(APPEND conversor_motores webkit)
-endif()
+set(conversor_motores chromium firefox webkit)
 function(conversor_prueba_web nombre)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ENGINES;COMMAND;ENVIRONMENT;PROPERTIES")
     if(NOT arg_ENGINES)
@@ -54,6 +47,11 @@ endfunction()
 # or is taken for hung now and then in the middle of the sequences
 # ("session deleted because of page crash or hang").
 set(conversor_motores_test_modelo chromium)
+# Input at random moments against the same steps played calmly
+# (test_destiempo): in WebKitGTK its page process crashes now and then on a
+# busy machine (MiniBrowser: "WebProcess CRASHED"), a few seconds in: not
+# there yet.
+set(conversor_motores_test_destiempo chromium firefox)
 function(apoyo_prueba nombre)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "COMMAND;ENVIRONMENT;PROPERTIES")
     list(GET arg_COMMAND 0 programa)
@@ -84,12 +82,13 @@ function(apoyo_iconos_de_la_compilacion objetivo)
 endfunction()
 
 # The page at that many device pixels per CSS pixel (ejecuta.py). WebKitGTK
-# takes its density from GDK_SCALE, a whole number: it has no 144 dots per
-# inch to be tested at.
+# takes its density from GDK_SCALE, a whole number: it has no 120 or 144
+# dots per inch to be tested at.
 function(apoyo_prueba_de_densidad nombre dpi)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "COMMAND;PROPERTIES")
     set(motores ${conversor_motores})
-    if(dpi EQUAL 144)
+    math(EXPR resto "${dpi} % 96")
+    if(NOT resto EQUAL 0)
         list(REMOVE_ITEM motores webkit)
     endif()
     conversor_prueba_web(${nombre} ENGINES ${motores} COMMAND ${arg_COMMAND}

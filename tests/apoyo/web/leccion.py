@@ -303,19 +303,33 @@ def anchos(n):
     """The page measures the window's texts with Tahoma's own advances, as
     the desktop lays them out, to the next whole pixel, give or take one,
     in every engine (WebKitGTK fits each advance to whole pixels at the
-    size it is asked for, pagina.js says how the page keeps to the font's)."""
+    size it is asked for, pagina.js says how the page keeps to the font's);
+    and the buttons' captions, text of the page, are drawn as wide."""
     from fontTools.ttLib import TTFont  # Debian: python3-fonttools
+
+    def propio(texto, negrita, px):
+        cara = TTFont(TAHOMA[negrita])
+        cmap, avances = cara.getBestCmap(), cara["hmtx"]
+        return sum(avances[cmap[ord(c)]][0] for c in texto) * px / cara["head"].unitsPerEm
+
     n.abre(sys.argv[1])
     for css, negrita, px, texto in [('11px "Tahoma"', False, 11, "Convierte a Hexadecimal"),
                                     ('11px "Tahoma"', False, 11, "Siguiente Etapa"),
                                     ('italic bold 16px "Tahoma"', True, 16, "Número a convertir:"),
                                     ('bold 16px "Tahoma"', True, 16, "32767")]:
-        cara = TTFont(TAHOMA[negrita])
-        cmap, avances = cara.getBestCmap(), cara["hmtx"]
-        propio = sum(avances[cmap[ord(c)]][0] for c in texto) * px / cara["head"].unitsPerEm
         medido = n.evalua(f"CV.ancho_texto({json.dumps(css)}, {json.dumps(texto)})")
-        if abs(medido - propio) > 1.5:
-            fallos.append(f"«{texto}» ({css}) mide {medido} píxeles en la página; en Tahoma, {propio:.1f}")
+        if abs(medido - propio(texto, negrita, px)) > 1.5:
+            fallos.append(f"«{texto}» ({css}) mide {medido} píxeles en la página; "
+                          f"en Tahoma, {propio(texto, negrita, px):.1f}")
+    dibujados = n.evalua("[...document.querySelectorAll('.ventana button')].map(b => {"
+                         " const r = document.createRange(); r.selectNodeContents(b);"
+                         " return [b.textContent, r.getBoundingClientRect().width]; })")
+    if [t for t, _ in dibujados] != [B, S, X, H]:
+        fallos.append(f"los botones dicen {[t for t, _ in dibujados]}")
+    for texto, ancho in dibujados:
+        if abs(ancho - propio(texto, False, 11)) > 1.5:
+            fallos.append(f"el botón «{texto}» se dibuja de {ancho:.1f} píxeles; en Tahoma, "
+                          f"{propio(texto, False, 11):.1f}")
 
 
 def con_el_teclado(n):
@@ -356,6 +370,15 @@ with tempfile.TemporaryDirectory(prefix="conversor-web-") as TRABAJO:
                 prueba(nav)
             except Exception as e:
                 fallos.append(f"{prueba.__name__}: {e}")
+                # Where the page stood then, for whoever reads the failure.
+                try:
+                    fallos.append("la página estaba así: " + json.dumps(nav.evalua(
+                        "({estado: document.body.dataset.estado, clics: document.body.dataset.clics || '0',"
+                        " foco: document.activeElement === document.body ? 'BODY' : document.activeElement.textContent,"
+                        " caja: !!document.querySelector('dialog[open]'), visible: document.visibilityState,"
+                        " con_el_teclado: document.hasFocus()})", plazo=10), ensure_ascii=False))
+                except Exception:
+                    pass
         if any("EXCEPCIÓN" in c for c in nav.consola):
             fallos.append("errores en la página: " + "\n".join(nav.consola))
 for f in fallos:

@@ -24,7 +24,10 @@ What an engine cannot be asked:
 - Only Chromium gives its driver the page's accessibility tree (orden, the
   DevTools protocol itself).
 - Headless Firefox never gives the focus to the window it opens at start;
-  WebKit's window has it from the X server, given by xdotool."""
+  WebKit's window has it from the X server, given by xdotool.
+- WebKit holds its driver's scripts to the page's Content-Security-Policy:
+  under one without 'unsafe-eval' an expression is written into the
+  script itself."""
 import base64
 import ctypes
 import glob
@@ -80,8 +83,10 @@ def url_de(pagina):
 # as a page script does, in the page's global scope. WebKitWebDriver cannot
 # hand back some strings as they are (a program's output of every kind of
 # character), and every character beyond ASCII travels escaped.
-def en_json(expresion):
-    return ("Promise.resolve((0, eval)(" + json.dumps(expresion) + "))"
+# directa: the expression written into the script itself, where a page's
+# policy refuses eval: then it must be an expression, not statements.
+def en_json(expresion, directa=False):
+    return ("Promise.resolve(" + ("(" + expresion + ")" if directa else "(0, eval)(" + json.dumps(expresion) + ")") + ")"
             ".then(v => JSON.stringify(v === undefined ? null : v).replace(/[\\u007f-\\uffff]/g,"
             " c => '\\\\u' + c.charCodeAt(0).toString(16).padStart(4, '0')))")
 
@@ -451,13 +456,14 @@ class Firefox(ConAcciones):
     """Firefox ESR headless, over WebDriver BiDi (its own, no geckodriver)."""
     nombre = "firefox"
 
-    def __init__(self, ancho=800, alto=340, densidad=1, pagina=None):
+    # preferencias: more of Firefox's preferences.
+    def __init__(self, ancho=800, alto=340, densidad=1, pagina=None, preferencias=None):
         programa = shutil.which("firefox-esr") or shutil.which("firefox")
         if not programa:
             raise SystemExit("No hay firefox-esr en el PATH")
         self.perfil = tempfile.mkdtemp(prefix="conversor-firefox-")
         with open(os.path.join(self.perfil, "user.js"), "w") as f:
-            for k, v in PREFERENCIAS_FIREFOX.items():
+            for k, v in dict(PREFERENCIAS_FIREFOX, **(preferencias or {})).items():
                 f.write(f"user_pref({json.dumps(k)}, {json.dumps(v)});\n")
         self.numero = 0
         self.consola = []
@@ -529,7 +535,9 @@ class Firefox(ConAcciones):
             if r.get("method") == "log.entryAdded":
                 e = r["params"]
                 if e.get("type") == "javascript":
-                    self.consola.append("EXCEPCIÓN: " + str(e.get("text"))[:2000])
+                    # Where it was thrown, as Chromium's say.
+                    donde = [f.get("url") for f in (e.get("stackTrace") or {}).get("callFrames", []) if f.get("url")]
+                    self.consola.append("EXCEPCIÓN: " + str(e.get("text"))[:2000] + (f" ({donde[0]})" if donde else ""))
                 else:
                     self.consola.append(e.get("text") or " ".join(str(a.get("value", "")) for a in e.get("args", [])))
             if r.get("id") == self.numero:
@@ -586,9 +594,10 @@ class WebKit(ConAcciones):
             entorno.pop("WAYLAND_DISPLAY", None)
             for _ in range(5):
                 self.puerto = puerto_libre()
-                self.conductor = subprocess.Popen([programa, f"--port={self.puerto}"], stdin=subprocess.DEVNULL,
-                                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=entorno,
-                                                  start_new_session=True, preexec_fn=_muere_conmigo)
+                with open(self._registro(), "ab") as registro:
+                    self.conductor = subprocess.Popen([programa, f"--port={self.puerto}"], stdin=subprocess.DEVNULL,
+                                                      stdout=registro, stderr=registro, env=entorno,
+                                                      start_new_session=True, preexec_fn=_muere_conmigo)
                 if self._listo():
                     break
                 self._para_conductor()
@@ -599,11 +608,7 @@ class WebKit(ConAcciones):
                 "webkitgtk:browserOptions": {"binary": self.NAVEGADOR, "args": ["--automation"]}}}}, plazo=60)
             self.sesion = r["sessionId"]
             self.orden("POST", f"/session/{self.sesion}/timeouts", {"script": None})
-            # The window is sized so that the page's viewport is the one asked for.
-            self.orden("POST", f"/session/{self.sesion}/window/rect", {"width": ancho, "height": alto + 100})
-            w, h = self.evalua("[innerWidth, innerHeight]")
-            self.orden("POST", f"/session/{self.sesion}/window/rect",
-                       {"width": 2 * ancho - w, "height": alto + 100 + alto - h})
+            self.ventana(ancho, alto)
             # With no window manager, the window has the X server's focus when
             # given it (xdotool), as the one a user clicked into.
             subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "MiniBrowser",
@@ -614,6 +619,35 @@ class WebKit(ConAcciones):
         except BaseException:
             self.cierra()
             raise
+
+    # The window sized so that the page's viewport is ancho × alto CSS
+    # pixels. The page learns of a new size a while after the window has
+    # it (seconds, on a busy machine): each size is awaited there, or a
+    # page laid out for the old one would be measured, shrunk to fit it.
+    def ventana(self, ancho, alto, segundos=30):
+        antes = self.evalua("[innerWidth, innerHeight]")
+        self.orden("POST", f"/session/{self.sesion}/window/rect", {"width": ancho, "height": alto + 100})
+        fin = time.monotonic() + 2
+        while self.evalua("[innerWidth, innerHeight]") == antes and time.monotonic() < fin:
+            time.sleep(0.02)
+        w, h = self._tamano_quieto()
+        self.orden("POST", f"/session/{self.sesion}/window/rect",
+                   {"width": 2 * ancho - w, "height": alto + 100 + alto - h})
+        fin = time.monotonic() + segundos
+        while (visto := self.evalua("[innerWidth, innerHeight]")) != [ancho, alto]:
+            if time.monotonic() > fin:
+                raise RuntimeError(f"la página de WebKit mide {visto[0]} × {visto[1]}, no {ancho} × {alto}")
+            time.sleep(0.02)
+
+    # The viewport's size once it stays the same for a tenth of a second.
+    def _tamano_quieto(self):
+        visto = self.evalua("[innerWidth, innerHeight]")
+        while True:
+            time.sleep(0.1)
+            ahora = self.evalua("[innerWidth, innerHeight]")
+            if ahora == visto:
+                return ahora
+            visto = ahora
 
     # The server is started and ended by scripts/lib/xvfb.sh, from a shell
     # that stays while it runs: told to end (by cierra, or by Linux when this
@@ -632,6 +666,17 @@ class WebKit(ConAcciones):
                 raise RuntimeError("Xvfb no dio pantalla")
             time.sleep(0.02)
         return open(fichero).read().strip()
+
+    # What WebKitWebDriver and the browser it starts write, kept.
+    def _registro(self):
+        return os.path.join(self.carpeta, "conductor.log")
+
+    def _ultimas_lineas(self, n=20):
+        try:
+            with open(self._registro(), "rb") as f:
+                return "\n".join(f.read().decode(errors="replace").splitlines()[-n:])
+        except OSError:
+            return ""
 
     def _listo(self, segundos=20):
         fin = time.monotonic() + segundos
@@ -686,16 +731,29 @@ class WebKit(ConAcciones):
             with urllib.request.urlopen(pedido, timeout=plazo if plazo is not None else 3600) as r:
                 return json.loads(r.read())["value"]
         except urllib.error.HTTPError as e:
-            raise RuntimeError(f"{metodo} {ruta}: {e.read().decode(errors='replace')[:2000]} ({cuerpo[:300] if cuerpo else b''})") from None
+            dicho = e.read().decode(errors="replace")[:2000]
+            # A browser gone: what the driver and the browser wrote last.
+            if "page crash or hang" in dicho:
+                dicho += "\n" + self._ultimas_lineas()
+            raise RuntimeError(f"{metodo} {ruta}: {dicho} ({cuerpo[:300] if cuerpo else b''})") from None
         except (socket.timeout, TimeoutError):
             # A page that holds its turn holds the driver's session too: the
             # session is not asked to close, the driver is ended.
             self.colgada = True
             raise TimeoutError(f"{ruta}: sin respuesta en {plazo} s") from None
 
+    # A page whose policy refuses eval (WebKit holds the driver's scripts
+    # to it, the others do not) has an expression run as the script's own.
     def _evalua(self, expresion, plazo=None):
+        try:
+            return json.loads(self.orden("POST", f"/session/{self.sesion}/execute/sync",
+                                         {"script": "return " + en_json(expresion), "args": []}, plazo=plazo))
+        except RuntimeError as e:
+            if "Refused to evaluate a string as JavaScript" not in str(e):
+                raise
         return json.loads(self.orden("POST", f"/session/{self.sesion}/execute/sync",
-                                     {"script": "return " + en_json(expresion), "args": []}, plazo=plazo))
+                                     {"script": "return " + en_json(expresion, directa=True), "args": []},
+                                     plazo=plazo))
 
     # The page asked for has begun: with no wait for its load (it may run
     # its program for long before the load ends), the old one may still be

@@ -1,18 +1,22 @@
 #!/usr/bin/env python3
-"""The page conversor.html wherever a classroom opens it, in headless
-Chromium driven from outside (navegador.py): the browser's zoom or another
-screen's density in the middle of a lesson, a box open too, against a fresh
-load at that density; the teacher's fill of the screen; a phone held
-upright and sideways; forced colours (Windows' high contrast); the page in
-a school platform's frame, with the Content-Security-Policy the README
-gives, and refused its faces or WebAssembly by others; printing; and a
-number carried by the link.
+"""The page conversor.html wherever a classroom opens it, in a browser
+engine driven from outside (navegador.py: CONVERSOR_MOTOR, chromium when
+unset, or firefox or webkit): the browser's zoom or another screen's
+density in the middle of a lesson, a box open too, against a fresh load at
+that density; the teacher's fill of the screen; a phone held upright and
+sideways; forced colours (Windows' high contrast); the page in a school
+platform's frame, with the Content-Security-Policy the README gives, and
+refused its faces or WebAssembly by others; a box that keeps Tab;
+printing; and a number carried by the link.
 
-What only the browser's DevTools can do (another density, another screen,
-forced colours, printing) is in Pantalla, one place.
+What each engine's protocol can do beyond navegador.py's (another
+density, another screen, forced colours, printing, a script in every
+page before its own) is in its Pantalla, one place; what one cannot do is
+not asked of it, and the test says so.
 
 pantallas.py PAGE.html"""
 import base64
+import contextlib
 import http.server
 import json
 import os
@@ -20,6 +24,7 @@ import struct
 import sys
 import tempfile
 import threading
+import time
 import zlib
 
 import navegador
@@ -35,7 +40,12 @@ SIN_LETRAS = POLITICA.replace("; font-src data:", "")
 
 
 class Pantalla:
-    """The browser's DevTools calls these tests make, beyond Navegador's."""
+    """Chromium's DevTools calls these tests make, beyond Navegador's."""
+    # What the engine cannot be asked, and why; the narrowest viewport it
+    # has; how it gives the boxes inside an element of CSS zoom.
+    NO_PUEDE = {}
+    ANCHO_MINIMO = 0
+    ZOOM = "1"
 
     def __init__(self, n):
         self.n = n
@@ -52,8 +62,14 @@ class Pantalla:
     def pinta(self):
         self.n.orden("Page.captureScreenshot", format="png", clip=dict(x=0, y=0, width=1, height=1, scale=1))
 
-    def colores_forzados(self, si):
-        self.n.orden("Emulation.setEmulatedMedia", features=[{"name": "forced-colors", "value": "active" if si else "none"}])
+    # The same browser with forced colours, and its Pantalla, while it lasts.
+    @contextlib.contextmanager
+    def colores_forzados(self):
+        self.n.orden("Emulation.setEmulatedMedia", features=[{"name": "forced-colors", "value": "active"}])
+        try:
+            yield self.n, self
+        finally:
+            self.n.orden("Emulation.setEmulatedMedia", features=[{"name": "forced-colors", "value": "none"}])
 
     # A capture of the box (CSS pixels) at the screen's density, as PNG.
     def captura(self, l, t, w, h):
@@ -77,6 +93,84 @@ class Pantalla:
 
     def raton_a(self, x, y):
         self.n.orden("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+
+    # A script run in every page and frame opened from now on, before its
+    # own; and no longer.
+    def guion_al_abrir(self, fuente):
+        return self.n.orden("Page.addScriptToEvaluateOnNewDocument", source=fuente)["identifier"]
+
+    def quita_guion(self, guion):
+        self.n.orden("Page.removeScriptToEvaluateOnNewDocument", identifier=guion)
+
+
+class PantallaFirefox(Pantalla):
+    """Firefox's WebDriver BiDi: its viewport has a density of its own.
+    Forced colours are a preference given at start: another Firefox."""
+
+    @contextlib.contextmanager
+    def colores_forzados(self):
+        with navegador.Firefox(preferencias={"browser.display.document_color_use": 2}) as m:
+            yield m, PantallaFirefox(m)
+
+    def es(self, ancho, alto, densidad=1, movil=False):
+        self.n.orden("browsingContext.setViewport", context=self.n.contexto,
+                     viewport={"width": ancho, "height": alto}, devicePixelRatio=densidad)
+
+    def pinta(self):
+        pass
+
+    def captura(self, l, t, w, h):
+        return base64.b64decode(self.n.orden("browsingContext.captureScreenshot", context=self.n.contexto,
+                                             clip={"type": "box", "x": l, "y": t, "width": w, "height": h})["data"])
+
+    def imprime(self):
+        return base64.b64decode(self.n.orden("browsingContext.print", context=self.n.contexto, plazo=60)["data"])
+
+    def raton_a(self, x, y):
+        self.n._acciones([{"type": "pointer", "id": "raton", "parameters": {"pointerType": "mouse"},
+                           "actions": [{"type": "pointerMove", "x": x, "y": y, "duration": 0}]}])
+
+    def guion_al_abrir(self, fuente):
+        return self.n.orden("script.addPreloadScript", functionDeclaration="() => { " + fuente + " }")["script"]
+
+    def quita_guion(self, guion):
+        self.n.orden("script.removePreloadScript", script=guion)
+
+
+class PantallaWebKit(Pantalla):
+    """WebKitWebDriver's classic WebDriver: the window's size alone; the
+    density is GDK_SCALE's, given at start."""
+    NO_PUEDE = {
+        "zoom_a_media_leccion": "WebKitGTK toma la densidad de GDK_SCALE al empezar, y no cambia",
+        "llena_la_pantalla": "WebKitGTK toma la densidad de GDK_SCALE al empezar, y no cambia",
+        "colores_forzados": "WebDriver no emula los colores forzados",
+        "imprime": "WebKitWebDriver no imprime",
+    }
+    # MiniBrowser's window, its toolbar, is never narrower.
+    ANCHO_MINIMO = 447
+    ZOOM = "0"
+
+    # (A phone's screen at the density the engine started with.)
+    def es(self, ancho, alto, densidad=1, movil=False):
+        self.n.ventana(ancho, alto)
+
+    def pinta(self):
+        pass
+
+    def raton_a(self, x, y):
+        self.n._acciones([{"type": "pointer", "id": "raton", "parameters": {"pointerType": "mouse"},
+                           "actions": [{"type": "pointerMove", "x": x, "y": y, "duration": 0}]}])
+
+    # Classic WebDriver runs no script before a page's own: what a policy
+    # refuses is not seen.
+    def guion_al_abrir(self, fuente):
+        return None
+
+    def quita_guion(self, guion):
+        pass
+
+
+PANTALLAS = {"chromium": Pantalla, "firefox": PantallaFirefox, "webkit": PantallaWebKit}
 
 
 def png(datos):
@@ -148,7 +242,7 @@ ANCHO, ALTO = 788, 296  # the window, in CSS pixels at 100 %
 
 
 def abre(n, url):
-    n.orden("Page.navigate", url=url)
+    n.navega(url)
     n.espera("document.body && document.body.dataset.listo === '1' && " + ESPERA)
 
 
@@ -202,16 +296,19 @@ def zoom_a_media_leccion(n, p):
     p.es(800, 340, 1)
 
 
-# The window and the lines under it, as the page lays them out.
+# The window and the lines under it, as the page lays them out. WebKit
+# gives the boxes inside an element of CSS zoom in that element's own
+# pixels (ZOOM: 1 when the engine gives them in the page's, as the others).
 DISPOSICION = """(() => {
-  const caja = e => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+  const z = ZOOM || Number(document.getElementById('lugar').style.zoom || 1);
+  const caja = (e, f) => { const r = e.getBoundingClientRect(); return [r.left * f, r.top * f, r.right * f, r.bottom * f]; };
   const c = document.querySelector('.ventana canvas'), d = document.documentElement;
   return {
-    ventana: caja(document.querySelector('.ventana')),
-    lineas: [...document.querySelectorAll('.pie p')].filter(p => !p.hidden).map(caja),
+    ventana: caja(document.querySelector('.ventana'), z),
+    lineas: [...document.querySelectorAll('.pie p')].filter(p => !p.hidden).map(p => caja(p, 1)),
     gira: !document.getElementById('gira').hidden,
     ancho: d.clientWidth, alto: innerHeight, desborda: d.scrollWidth > d.clientWidth,
-    nitido: c.width === Math.round(c.getBoundingClientRect().width * devicePixelRatio),
+    nitido: c.width === Math.round(c.getBoundingClientRect().width * z * devicePixelRatio),
     teclado: document.querySelector('.ventana input').inputMode,
   };
 })()"""
@@ -229,17 +326,22 @@ def telefonos(n, p):
         (390, 844, 3, True), (844, 390, 3, False), (667, 375, 2, False), (320, 568, 2, True),
         (600, 960, 2, False), (1024, 768, 1, False)]
     for ancho, alto, densidad, gira in casos:
+        if ancho < p.ANCHO_MINIMO:
+            print(f"telefonos: {ancho}×{alto} no se mira en {n.nombre}: su ventana no es más estrecha que "
+                  f"{p.ANCHO_MINIMO} píxeles")
+            continue
         p.es(ancho, alto, densidad, movil=True)
         abre(n, "file://" + PAGINA)
         p.pinta()
-        d = n.evalua(DISPOSICION)
+        d = n.evalua(DISPOSICION.replace("ZOOM", p.ZOOM))
         caso = f"{ancho}×{alto}"
         if d["gira"] != gira:
             falla(f"{caso}: la página {'no ' if gira else ''}dice que se gire el teléfono")
         v = d["ventana"]
-        if v[0] < 0 or v[2] > d["ancho"] or d["desborda"]:
+        # (WebKit's boxes, scaled back by the zoom, a hundredth off.)
+        if v[0] < 0 or v[2] > d["ancho"] + 0.01 or d["desborda"]:
             falla(f"{caso}: la ventana no cabe a lo ancho: {v}, pantalla de {d['ancho']}")
-        if not gira and v[3] > d["alto"]:
+        if not gira and v[3] > d["alto"] + 0.01:
             falla(f"{caso}: la ventana no cabe a lo alto: {v}, pantalla de {d['alto']}")
         if not d["nitido"]:
             falla(f"{caso}: el lienzo no tiene un píxel por cada uno de la pantalla")
@@ -254,36 +356,54 @@ def telefonos(n, p):
 
 
 def llena_la_pantalla(n, p):
-    """The teacher's fill: the window as large as the screen, its canvas
+    """The teacher's fill: the window as large as the screen (the
+    viewport in Chromium, headless Firefox's own screen), its canvas
     painted as on a screen that dense (the page's controls the browser
     draws sharp at any scale)."""
     lienzo = "document.querySelector('.ventana canvas').toDataURL()"
     p.es(1576, 640, 1)
     abre(n, "file://" + PAGINA)
     n.clic("#llenar", boton=False)
-    quieta(n, 2)
-    d = n.evalua(DISPOSICION)
-    if d["ventana"][2] != 2 * ANCHO or not d["nitido"]:
-        falla(f"llena la pantalla: la ventana va de {d['ventana']}, con un lienzo "
+    # The browser may fill the page before it has given it the whole
+    # screen: the fill is judged once it stands, a second at the most.
+    d = densidad = None
+    for _ in range(50):
+        n.espera("document.documentElement.classList.contains('llena')")
+        densidad = n.evalua(f"document.querySelector('.ventana canvas').width / {ANCHO}")
+        quieta(n, densidad)
+        d = n.evalua(DISPOSICION.replace("ZOOM", p.ZOOM))
+        util = d["alto"] - n.evalua("document.getElementById('pie').offsetHeight") - 16
+        v = d["ventana"]
+        llena = densidad > 1 and v[2] <= d["ancho"] + 0.5 and v[3] <= util + 0.5 and \
+            (v[2] >= d["ancho"] - 1 or v[3] >= util - 1) and d["nitido"]
+        if llena:
+            break
+        time.sleep(0.02)
+    else:
+        falla(f"llena la pantalla de {d['ancho']}×{d['alto']}: la ventana va de {d['ventana']}, con un lienzo "
               f"{'nítido' if d['nitido'] else 'borroso'}")
     llena = n.evalua(lienzo)
-    p.es(800, 340, 2)
+    n.evalua("document.fullscreenElement ? document.exitFullscreen() : null")
+    p.es(800, 340, densidad)
     abre(n, "file://" + PAGINA)
     if n.evalua(lienzo) != llena:
-        falla("llena la pantalla: el lienzo no se pinta como a densidad 2")
+        falla(f"llena la pantalla: el lienzo no se pinta como a densidad {densidad}")
     p.es(800, 340, 1)
 
 
 def colores_forzados(n, p):
     """Forced colours (Windows' high contrast) show the window as designed:
     nothing of the see-through blocks appears."""
+    p.es(800, 340, 1)
     leccion(n, ["13", B])
     p.raton_a(1, 1)
     antes = p.captura_quieta(0, 0, ANCHO, ALTO)
-    p.colores_forzados(True)
-    p.pinta()
-    d = diferencia(antes, p.captura_quieta(0, 0, ANCHO, ALTO))
-    p.colores_forzados(False)
+    with p.colores_forzados() as (m, q):
+        if m is not n:
+            leccion(m, ["13", B])
+            q.raton_a(1, 1)
+        q.pinta()
+        d = diferencia(antes, q.captura_quieta(0, 0, ANCHO, ALTO))
     if d:
         falla(f"con colores forzados la ventana cambia: {d}")
 
@@ -368,14 +488,16 @@ def en_un_marco(n, p):
         "/sin_letras.html": (pagina, {"Content-Type": HTML, "Content-Security-Policy": SIN_LETRAS}),
     })
     # What a policy refuses, in every frame (DevTools' script is not refused).
-    guion = n.orden("Page.addScriptToEvaluateOnNewDocument", source=(
+    guion = p.guion_al_abrir(
         "window.rechazos = []; addEventListener('securitypolicyviolation',"
-        " e => rechazos.push(e.effectiveDirective + ' ' + e.blockedURI), true);"))["identifier"]
+        " e => rechazos.push(e.effectiveDirective + ' ' + e.blockedURI), true);")
     try:
-        n.orden("Page.navigate", url=servidor.url("/marco.html"))
+        n.navega(servidor.url("/marco.html"))
         n.espera("(() => { const f = document.querySelector('iframe'), b = f && f.contentDocument &&"
                  " f.contentDocument.body; return !!b && b.dataset.listo === '1' && b.dataset.estado === 'espera'; })()")
-        r = n.evalua(f"[{MARCO}.rechazos, [...{MARCO}.document.fonts].map(f => f.status)]")
+        r = n.evalua(f"[{MARCO}.rechazos || [], [...{MARCO}.document.fonts].map(f => f.status)]")
+        if guion is None:
+            print(f"en_un_marco: {n.nombre} no pasa un guion antes de los de la página; lo rechazado no se mira")
         if r[0] or not r[1] or any(e != "loaded" for e in r[1]):
             falla(f"con la política del README: rechazado {r[0]}, letras {r[1]}")
         if n.evalua(DONDE) != "BODY":
@@ -389,13 +511,48 @@ def en_un_marco(n, p):
         visto = recorre(n, "antes", True)
         if visto != esperado[-2::-1] + ["antes"]:
             falla(f"en un marco, Mayúsculas+Tab va por {visto}, se esperaba {esperado[-2::-1] + ['antes']}")
-        # Refused its faces, the lesson starts with the browser's own.
+        # Refused its faces, the lesson starts with the browser's own. What
+        # the policies refuse there fails in the browser's words (Firefox's
+        # name no page), and that is no fault of the page's.
+        rechazadas = len(n.consola)
         abre(n, servidor.url("/sin_letras.html"))
-        n.orden("Page.navigate", url=servidor.url("/sin_wasm.html"))
+        n.navega(servidor.url("/sin_wasm.html"))
         n.espera("document.getElementById('sin_programa') && !document.getElementById('sin_programa').hidden")
+        # The refused program's last lines may come after the notice: they
+        # have all come once the page is gone.
+        n.navega("about:blank")
+        n.espera("location.href === 'about:blank'")
+        if len(n.consola) > rechazadas:
+            del n.consola[rechazadas:]
     finally:
-        n.orden("Page.removeScriptToEvaluateOnNewDocument", identifier=guion)
+        if guion is not None:
+            p.quita_guion(guion)
         servidor.cierra()
+
+
+def cuadro_con_tab(n, p):
+    """A box open keeps the keyboard: Tab and Shift+Tab stay on its OK, as
+    on the desktop, and a click on its text too; Enter there closes it and
+    gives the focus back."""
+    p.es(800, 340, 1)
+    abre(n, "file://" + PAGINA)
+    n.clic(B)
+    donde = "document.activeElement.closest('dialog[open]') ? 'caja: ' + document.activeElement.textContent :" \
+            " document.activeElement.textContent || document.activeElement.tagName"
+    for mayusculas in (False, True, False):
+        n.pulsa("Tab", mayusculas=mayusculas)
+        visto = n.evalua(donde)
+        if visto != "caja: OK":
+            falla(f"con la caja abierta, {'Mayúsculas+' if mayusculas else ''}Tab lleva el teclado a {visto!r}")
+            break
+    # A click on its text leaves the keyboard on OK.
+    n._clic_en(*n.centro("dialog[open] .mensaje"), 1)
+    visto = n.evalua(donde)
+    if visto != "caja: OK":
+        falla(f"con un clic en el texto de la caja, el teclado va a {visto!r}")
+    n.tecla("Enter", que="cuadro")
+    if n.evalua(donde) != "Convierte a Binario":
+        falla(f"tras la caja el teclado está en {n.evalua(donde)!r}")
 
 
 def imprime(n, p):
@@ -422,7 +579,7 @@ def enlace_con_numero(n, p):
     changes: the keyboard is where it always is, nothing converted. Only
     a number of the lesson's (0 to 65535, five digits at most) is taken."""
     for fragmento, entrada in ENLACES:
-        n.orden("Page.navigate", url="about:blank")
+        n.navega("about:blank")
         abre(n, "file://" + PAGINA + "#" + fragmento)
         r = n.evalua("[document.querySelector('.ventana input').value, document.activeElement.textContent,"
                      " document.querySelector('.ventana button:nth-of-type(2)').disabled]")
@@ -432,17 +589,25 @@ def enlace_con_numero(n, p):
 
 
 def main():
-    with navegador.Navegador() as n:
-        p = Pantalla(n)
+    with navegador.motor() as n:
+        p = PANTALLAS[n.nombre](n)
         for prueba in (zoom_a_media_leccion, llena_la_pantalla, telefonos, colores_forzados, en_un_marco,
-                       imprime, enlace_con_numero):
+                       cuadro_con_tab, imprime, enlace_con_numero):
+            if prueba.__name__ in p.NO_PUEDE:
+                print(f"{prueba.__name__}: no se mira en {n.nombre}: {p.NO_PUEDE[prueba.__name__]}")
+                continue
             try:
                 prueba(n, p)
             except Exception as e:
                 falla(f"{prueba.__name__}: {e!r}")
-        # What a policy refused fails in the browser's words, and that is
-        # no fault of the page's.
-        if any("EXCEPCIÓN" in c and "/sin_wasm.html" not in c and "/sin_letras.html" not in c for c in n.consola):
+        # The browser asks for the site's icon, which the policy refuses;
+        # the refused pages' lines that came later name the page (and
+        # Firefox's words of a policy's refusal, and of the program it
+        # stopped, name none: what the README's policy refuses, the
+        # frame's page has seen itself).
+        if any("EXCEPCIÓN" in c and "/favicon.ico" not in c and "/sin_wasm.html" not in c and
+               "/sin_letras.html" not in c and not c.startswith("EXCEPCIÓN: Content-Security-Policy: ") and
+               "blocked by CSP" not in c for c in n.consola):
             falla("errores en la página: " + "\n".join(n.consola))
     for f in fallos:
         print(f)

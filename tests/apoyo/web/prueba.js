@@ -45,6 +45,18 @@ var CVPrueba = (function () {
 
   function elemento(n) { return document.querySelector('[data-cv="' + n + '"]'); }
 
+  // The input that has reached the page, counted before anything of the
+  // page's sees it. Real input asked for is done once its events are here:
+  // WebKitWebDriver may answer its actions before WebKit has handed them
+  // to the page, and a program that went on at that answer would look for
+  // its clicks before they came. Events that never come fail the test
+  // after LLEGADA milliseconds, as any lost input does.
+  var llegados = { click: 0, keyup: 0 }, LLEGADA = 10000;
+  Object.keys(llegados).forEach(function (tipo) {
+    window.addEventListener(tipo, function (e) { if (e.isTrusted) llegados[tipo]++; }, true);
+  });
+  function cuantos(que) { return que.dobleclic ? { click: 2 } : que.tecla ? { keyup: 1 } : {}; }
+
   return {
     di: di,
     texto: texto,
@@ -70,18 +82,26 @@ var CVPrueba = (function () {
     pide: function (que) {
       var n = ++numero;
       que.n = n;
+      var hasta = {}, faltan = cuantos(que);
+      for (var t in faltan) hasta[t] = llegados[t] + faltan[t];
       return new Promise(function (listo) {
-        pedidos.set(n, listo);
+        pedidos.set(n, { listo: listo, hasta: hasta });
         di(que);
       });
     },
-    // The runner's answer. The program goes on in a task of its own, so
-    // that the runner's call returns first.
+    // The runner's answer. The program goes on in a task of its own, once
+    // the input has reached the page, so that the runner's call returns first.
     hecho: function (n) {
-      var listo = pedidos.get(n);
+      var p = pedidos.get(n);
       pedidos.delete(n);
-      if (listo) setTimeout(listo, 0);
-      return !!listo;
+      if (!p) return false;
+      var fin = Date.now() + LLEGADA;
+      setTimeout(function mira() {
+        for (var t in p.hasta)
+          if (llegados[t] < p.hasta[t] && Date.now() < fin) return setTimeout(mira, 5);
+        p.listo();
+      }, 0);
+      return true;
     },
 
     // The page's boxes as a person meets them: each one that opens is read,

@@ -24,11 +24,12 @@ conversor_prueba_web(leccion_en_el_navegador_192
     PROPERTIES ${grupo_install})
 # The page wherever a classroom opens it: another zoom or screen in the
 # middle of a lesson, the teacher's fill, phones, forced colours, a
-# school platform's frame and its Content-Security-Policy, printing and
-# a link carrying the number.
-add_test(NAME pagina_en_el_aula
-    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/pantallas.py ${CMAKE_BINARY_DIR}/conversor.html)
-set_tests_properties(pagina_en_el_aula PROPERTIES ${grupo_install})
+# school platform's frame and its Content-Security-Policy, a box that
+# keeps Tab, printing and a link carrying the number (each engine what
+# its protocol can do).
+conversor_prueba_web(pagina_en_el_aula
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/pantallas.py ${CMAKE_BINARY_DIR}/conversor.html
+    PROPERTIES ${grupo_install})
 # The screen-reader scenes of tests/lector/escenas.txt played against the
 # page, heard over AT-SPI from a private session bus.
 add_test(NAME lector_de_pantalla_en_el_navegador

@@ -4,6 +4,8 @@
 // design, fonts too; a label sized to its text is measured again, and a
 // place the program asks for is scaled as well.
 #include "ApoyoWindows.h"
+#include "EscritorIco.h"
+#include "Imagenes.h"
 #include "Nativo.h"
 #include "Unidad1.h"
 
@@ -147,6 +149,31 @@ TEST(DensidadWindows, ADensityChangeFromAnyoneLaysTheWindowOutWithoutCrashing)
         EXPECT_EQ(Despues.left, Marco.left);
         EXPECT_EQ(Despues.top, Marco.top);
         EXPECT_EQ(AltoDeLetra(v->Nativa().Fuente.get()), EnPixeles(11, c.Aplicado));
+    }
+    PasaAPantalla(*v, Antes);
+    EXPECT_TRUE(Cuadros.Cuadros.empty());
+}
+
+// A picture already on screen when the window moves comes from the image of
+// its icon that the new density takes, as one loaded there would: the 2×
+// image above 96 dots per inch, the 1× one at 96.
+TEST(DensidadWindows, APictureOnScreenComesFromTheImageOfTheNewDensity)
+{
+    CarpetaDeIconos Iconos;
+    RegistroDeCuadros Cuadros;
+    auto v = CreaVentana();
+    const int Antes = DpiDeLaVentana(v->Nativa().Hwnd);
+    PasaAPantalla(*v, 96);
+    Iconos.Escribe("Num1.ico", ArchivoIco(std::vector<TMapaDeBits>{Solida(48, 0xFF0000), Solida(96, 0x0000FF)}));
+    CargaImagen(v->Image3, "Num1.ico");
+    for (const int Dpi : {192, 144, 96, 192}) {
+        SCOPED_TRACE(Dpi);
+        PasaAPantalla(*v, Dpi);
+        ProcesaEventos();
+        const TCajaEnPixeles c = CajaEnPantalla(v->Image3);
+        const TColor Centro = Pixeles(*v, {{c.Left + c.Width / 2, c.Top + c.Height / 2}})[0];
+        EXPECT_EQ(Centro, Dpi == 96 ? 0xFF0000u : 0x0000FFu);
+        EXPECT_EQ(v->Image3->Picture->Width(), 48);
     }
     PasaAPantalla(*v, Antes);
     EXPECT_TRUE(Cuadros.Cuadros.empty());
