@@ -6,6 +6,7 @@
 #include "Nativo.h"
 
 #include <algorithm>
+#include <iterator>
 
 bool SeLeeComoDocumento() { return LeeComoDocumento; }
 
@@ -74,6 +75,20 @@ void TForm::Anuncia(const std::string& Text)
     DiEnVivo(*this, Text);
 }
 
+namespace {
+
+// Sorts [Desde, Hasta) by Menor keeping equals in their order: by insertion,
+// which is all a window's few dozen controls need, and small beside
+// std::stable_sort in every program.
+template <typename Iterador, typename Menor>
+void OrdenaEstable(Iterador Desde, Iterador Hasta, Menor Antes)
+{
+    for (Iterador i = Desde; i != Hasta; ++i)
+        std::rotate(std::upper_bound(Desde, i, *i, Antes), i, std::next(i));
+}
+
+} // namespace
+
 std::vector<TControl*> OrdenDeLectura(const TForm& Forma)
 {
     std::vector<TControl*> Leidos;
@@ -83,13 +98,13 @@ std::vector<TControl*> OrdenDeLectura(const TForm& Forma)
         if (!dynamic_cast<const TShape*>(c) && !(Etiqueta && Etiqueta->FocusControl()))
             Leidos.push_back(c);
     }
-    std::stable_sort(Leidos.begin(), Leidos.end(), [](const TControl* a, const TControl* b) { return a->Top() < b->Top(); });
+    OrdenaEstable(Leidos.begin(), Leidos.end(), [](const TControl* a, const TControl* b) { return a->Top() < b->Top(); });
     // Each line from its first box (the topmost left) on, left to right.
     for (auto Linea = Leidos.begin(); Linea != Leidos.end();) {
         const int Fondo = (*Linea)->Top() + (*Linea)->Height();
         const auto Fin = std::find_if(Linea, Leidos.end(),
                                       [Fondo](const TControl* c) { return c->Top() + c->Height() / 2 >= Fondo; });
-        std::stable_sort(Linea, Fin, [](const TControl* a, const TControl* b) {
+        OrdenaEstable(Linea, Fin, [](const TControl* a, const TControl* b) {
             return 2 * a->Left() + a->Width() < 2 * b->Left() + b->Width();
         });
         Linea = Fin;

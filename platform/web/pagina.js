@@ -199,10 +199,15 @@ var CV = (function () {
   }
   function mide(css, t) { return medida(en_grande(css)).measureText(t).width / GRANDE; }
   // A button's caption is laid out the same way: at GRANDE times the
-  // button's font, scaled down about the button's centre.
+  // button's font, scaled down about the button's centre. The button is
+  // named by its caption, and the block only draws it: Firefox would give a
+  // block so placed a part of its own inside the button, which a reader
+  // reading the page through would read after the button's name.
   function rotula(b, t) {
     var r = document.createElement("span");
     r.className = "rotulo";
+    r.setAttribute("aria-hidden", "true");
+    b.setAttribute("aria-label", t);
     r.style.fontSize = GRANDE * 100 + "%";
     r.style.transform = "scale(" + 1 / GRANDE + ") translate(-50%, -50%)";
     r.textContent = t;

@@ -173,11 +173,11 @@ def arbol(n):
     that a reader reads; and which regions are live."""
     nodos = {x["nodeId"]: x for x in n.orden("Accessibility.getFullAXTree")["nodes"]}
 
+    # The text a reader reads: every text node not ignored, through the
+    # blocks Chromium ignores as mere layout (a button's caption's).
     def texto(x):
-        if x.get("ignored"):
-            return ""
         if x.get("role", {}).get("value") == "StaticText":
-            return x.get("name", {}).get("value", "")
+            return "" if x.get("ignored") else x.get("name", {}).get("value", "")
         return "".join(texto(nodos[h]) for h in x.get("childIds", []) if h in nodos)
 
     r = {}
@@ -217,7 +217,7 @@ def lector(n):
         ("image", "Dividendo: 13"): ("", None),
         ("image", "Cociente: 6"): ("", None),
         ("image", "Residuo: 1"): ("", None),
-        ("button", "Siguiente Etapa"): ("Siguiente Etapa", None),
+        ("button", "Siguiente Etapa"): ("", None),
     }
     for clave, valor in esperado.items():
         if a.get(clave) != valor:
@@ -324,7 +324,8 @@ def anchos(n):
     dibujados = n.evalua("[...document.querySelectorAll('.ventana button')].map(b => {"
                          " const r = document.createRange(); r.selectNodeContents(b);"
                          " return [b.textContent, r.getBoundingClientRect().width]; })")
-    if [t for t, _ in dibujados] != [B, S, X, H]:
+    # (In the page's reading order, which is not the tab order.)
+    if sorted(t for t, _ in dibujados) != sorted([B, S, X, H]):
         fallos.append(f"los botones dicen {[t for t, _ in dibujados]}")
     for texto, ancho in dibujados:
         if abs(ancho - propio(texto, False, 11)) > 1.5:
