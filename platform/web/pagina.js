@@ -52,7 +52,11 @@ var CV = (function () {
         if (tipo === 0x49444154) datos.push(bytes.subarray(p + 8, p + 8 + l));
         p += 12 + l;
       }
-      pruebas.push(new Response(new Blob(datos).stream().pipeThrough(new DecompressionStream("deflate")))
+      // Inflated from a Response of the bytes, which stay in the page (a
+      // Blob's go through the browser's own process and back).
+      var todos = new Uint8Array(datos.reduce(function (s, d) { return s + d.length; }, 0)), en = 0;
+      datos.forEach(function (d) { todos.set(d, en); en += d.length; });
+      pruebas.push(new Response(new Response(todos).body.pipeThrough(new DecompressionStream("deflate")))
                    .arrayBuffer().then(function () { return true; }, function () { return false; }));
     }
     return Promise.all(pruebas).then(function (r) { return r.every(Boolean); });
