@@ -178,10 +178,15 @@ var CV = (function () {
       }
       tramas.set(color, c);
     }
-    var p = ctx.createPattern(tramas.get(color), "repeat");
-    var d = densidad();
-    p.setTransform(new DOMMatrix([1 / d, 0, 0, 1 / d, 0, 0]));
-    return p;
+    // A pattern made once for the canvas, the colour and the density.
+    var d = densidad(), clave = color + "@" + d, t = tramas.get(color);
+    if (t.lienzo !== ctx.canvas || t.clave !== clave) {
+      t.patron = ctx.createPattern(t, "repeat");
+      t.patron.setTransform(new DOMMatrix([1 / d, 0, 0, 1 / d, 0, 0]));
+      t.lienzo = ctx.canvas;
+      t.clave = clave;
+    }
+    return t.patron;
   }
 
   // Text is measured and drawn from the font at GRANDE times its size,
