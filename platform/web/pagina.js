@@ -178,14 +178,14 @@ var CV = (function () {
       }
       tramas.set(color, c);
     }
-    // A pattern made once for the canvas, the colour and the density.
-    var d = densidad(), clave = color + "@" + d, t = tramas.get(color);
-    if (t.lienzo !== ctx.canvas || t.clave !== clave) {
+    // A pattern made once for the canvas and the colour, set to the
+    // density at every shape.
+    var d = densidad(), t = tramas.get(color);
+    if (t.lienzo !== ctx.canvas) {
       t.patron = ctx.createPattern(t, "repeat");
-      t.patron.setTransform(new DOMMatrix([1 / d, 0, 0, 1 / d, 0, 0]));
       t.lienzo = ctx.canvas;
-      t.clave = clave;
     }
+    t.patron.setTransform(new DOMMatrix([1 / d, 0, 0, 1 / d, 0, 0]));
     return t.patron;
   }
 
