@@ -52,7 +52,11 @@ var CV = (function () {
         if (tipo === 0x49444154) datos.push(bytes.subarray(p + 8, p + 8 + l));
         p += 12 + l;
       }
-      pruebas.push(new Response(new Blob(datos).stream().pipeThrough(new DecompressionStream("deflate")))
+      // Inflated from a Response of the bytes, which stay in the page (a
+      // Blob's go through the browser's own process and back).
+      var todos = new Uint8Array(datos.reduce(function (s, d) { return s + d.length; }, 0)), en = 0;
+      datos.forEach(function (d) { todos.set(d, en); en += d.length; });
+      pruebas.push(new Response(new Response(todos).body.pipeThrough(new DecompressionStream("deflate")))
                    .arrayBuffer().then(function () { return true; }, function () { return false; }));
     }
     return Promise.all(pruebas).then(function (r) { return r.every(Boolean); });
@@ -174,10 +178,15 @@ var CV = (function () {
       }
       tramas.set(color, c);
     }
-    var p = ctx.createPattern(tramas.get(color), "repeat");
-    var d = densidad();
-    p.setTransform(new DOMMatrix([1 / d, 0, 0, 1 / d, 0, 0]));
-    return p;
+    // A pattern made once for the canvas and the colour, set to the
+    // density at every shape.
+    var d = densidad(), t = tramas.get(color);
+    if (t.lienzo !== ctx.canvas) {
+      t.patron = ctx.createPattern(t, "repeat");
+      t.lienzo = ctx.canvas;
+    }
+    t.patron.setTransform(new DOMMatrix([1 / d, 0, 0, 1 / d, 0, 0]));
+    return t.patron;
   }
 
   // Text is measured and drawn from the font at GRANDE times its size,
@@ -249,10 +258,25 @@ var CV = (function () {
   // the pixels' centres. The canvas would smooth a curve into grey; the
   // desktop draws it sharp.
   var contornos = new Map();  // "w×h" and its corners → its outline, made once
+  function clave_de_contorno(w, h, diametro) { return w + "x" + h + (diametro >= 0 ? "r" + diametro : ""); }
   function contorno(w, h, diametro) {
-    var clave = w + "x" + h + (diametro >= 0 ? "r" + diametro : "");
+    var clave = clave_de_contorno(w, h, diametro);
     if (!contornos.has(clave)) contornos.set(clave, diametro >= 0 ? haz_contorno_redondeado(w, h, diametro) : contorno_recto(w, h));
     return contornos.get(clave);
+  }
+  // A rounded outline's rows, each from its leftmost pixel to its rightmost.
+  var interiores = new Map();
+  function dentro(clave, linea) {
+    if (!interiores.has(clave)) {
+      var filas = new Map();
+      linea.forEach(function (p) {
+        var f = filas.get(p[1]);
+        if (!f) filas.set(p[1], [p[0], p[0]]);
+        else filas.set(p[1], [Math.min(f[0], p[0]), Math.max(f[1], p[0])]);
+      });
+      interiores.set(clave, filas);
+    }
+    return interiores.get(clave);
   }
   function haz_contorno_redondeado(w, h, diametro) {
     var r = diametro / 2;
@@ -286,12 +310,17 @@ var CV = (function () {
   }
 
   // The pixels of an outline in order, with the pen's pattern, from the
-  // device pixel (l, t).
-  function puntos(l, t, lista, patron) {
-    var paso = 0, largo = patron ? patron[0] : 0, encendido = true, d = densidad();
+  // device pixel (l, t): the pixels it turns on, each row's neighbours and
+  // then each column's joined into one rectangle, worked out once for an
+  // outline and its pattern, and filled as one path. Every rectangle covers
+  // whole device pixels, so the canvas turns on the same pixels as one at a
+  // time.
+  var tramos_hechos = new Map();  // an outline and its pattern → its rectangles
+  function tramos(lista, patron) {
+    var r = [], encendidos = [], paso = 0, largo = patron ? patron[0] : 0, encendido = true, i;
     patron = patron && patron.slice();
-    for (var i = 0; i < lista.length; i++) {
-      if (!patron || encendido) ctx.fillRect((l + lista[i][0]) / d, (t + lista[i][1]) / d, 1 / d, 1 / d);
+    for (i = 0; i < lista.length; i++) {
+      if (!patron || encendido) encendidos.push(lista[i]);
       if (patron && ++paso >= largo) {
         paso = 0;
         patron.push(patron.shift());
@@ -299,6 +328,44 @@ var CV = (function () {
         encendido = !encendido;
       }
     }
+    var filas = new Map(), sueltos = new Map();
+    encendidos.forEach(function (p) {
+      if (!filas.has(p[1])) filas.set(p[1], new Set());
+      filas.get(p[1]).add(p[0]);
+    });
+    filas.forEach(function (xs, y) {
+      var orden = Array.from(xs).sort(function (a, b) { return a - b; });
+      for (var j = 0; j < orden.length;) {
+        var k = j;
+        while (k + 1 < orden.length && orden[k + 1] === orden[k] + 1) k++;
+        if (k > j) r.push([orden[j], y, orden[k] - orden[j] + 1, 1]);
+        else {
+          if (!sueltos.has(orden[j])) sueltos.set(orden[j], []);
+          sueltos.get(orden[j]).push(y);
+        }
+        j = k + 1;
+      }
+    });
+    sueltos.forEach(function (ys, x) {
+      ys.sort(function (a, b) { return a - b; });
+      for (var j = 0; j < ys.length;) {
+        var k = j;
+        while (k + 1 < ys.length && ys[k + 1] === ys[k] + 1) k++;
+        r.push([x, ys[j], 1, ys[k] - ys[j] + 1]);
+        j = k + 1;
+      }
+    });
+    return r;
+  }
+  function puntos(l, t, lista, patron, clave) {
+    clave += "/" + patron;
+    if (!tramos_hechos.has(clave)) tramos_hechos.set(clave, tramos(lista, patron));
+    var d = densidad();
+    ctx.beginPath();
+    tramos_hechos.get(clave).forEach(function (q) {
+      ctx.rect((l + q[0]) / d, (t + q[1]) / d, q[2] / d, q[3] / d);
+    });
+    ctx.fill();
   }
 
   // The canvas holds a pixel for each of the screen's (or the printer's).
@@ -798,25 +865,21 @@ var CV = (function () {
       var d = densidad(), L = Math.round(l * d), T = Math.round(t * d);
       var W = Math.round(d * (w - 1)) + 1, H = Math.round(d * (h - 1)) + 1;
       var redonda = diametro >= 0;
-      var linea = contorno(W, H, diametro);
+      var clave = clave_de_contorno(W, H, diametro), linea = contorno(W, H, diametro);
       ctx.save();
       ctx.beginPath();
       if (redonda) {
         // Inside, row by row, from the outline's leftmost pixel to its rightmost.
-        var filas = new Map();
-        linea.forEach(function (p) {
-          var f = filas.get(p[1]);
-          if (!f) filas.set(p[1], [p[0], p[0]]);
-          else filas.set(p[1], [Math.min(f[0], p[0]), Math.max(f[1], p[0])]);
+        dentro(clave, linea).forEach(function (f, y) {
+          ctx.rect((L + f[0]) / d, (T + y) / d, (f[1] - f[0] + 1) / d, 1 / d);
         });
-        filas.forEach(function (f, y) { ctx.rect((L + f[0]) / d, (T + y) / d, (f[1] - f[0] + 1) / d, 1 / d); });
       } else {
         ctx.rect(L / d, T / d, W / d, H / d);
       }
       ctx.fillStyle = rayada ? trama(brocha) : brocha;
       ctx.fill();
       ctx.fillStyle = pluma;
-      puntos(L, T, linea, TRAZOS[trazo]);
+      puntos(L, T, linea, TRAZOS[trazo], clave);
       ctx.restore();
     },
 
