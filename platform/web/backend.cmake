@@ -13,31 +13,23 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 # The page's copies of the 21 pictures drawn by the generator of a native
 # build (CONVERSOR_NATIVO): the same pixels, every image as PNG
-# (iconos_pagina.py), in CONVERSOR_ICONOS_PAGINA; made by the target
-# iconos_pagina, set up with the first program that embeds them (the icon
-# set's names are known once icons/ is read).
+# (iconos_pagina.py), in CONVERSOR_ICONOS_PAGINA.
 set(CONVERSOR_ICONOS_PAGINA ${CMAKE_BINARY_DIR}/iconos_pagina)
-set(CONVERSOR_ICONOS_PAGINA_PY ${CMAKE_CURRENT_LIST_DIR}/iconos_pagina.py)
-function(conversor_iconos_pagina)
-    set(nativos "")
-    set(copias "")
-    foreach(n ${CONVERSOR_ICONOS})
-        list(APPEND nativos ${CONVERSOR_NATIVO}/icons/${n}.ico)
-        list(APPEND copias ${CONVERSOR_ICONOS_PAGINA}/${n}.ico)
-    endforeach()
-    add_custom_command(OUTPUT ${copias}
-        COMMAND ${Python3_EXECUTABLE} ${CONVERSOR_ICONOS_PAGINA_PY} ${CONVERSOR_ICONOS_PAGINA} ${nativos}
-        DEPENDS ${CONVERSOR_ICONOS_PAGINA_PY} ${nativos}
-        COMMENT "Storing the page's pictures as PNG")
-    add_custom_target(iconos_pagina DEPENDS ${copias})
-endfunction()
+set(iconos_nativos "")
+set(iconos_pagina "")
+foreach(n ${CONVERSOR_ICONOS})
+    list(APPEND iconos_nativos ${CONVERSOR_NATIVO}/icons/${n}.ico)
+    list(APPEND iconos_pagina ${CONVERSOR_ICONOS_PAGINA}/${n}.ico)
+endforeach()
+add_custom_command(OUTPUT ${iconos_pagina}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/iconos_pagina.py ${CONVERSOR_ICONOS_PAGINA} ${iconos_nativos}
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/iconos_pagina.py ${iconos_nativos}
+    COMMENT "Storing the page's pictures as PNG")
+add_custom_target(iconos_pagina DEPENDS ${iconos_pagina})
 
 # conversor_embebe_iconos(TARGET FOLDER): the page's pictures in TARGET's
 # own files, in FOLDER ("" for its root).
 function(conversor_embebe_iconos nombre carpeta)
-    if(NOT TARGET iconos_pagina)
-        conversor_iconos_pagina()
-    endif()
     foreach(n ${CONVERSOR_ICONOS})
         target_link_options(${nombre} PRIVATE "SHELL:--embed-file ${CONVERSOR_ICONOS_PAGINA}/${n}.ico@${carpeta}/${n}.ico")
         set_property(TARGET ${nombre} APPEND PROPERTY LINK_DEPENDS ${CONVERSOR_ICONOS_PAGINA}/${n}.ico)
