@@ -28,6 +28,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 
 import navegador
 
@@ -275,6 +276,9 @@ def a_destiempo(n):
     for _ in range(5):
         clic_sin_esperar(BOTON[S])
     n.espera("document.body.dataset.estado === 'cuadro'")
+    # A click on the box off its OK (a late one of those, a student's on
+    # its text): the keyboard stays on OK, as in a desktop's box.
+    clic_sin_esperar("dialog[open] .mensaje")
     # A script's click behind the open box.
     n.evalua(f"document.querySelector('.ventana {BOTON[X]}').click()")
     n.tecla("Enter", que="cuadro")
@@ -355,7 +359,9 @@ with tempfile.TemporaryDirectory(prefix="conversor-web-") as TRABAJO:
             try:
                 prueba(nav)
             except Exception as e:
-                fallos.append(f"{prueba.__name__}: {e}")
+                # The scene's line that was under way.
+                linea = [f.lineno for f in traceback.extract_tb(e.__traceback__) if f.name == prueba.__name__]
+                fallos.append(f"{prueba.__name__} (línea {linea[-1] if linea else '?'}): {e}")
         if any("EXCEPCIÓN" in c for c in nav.consola):
             fallos.append("errores en la página: " + "\n".join(nav.consola))
 for f in fallos:
