@@ -118,10 +118,9 @@ class Motor:
 
     def situacion(self):
         try:
-            return f"la página: {json.dumps(self.evalua(self.SITUACION), ensure_ascii=False)}"
+            return f"la página: {json.dumps(self.evalua(self.SITUACION, plazo=10), ensure_ascii=False)}"
         except Exception as e:
             return f"la página no dice dónde estaba: {e}"
-
 
     def abre(self, ruta):
         self.navega(url_de(ruta))
