@@ -939,6 +939,18 @@ var CV = (function () {
       }
     },
 
+    // Where the page stands, for whoever drives it from outside and waited
+    // in vain for it to come to rest.
+    situacion: function () {
+      var a = document.activeElement;
+      return {
+        estado: document.body.dataset.estado, esperando: !!esperando, eventos: eventos.slice(), cuadros: cuadros,
+        cuadros_en_la_pagina: document.querySelectorAll("dialog").length, anuncio: !!anuncio,
+        por_decir: por_decir.length, tras_el_anuncio: tras_el_anuncio.length, describiendo: !!describiendo,
+        aparte: aparte, clics: document.body.dataset.clics || "0",
+        foco: a ? a.tagName + (a.textContent ? " " + a.textContent.slice(0, 30) : "") : null
+      };
+    },
     // The next click not yet taken, 0 when there is none.
     pendiente: function () {
       var n = eventos.length ? eventos.shift() : 0;
@@ -1030,9 +1042,19 @@ var CV = (function () {
         // may have moved the focus, which the program would then take back
         // to where it was before the box.
         var cerrado = false, sigue = null;
+        // A click in the box off its OK, or on the page around it, leaves
+        // the keyboard where it is, on OK once the box is open, as a
+        // desktop's box keeps it: the box itself would take it (it can
+        // have the focus), or the page's body, and Enter would press
+        // nothing.
+        function sin_foco(e) {
+          if (!ok.contains(e.target)) e.preventDefault();
+        }
+        document.addEventListener("mousedown", sin_foco, true);
         function cierra() {
           if (cerrado) return;
           cerrado = true;
+          document.removeEventListener("mousedown", sin_foco, true);
           d.remove();
           if (d.dataset.abierto) cuadros--;
           estado();
@@ -1066,12 +1088,6 @@ var CV = (function () {
           e.preventDefault();
           e.stopPropagation();
           ok.focus();
-        });
-        // A click on the box's title or text leaves the keyboard on OK, as
-        // on the desktop: the box itself would take the focus, and Enter
-        // would then do nothing.
-        d.addEventListener("mousedown", function (e) {
-          if (!ok.contains(e.target)) e.preventDefault();
         });
         // What was told has been heard: the region, out of reach while the
         // box is open, would tell it again as the box closes.

@@ -28,6 +28,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 
 import navegador
 
@@ -275,6 +276,9 @@ def a_destiempo(n):
     for _ in range(5):
         clic_sin_esperar(BOTON[S])
     n.espera("document.body.dataset.estado === 'cuadro'")
+    # A click on the box off its OK (a late one of those, a student's on
+    # its text): the keyboard stays on OK, as in a desktop's box.
+    clic_sin_esperar("dialog[open] .mensaje")
     # A script's click behind the open box.
     n.evalua(f"document.querySelector('.ventana {BOTON[X]}').click()")
     n.tecla("Enter", que="cuadro")
@@ -370,16 +374,9 @@ with tempfile.TemporaryDirectory(prefix="conversor-web-") as TRABAJO:
             try:
                 prueba(nav)
             except Exception as e:
-                fallos.append(f"{prueba.__name__}: {e}")
-                # Where the page stood then, for whoever reads the failure.
-                try:
-                    fallos.append("la página estaba así: " + json.dumps(nav.evalua(
-                        "({estado: document.body.dataset.estado, clics: document.body.dataset.clics || '0',"
-                        " foco: document.activeElement === document.body ? 'BODY' : document.activeElement.textContent,"
-                        " caja: !!document.querySelector('dialog[open]'), visible: document.visibilityState,"
-                        " con_el_teclado: document.hasFocus()})", plazo=10), ensure_ascii=False))
-                except Exception:
-                    pass
+                # The scene's line that was under way.
+                linea = [f.lineno for f in traceback.extract_tb(e.__traceback__) if f.name == prueba.__name__]
+                fallos.append(f"{prueba.__name__} (línea {linea[-1] if linea else '?'}): {e}")
         if any("EXCEPCIÓN" in c for c in nav.consola):
             fallos.append("errores en la página: " + "\n".join(nav.consola))
 for f in fallos:

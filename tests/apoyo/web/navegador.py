@@ -114,7 +114,18 @@ class Motor:
             if self.evalua(expresion):
                 return
             time.sleep(0.02)
-        raise TimeoutError(f"no llegó: {expresion}\n" + "\n".join(list(self.consola)[-20:]))
+        raise TimeoutError(f"no llegó: {expresion}\n{self.situacion()}\n" + "\n".join(list(self.consola)[-20:]))
+
+    # Where the page stood: the lesson's own account (pagina.js), or its
+    # body's marks.
+    SITUACION = ("typeof CV === 'object' && CV.situacion ? CV.situacion() :"
+                 " document.body ? Object.assign({}, document.body.dataset) : null")
+
+    def situacion(self):
+        try:
+            return f"la página: {json.dumps(self.evalua(self.SITUACION, plazo=10), ensure_ascii=False)}"
+        except Exception as e:
+            return f"la página no dice dónde estaba: {e}"
 
     def abre(self, ruta):
         self.navega(url_de(ruta))
