@@ -874,14 +874,24 @@ def ExploradaConOrca(Oido):
         # focus mode): Orca's own key, Orca+A, goes from one to the other,
         # and Orca says which it is in, in the machine's language.
         from orca import messages
-        for _ in range(2):
+        # On a busy machine Orca now and then misses its own key as it is
+        # given: a key Orca did not answer is given again, and the mode it
+        # says is what counts.
+        EnExploracion = False
+        for _ in range(4):
             Orca.Lee()
             Antes = len(Orca.Lineas)
             Programa.Tecla("Insert+a")
-            Espera(lambda: Orca.Lee() or [l for l in Orca.Lineas[Antes:] if l.rstrip(".") in (
-                messages.MODE_BROWSE, messages.MODE_FOCUS)], "Orca tras Orca+A")
+            try:
+                Espera(lambda: Orca.Lee() or [l for l in Orca.Lineas[Antes:] if l.rstrip(".") in (
+                    messages.MODE_BROWSE, messages.MODE_FOCUS)], "Orca tras Orca+A", PLAZO / 3)
+            except AssertionError:
+                continue
             if [l for l in Orca.Lineas[Antes:] if l.rstrip(".") == messages.MODE_BROWSE]:
+                EnExploracion = True
                 break
+        if not EnExploracion:
+            raise AssertionError("no llegó: Orca tras Orca+A")
         Orca.Lee()
         Desde = len(Orca.Lineas)
         # Control+Inicio takes it to the page's top, each Down one line
