@@ -1,7 +1,7 @@
 // The browser side of controls, windows and pictures: for the web backend
 // and for the test support built on it, nothing else.
 //
-// The page (conversor.html, its script in pagina.js) holds each window as a
+// The page (conversor.html, its script in pagina/, a file for each job) holds each window as a
 // block of the page: a canvas the form paints its labels, shapes and image
 // boxes on, in the order they were created, and over it the buttons and the
 // entry field as the page's own controls. Each control has a page element

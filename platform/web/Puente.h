@@ -1,6 +1,6 @@
-// The calls into the page's script (pagina.js, the object CV): each one
-// translates a step of the platform layer to the page. Texts go as UTF-8;
-// a text that comes back is malloc'ed and freed by Texto().
+// The calls into the page's script (platform/web/pagina/, the object CV):
+// each one translates a step of the platform layer to the page. Texts go as
+// UTF-8; a text that comes back is malloc'ed and freed by Texto().
 #pragma once
 
 #include <string>

@@ -307,7 +307,7 @@ def anchos(n):
     """The page measures the window's texts with Tahoma's own advances, as
     the desktop lays them out, to the next whole pixel, give or take one,
     in every engine (WebKitGTK fits each advance to whole pixels at the
-    size it is asked for, pagina.js says how the page keeps to the font's);
+    size it is asked for, pagina/dibujo.js says how the page keeps to the font's);
     and the buttons' captions, text of the page, are drawn as wide."""
     from fontTools.ttLib import TTFont  # Debian: python3-fonttools
 
