@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-// What the page draws with: the colour as CSS, the font as CSS.
+// What the page draws with: the colour as CSS (the font goes as its values,
+// and the page writes its CSS: pagina/dibujo.js).
 std::string ColorCss(TColor Color);
-std::string FuenteCss(const TFont& Font);
 // Where a line of text in the font sits (Letras.h).
 TCeldaDeTexto CeldaDeTexto(const TFont& Font);
 
@@ -61,7 +61,6 @@ struct TVentanaNativa final : TLadoDeLaVentana {
     TForm* Forma = nullptr;  // the form it is the window of
     std::string Titulo;
     TColor Color = clWhite;
-    std::string Fuente;  // CSS, of the buttons and the entry field
 
     // Paints the canvas again: the window's colour, then the painted controls.
     void Pinta() const;

@@ -129,7 +129,9 @@ Object.assign(api, {
     document.title = t;
     ventanas.forEach(function (v) { v.setAttribute("aria-label", t); });
   },
-  fuente: function (n, css) { elementos.get(n).style.font = css; },
+  fuente: function (n, familia, alto, negrita, cursiva) {
+    elementos.get(n).style.font = css_de_letra(familia, alto, negrita, cursiva, 1);
+  },
   // A label's block keeps its text where the canvas has it: the same
   // font, and the right edge when the label keeps to it.
   alinea: function (n, derecha) { elementos.get(n).style.textAlign = derecha ? "right" : "left"; },

@@ -43,8 +43,11 @@ function trama(color) {
 // the font holds, while Chromium and Firefox keep the font's own
 // advances. At 16 times the size a pixel more or less is a sixteenth.
 var GRANDE = 16;
-function en_grande(css) {
-  return css.replace(/([0-9.]+)px/, function (m, n) { return parseFloat(n) * GRANDE + "px"; });
+// A font as the program gives it: its family, its characters' height in
+// pixels (as a CSS size is), bold and italic; written as CSS here alone,
+// at veces times its size.
+function css_de_letra(familia, alto, negrita, cursiva, veces) {
+  return (cursiva ? "italic " : "") + (negrita ? "bold " : "") + alto * veces + 'px "' + familia + '"';
 }
 // One context measures every text, the font set for each.
 var medidor = null;
@@ -53,7 +56,9 @@ function medida(css) {
   medidor.font = css;
   return medidor;
 }
-function mide(css, t) { return medida(en_grande(css)).measureText(t).width / GRANDE; }
+function mide(familia, alto, negrita, cursiva, t) {
+  return medida(css_de_letra(familia, alto, negrita, cursiva, GRANDE)).measureText(t).width / GRANDE;
+}
 
 // The embedded faces' own figures, written in by the page's maker: units
 // per em, usWinAscent and usWinDescent, from which the program places a
@@ -61,8 +66,8 @@ function mide(css, t) { return medida(en_grande(css)).measureText(t).width / GRA
 var METRICAS = @METRICAS@;
 // A line of text in a font without them: from its top to the baseline,
 // and its height, as the browser puts them.
-function celda(css) {
-  var t = medida(css).measureText("Hg");
+function celda(familia, alto, negrita, cursiva) {
+  var t = medida(css_de_letra(familia, alto, negrita, cursiva, 1)).measureText("Hg");
   return { base: Math.round(t.fontBoundingBoxAscent),
            alto: Math.round(t.fontBoundingBoxAscent) + Math.round(t.fontBoundingBoxDescent) };
 }
@@ -201,7 +206,9 @@ function puntos(l, t, lista, patron, clave) {
 }
 
 Object.assign(api, {
-  ancho_texto: function (css, t) { return Math.ceil(mide(css, t)); },
+  ancho_texto: function (familia, alto, negrita, cursiva, t) {
+    return Math.ceil(mide(familia, alto, negrita, cursiva, t));
+  },
   figuras: function (familia) { return METRICAS[familia] || null; },
   celda: celda,
 
@@ -227,9 +234,9 @@ Object.assign(api, {
   },
   suelta: function () { ctx.restore(); },
   // y: the baseline.
-  letrero: function (x, y, css, color, derecha, ensanche, texto) {
+  letrero: function (x, y, familia, alto, negrita, cursiva, color, derecha, ensanche, texto) {
     ctx.save();
-    ctx.font = en_grande(css);
+    ctx.font = css_de_letra(familia, alto, negrita, cursiva, GRANDE);
     ctx.fillStyle = color;
     ctx.textBaseline = "alphabetic";
     ctx.textAlign = derecha ? "right" : "left";
