@@ -2,10 +2,9 @@
 // pictures) and its events: the clicks passed on to the program in order,
 // the program's wait for the next, and what it drops. It decides that
 // news of a change of density outlives the clicks dropped while a box was
-// open. Every part of
-// the page's script (platform/web/pagina/, joined by hace_pagina.py into one
-// scope, CV the object the program's bridge calls: Puente.cpp) shares what
-// is here.
+// open. Every part of the page's script (platform/web/pagina/, joined by
+// hace_pagina.py into one scope, CV the object the program's bridge calls:
+// Puente.cpp) shares what is here.
 
 var elementos = new Map();  // number → element
 var siguiente = 1;
