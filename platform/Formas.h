@@ -23,6 +23,7 @@ struct TVentanaNativa;
 bool SeLeeComoDocumento();
 
 class TForm;
+struct TKit;
 
 // The controls of Forma a reader that reads the window as a document reads,
 // in the order it reads them: the window's lines from top to bottom, each
@@ -138,8 +139,10 @@ public:
 private:
     void AddForm(std::unique_ptr<TForm> Form);
 
+    friend TKit& KitDelPrograma();
     struct Toolkit;
     std::unique_ptr<Toolkit> Kit;
+    bool Abierta = false;  // Initialize set the toolkit up
     std::vector<std::unique_ptr<TForm>> Formas;
     TForm* Principal = nullptr;
 };

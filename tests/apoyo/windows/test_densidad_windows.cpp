@@ -28,8 +28,9 @@ void PasaAPantalla(TForm& v, int Dpi, POINT Esquina = {0, 0})
 // How wide a label's text is in device pixels, in the label's font.
 int AnchoDelTexto(const TLabel* l)
 {
+    const TFuenteGdi Letra = FuenteGdi(l->Ajustes().Font, l->Nativo().Dpi());
     const HDC Dc = GetDC(nullptr);
-    const HGDIOBJ Antes = SelectObject(Dc, l->Nativo().Fuente());
+    const HGDIOBJ Antes = SelectObject(Dc, Letra.get());
     const std::wstring t = Utf16(l->Caption());
     SIZE s{};
     GetTextExtentPoint32W(Dc, t.c_str(), int(t.size()), &s);
@@ -83,7 +84,7 @@ TEST(DensidadWindows, AMoveToADenserScreenLaysTheWindowOutAgain)
         EXPECT_EQ(v->BtnConvierte->Width(), 121);
         // The system's controls and the labels, in the fonts at that density.
         EXPECT_EQ(AltoDeLetra(v->Nativa().Fuente.get()), EnPixeles(11, c.Dpi));
-        EXPECT_EQ(AltoDeLetra(v->Label1->Nativo().Fuente()), c.Letra);
+        EXPECT_EQ(AltoDeLetra(FuenteGdi(v->Label1->Ajustes().Font, v->Label1->Nativo().Dpi()).get()), c.Letra);
         EXPECT_EQ(AltoDeLetra(reinterpret_cast<HFONT>(SendMessageW(v->BtnConvierte->Nativo().Hwnd, WM_GETFONT, 0, 0))),
                   EnPixeles(11, c.Dpi));
         // The pictures loaded from now on come from the image for that density.
