@@ -5,7 +5,13 @@
 #include "Interno.h"
 #include "Nativo.h"
 
-TForm::TForm() : Ventana(std::make_unique<TVentanaNativa>()) { Ventana->Abre(*this); }
+// A new window is white, in the default font, on every toolkit.
+TForm::TForm() : Ventana(std::make_unique<TVentanaNativa>())
+{
+    Ventana->Abre(*this);
+    SetColor(clWhite);
+    SetFont(TFont{});
+}
 
 TForm::~TForm()
 {

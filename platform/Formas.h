@@ -38,6 +38,7 @@ std::vector<TControl*> OrdenDeLectura(const TForm& Forma);
 
 class TForm : public TObject {
 public:
+    // White, in the default font (TFont's), until set otherwise.
     TForm();
     ~TForm() override;
     TForm(const TForm&) = delete;

@@ -100,12 +100,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void cv_repinta()
 
 // ---- TForm
 
-void TVentanaNativa::Abre(TForm& Ventana)
-{
-    Forma = &Ventana;
-    Ventana.SetColor(clWhite);
-    Ventana.SetFont(TFont{});
-}
+void TVentanaNativa::Abre(TForm& Ventana) { Forma = &Ventana; }
 
 std::string TVentanaNativa::LeeTitulo() const { return Titulo; }
 

@@ -12,14 +12,11 @@
 void TVentanaNativa::Abre(TForm& Forma)
 {
     RegistraClase();
-    Forma.SetColor(clWhite);
-    Forma.SetFont(TFont{});
     Hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, ClaseForma, L"", EstiloForma, CW_USEDEFAULT, CW_USEDEFAULT,
                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), &Forma);
     if (!Hwnd)
         throw Exception("No se puede crear la ventana: " + TextoDelSistema(GetLastError()));
     Dpi = DpiAdmitido(DpiDeLaVentana(Hwnd));
-    Fuente = FuenteGdi(Letra, Dpi);
 }
 
 // The system's controls go with the window.
