@@ -121,16 +121,18 @@ TEST_F(Disposicion, TheTopRowReadsFromThePromptToTheButtons)
     const struct {
         const TButton* Boton;
         const char* Caption;
-        int Ancho;
-    } Botones[] = {{v.BtnConvierte, "Convierte a Binario", 121}, {v.BtnSiguiente, "Siguiente Etapa", 91},
-                   {v.BtnHexadecimal, "Convierte a Hexadecimal", 145}, {v.BtnBorra, "BORRA", 75}};
+        int Left, Ancho;
+    } Botones[] = {{v.BtnConvierte, "Convierte a Binario", 240, 121}, {v.BtnSiguiente, "Siguiente Etapa", 368, 91},
+                   {v.BtnHexadecimal, "Convierte a Hexadecimal", 512, 145}, {v.BtnBorra, "BORRA", 672, 75}};
     for (const auto& b : Botones) {
         EXPECT_EQ(b.Boton->Caption(), b.Caption);
         EXPECT_TRUE(b.Boton->Enabled()) << b.Caption;
+        EXPECT_EQ(b.Boton->Left(), b.Left) << b.Caption;
         EXPECT_EQ(b.Boton->Width(), b.Ancho) << b.Caption;
         EXPECT_EQ(b.Boton->Height(), 25) << b.Caption;
     }
     EXPECT_EQ(v.TeEntrada->Text(), "");
+    EXPECT_EQ(v.TeEntrada->Left(), 184);
     EXPECT_EQ(v.TeEntrada->Width(), 49);
     EXPECT_EQ(v.TeEntrada->Height(), 21);
     EXPECT_EQ(v.LblEntrada->Caption(), "Número a convertir: ");
@@ -166,6 +168,7 @@ TEST_F(Disposicion, ThePositionsStandInTheirFramesAndBands)
         EXPECT_TRUE(h->Picture->Empty());
         EXPECT_TRUE(Contiene(Marco(g), h));
         EXPECT_GE(h->Top(), Abajo(v.Imagen(4 * g)));
+        EXPECT_EQ(h->Top(), 208);
         EXPECT_EQ(h->Left(), 656 - 192 * g);
         // The frames share their edges: each one's left is the next's right.
         EXPECT_EQ(Marco(g)->Width(), 193);
@@ -197,6 +200,7 @@ TEST_F(Disposicion, TheDivisionStandsAboutItsBracket)
     EXPECT_EQ(Divisor->Caption(), "2");
     EXPECT_LE(Derecha(Divisor), Lado->Left()) << Lugar(Divisor);
     EXPECT_EQ(Divisor->Top(), Dividendo->Top());
+    EXPECT_EQ(Lado->Left(), 272);
     EXPECT_EQ(Barra->Left(), Lado->Left());
     EXPECT_EQ(Barra->Top(), Lado->Top());
     EXPECT_EQ(Barra->Top(), Dividendo->Top());
@@ -306,8 +310,25 @@ TEST_F(Disposicion, WhatIsMeantToShowIsPaintedOverWhatItMeets)
         EXPECT_EQ(LugarAlPintar(v, Arriba[i]), v.ControlCount() - int(Arriba.size()) + int(i)) << Arriba[i]->Name();
     // Over the dividend's white box: the divisor, then the bracket.
     EXPECT_LT(LugarAlPintar(v, v.Lbl01), LugarAlPintar(v, v.Label1));
-    EXPECT_LT(LugarAlPintar(v, v.Label1), LugarAlPintar(v, v.Shape1));
-    EXPECT_LT(LugarAlPintar(v, v.Lbl01), LugarAlPintar(v, v.Shape2));
+    // Whatever a frame or a band meets shows over it; the bracket and the
+    // arrow show over whatever painted control they meet (the arrow over
+    // the remainder's box).
+    const auto EsFondo = [&](const TControl* c) { return LugarAlPintar(v, c) < int(Fondo.size()); };
+    const auto EsSistema = [&](const TControl* c) { return LugarAlPintar(v, c) >= v.ControlCount() - int(Arriba.size()); };
+    for (const TControl* a : Todos())
+        for (const TControl* b : Todos()) {
+            if (a == b || !SeTocan(a, b))
+                continue;
+            if (EsFondo(a) && !EsFondo(b)) {
+                EXPECT_LT(LugarAlPintar(v, a), LugarAlPintar(v, b)) << Lugar(a) << " over " << Lugar(b);
+            }
+            for (const TControl* Linea : {v.Shape1, v.Shape2, v.Shape3, v.Shape4})
+                if (a == Linea && !EsFondo(b) && !EsSistema(b) && !dynamic_cast<const TShape*>(b)) {
+                    EXPECT_GT(LugarAlPintar(v, a), LugarAlPintar(v, b)) << Lugar(a) << " under " << Lugar(b);
+                }
+        }
+    EXPECT_TRUE(SeTocan(v.Shape3, v.Lbl01R));
+    EXPECT_TRUE(SeTocan(v.Shape1, v.Lbl01));
     // Nothing else meets: the labels, the pictures and the system's controls
     // keep clear of each other (but for position 15, a pixel wider to reach
     // its frame's edge, over position 14).
