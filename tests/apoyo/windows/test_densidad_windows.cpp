@@ -66,6 +66,8 @@ TEST(DensidadWindows, AMoveToADenserScreenLaysTheWindowOutAgain)
         SCOPED_TRACE(c.Dpi);
         // The outer corner where the system suggests, away from the screen's.
         const POINT Sugerida{37 + c.Dpi, 53};
+        // A long text, measured at the density before.
+        v->Label1->SetCaption("Número a convertir: ");
         PasaAPantalla(*v, c.Dpi, Sugerida);
         EXPECT_EQ(EsquinaDeLaVentana(*v), (TPunto{Sugerida.x, Sugerida.y}));
         RECT r{};
@@ -89,8 +91,14 @@ TEST(DensidadWindows, AMoveToADenserScreenLaysTheWindowOutAgain)
                   EnPixeles(11, c.Dpi));
         // The pictures loaded from now on come from the image for that density.
         EXPECT_DOUBLE_EQ(v->Image3->DevicePixelRatio(), c.Dpi / 96.0);
-        // The label sized to its text is measured again.
+        // The label sized to its text is measured again, its text as it was:
+        // its design width the smallest that holds it at that density.
         EXPECT_NEAR(CajaEnPantalla(v->Label1).Height, EnPixeles(19, c.Dpi), EnPixeles(1, c.Dpi));
+        {
+            const int Ancho = AnchoDelTexto(v->Label1), Diseno = v->Label1->Width();
+            EXPECT_GE(Diseno * c.Dpi, Ancho * 96) << "moved: " << Ancho << " device pixels";
+            EXPECT_LT((Diseno - 1) * c.Dpi, Ancho * 96) << "moved: " << Ancho << " device pixels";
+        }
         // Its design width is the smallest that holds the text as measured
         // at that density, for texts of every width.
         for (const char* t : {"13", "131", "1310", "65535", "Número a convertir: "}) {
