@@ -27,7 +27,7 @@ std::string TControl::AccessibleName() const
 void TControl::SetAccessibleName(const std::string& Value)
 {
     NombreAccesible = Value;
-    PoneNombreAccesible(NombreConValor(NombreAccesible, ValorAccesible));
+    Control->PonNombreAccesible(NombreConValor(NombreAccesible, ValorAccesible));
 }
 
 void TControl::SetAccessibleValue(const std::string& Value)
@@ -35,30 +35,33 @@ void TControl::SetAccessibleValue(const std::string& Value)
     ValorAccesible = Value;
     // Read as a document, a part says its value once: in its name.
     if (!LeeComoDocumento)
-        PoneDescripcionAccesible(ValorAccesible);
+        Control->PonDescripcionAccesible(ValorAccesible);
     if (!NombreAccesible.empty())
-        PoneNombreAccesible(NombreConValor(NombreAccesible, ValorAccesible));
+        Control->PonNombreAccesible(NombreConValor(NombreAccesible, ValorAccesible));
 }
 
 void TButton::SetCaption(const std::string& Value)
 {
     if (Caption() == Value)
         return;  // no change, nothing for a screen reader to hear
-    PoneCaption(Value);
+    Control->PonTexto(Value);
     if (!OyeNombreDelFoco && Forma && ControlConElFoco(*Forma) == this)
-        DiEnVivo(*Forma, Value);
+        Forma->Nativa().DiEnVivo(Value);
 }
 
 void TLabel::SetCaption(const std::string& Value)
 {
-    PoneCaption(Value);
+    Texto = Value;
+    Control->PonTexto(Value);
+    AjustaATexto();
     SetAccessibleValue(Nombrado ? "" : Value);
 }
 
-void TLabel::SetFocusControl(TControl* Control)
+void TLabel::SetFocusControl(TControl* Destino)
 {
-    Nombrado = Control;
-    PoneFocusControl(Control);
+    Nombrado = Destino;
+    if (Destino)
+        Control->Nombra(Destino->Nativo());
     SetAccessibleValue(Nombrado ? "" : Caption());
 }
 
@@ -68,11 +71,11 @@ void TForm::Anuncia(const std::string& Text)
     // The last carrier says it no more: emptied first even when it carries
     // the new text too, so that a text equal to the last one is a change.
     if (HayAnunciante)
-        DescribeAnunciante(*this, Anunciante, "");
+        Ventana->DescribeAnunciante(Anunciante, "");
     HayAnunciante = true;
     Anunciante = Nuevo;
-    DescribeAnunciante(*this, Nuevo, Text);
-    DiEnVivo(*this, Text);
+    Ventana->DescribeAnunciante(Nuevo, Text);
+    Ventana->DiEnVivo(Text);
 }
 
 namespace {

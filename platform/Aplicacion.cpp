@@ -19,7 +19,7 @@ TApplication* Application = &ElPrograma;
 
 std::string TituloPorOmision()
 {
-    const std::string Ruta = RutaDelPrograma();
+    const std::string Ruta = KitDelPrograma().RutaDelPrograma();
     std::string Nombre = Ruta.substr(Ruta.find_last_of(SeparadoresDeRuta) + 1);
     const auto Punto = Nombre.rfind('.');
     if (Punto != std::string::npos && Punto > 0)
@@ -39,6 +39,13 @@ void TForm::DoCreate()
         Application->Protect(this, [this] { OnCreate(this); });
 }
 
+TKit& KitDelPrograma()
+{
+    if (!Application->Kit)
+        Application->Kit = std::make_unique<TApplication::Toolkit>();
+    return *Application->Kit;
+}
+
 TApplication::TApplication() = default;
 
 TApplication::~TApplication()
@@ -49,9 +56,11 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    if (Kit)
+    if (Abierta)
         return;
-    Kit = std::make_unique<Toolkit>();
+    Abierta = true;
+    if (!Kit)
+        Kit = std::make_unique<Toolkit>();
     try {
         Kit->Abre(*this);
     } catch (const Exception& E) {

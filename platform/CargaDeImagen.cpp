@@ -113,7 +113,7 @@ void TPicture::LoadFromFile(const std::string& FileName)
     try {
         const std::string Datos = LeeArchivo(FileName);
         const TEleccion e = Elige(Datos, *Caja);
-        if (!DecodificaImagen(Datos, e.Entrada, *Decodificado))
+        if (!KitDelPrograma().DecodificaImagen(Datos, e.Entrada, *Decodificado))
             throw EInvalidGraphic(MensajeIconoNoValido);
         AnchoLogico = e.Logico.Ancho;
         AltoLogico = e.Logico.Alto;
@@ -138,7 +138,7 @@ void TPicture::EligeOtraVez()
         if (e.Logico.Ancho != AnchoLogico || e.Logico.Alto != AltoLogico ||
             (e.Entrada.Ancho == AnchoElegido && e.Entrada.Alto == AltoElegido))
             return;
-        if (!DecodificaImagen(Datos, e.Entrada, *Decodificado))
+        if (!KitDelPrograma().DecodificaImagen(Datos, e.Entrada, *Decodificado))
             return;
         AnchoElegido = e.Entrada.Ancho;
         AltoElegido = e.Entrada.Alto;
@@ -148,9 +148,3 @@ void TPicture::EligeOtraVez()
     Caja->PictureChanged();
 }
 
-void EligeImagenesDeNuevo(TForm& Forma)
-{
-    for (int i = 0; i < Forma.ControlCount(); ++i)
-        if (auto* Caja = dynamic_cast<TImage*>(Forma.Controls(i)))
-            Caja->Picture->EligeOtraVez();
-}

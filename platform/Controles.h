@@ -1,6 +1,7 @@
 // The controls a window is made of: buttons, the entry field, labels, image
 // boxes and shapes. Each wraps the toolkit's side of it (TNativo, defined by
-// the backend in use, costuras/Control.h); the form owns the controls. Handlers attached to OnClick run through the
+// the backend in use and made by its window's, costuras/Control.h); the form
+// owns the controls. Handlers attached to OnClick run through the
 // application's error reporting, so no exception ever reaches the toolkit.
 #pragma once
 
@@ -74,10 +75,6 @@ protected:
     TForm* Forma = nullptr;  // the form it was handed to
 
 private:
-    // Hand the accessible name and description to the toolkit.
-    void PoneNombreAccesible(const std::string& Value);
-    void PoneDescripcionAccesible(const std::string& Value);
-
     std::string Nombre;
     std::string NombreAccesible;
     std::string ValorAccesible;
@@ -105,9 +102,6 @@ public:
     void SetFocus();
 
     TNotifyEvent OnClick;
-
-private:
-    void PoneCaption(const std::string& Value);
 };
 
 // The most characters the entry field holds, counted in UTF-16 units as
@@ -130,9 +124,6 @@ public:
     std::string Text() const;
     // A longer text than the bound keeps its beginning (CortadoALaEntrada).
     void SetText(const std::string& Value);
-
-private:
-    void PoneTexto(const std::string& Value);
 };
 
 class TLabel : public TControl {
@@ -147,9 +138,15 @@ public:
     TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption,
            const TAjustes& Ajustes);
 
-    std::string Caption() const;
-    // Also the label's accessible value, unless the label names another control.
+    const std::string& Caption() const { return Texto; }
+    // Also the label's accessible value, unless the label names another
+    // control. With AutoSize, the box takes the text's width and a line's
+    // height as its font measures them where the label shows, its top-left
+    // corner where it stood.
     void SetCaption(const std::string& Value);
+    // AutoSize's measure made again: the window went to a screen of another
+    // density, whose font measures otherwise (for the platform layer).
+    void AjustaATexto();
 
     // The control whose name this label gives to a screen reader (the entry
     // field for its prompt); such a label is read by its own name alone.
@@ -159,10 +156,8 @@ public:
     const TAjustes& Ajustes() const { return Aspecto; }
 
 private:
-    void PoneCaption(const std::string& Value);
-    void PoneFocusControl(TControl* Control);
-
     TAjustes Aspecto;
+    std::string Texto;
     TControl* Nombrado = nullptr;
 };
 

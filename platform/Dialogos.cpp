@@ -1,6 +1,7 @@
 #include "Dialogos.h"
 
 #include "Interno.h"
+#include "costuras/Aplicacion.h"
 
 #include <utility>
 
@@ -33,7 +34,7 @@ void MuestraCuadro(TCuadro Cuadro)
         ~TAbierto()
         {
             if (--Abiertos == 0)
-                DescartaEntradaPendiente();
+                KitDelPrograma().DescartaEntradaPendiente();
         }
     };
     if (Presentador()) {
@@ -42,10 +43,10 @@ void MuestraCuadro(TCuadro Cuadro)
     } else {
         // A box with no owner leaves, when it closes, no window active: the
         // one it interrupted gets back the keyboard, where it was.
-        const std::function<void()> DevuelveFoco = RecuerdaFoco();
+        const std::function<void()> DevuelveFoco = KitDelPrograma().RecuerdaFoco();
         {
             const TAbierto Abierto;
-            MuestraEnPantalla({Cuadro.Tipo, Cuadro.Titulo, TextoPartido(Cuadro.Texto)});
+            KitDelPrograma().MuestraEnPantalla({Cuadro.Tipo, Cuadro.Titulo, TextoPartido(Cuadro.Texto)});
         }
         if (!HayCuadroAbierto())
             DevuelveFoco();

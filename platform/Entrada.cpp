@@ -2,6 +2,7 @@
 // hands the text to its field.
 #include "Controles.h"
 #include "Interno.h"
+#include "Nativo.h"
 
 std::string CortadoALaEntrada(const std::string& Text)
 {
@@ -19,7 +20,7 @@ std::string CortadoALaEntrada(const std::string& Text)
     return Text;
 }
 
-void TEdit::SetText(const std::string& Value) { PoneTexto(CortadoALaEntrada(Value)); }
+void TEdit::SetText(const std::string& Value) { Control->PonTexto(CortadoALaEntrada(Value)); }
 
 std::size_t UnidadesQueCaben(const char16_t* Texto, std::size_t Unidades, std::size_t Cabe)
 {

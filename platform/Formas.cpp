@@ -5,6 +5,26 @@
 #include "Interno.h"
 #include "Nativo.h"
 
+// A new window is white, in the default font, on every toolkit.
+TForm::TForm() : Ventana(std::make_unique<TVentanaNativa>())
+{
+    Ventana->Abre(*this);
+    SetColor(clWhite);
+    SetFont(TFont{});
+}
+
+TForm::~TForm()
+{
+    Ventana->Cierra();
+    Controles.clear();
+}
+
+void TForm::Adopt(TControl* Control)
+{
+    Ventana->Adopta(Control->Nativo());
+    Controles.emplace_back(Control);
+}
+
 std::string TForm::Caption() const { return Ventana->LeeTitulo(); }
 void TForm::SetCaption(const std::string& Value) { Ventana->PonTitulo(Value); }
 void TForm::SetPosition(int Left, int Top) { Ventana->PonLugar(Left, Top); }

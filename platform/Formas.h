@@ -23,6 +23,7 @@ struct TVentanaNativa;
 bool SeLeeComoDocumento();
 
 class TForm;
+struct TKit;
 
 // The controls of Forma a reader that reads the window as a document reads,
 // in the order it reads them: the window's lines from top to bottom, each
@@ -37,6 +38,7 @@ std::vector<TControl*> OrdenDeLectura(const TForm& Forma);
 
 class TForm : public TObject {
 public:
+    // White, in the default font (TFont's), until set otherwise.
     TForm();
     ~TForm() override;
     TForm(const TForm&) = delete;
@@ -138,8 +140,10 @@ public:
 private:
     void AddForm(std::unique_ptr<TForm> Form);
 
+    friend TKit& KitDelPrograma();
     struct Toolkit;
     std::unique_ptr<Toolkit> Kit;
+    bool Abierta = false;  // Initialize set the toolkit up
     std::vector<std::unique_ptr<TForm>> Formas;
     TForm* Principal = nullptr;
 };

@@ -1,23 +1,23 @@
-// Inside the platform layer only: what a backend (one folder: platform/qt,
-// platform/windows, platform/web) defines for the shared part. Everything a
+// Inside the platform layer only: what the shared part offers a backend
+// (one folder: platform/qt, platform/windows, platform/web), and what the
+// operating system's part (posix/, win32/) defines for it. Everything a
 // user can notice (the text of a box and its wrapping, why a picture fails,
 // which of an icon's images is shown, how much of a file is read, which
-// control carries what a screen reader was told, a rounded shape's corners)
-// is decided by the shared part; a backend only carries it out on its
-// toolkit and system.
+// control carries what a screen reader was told, a rounded shape's corners,
+// a label's box that follows its text) is decided by the shared part; a
+// backend only carries it out on its toolkit and system.
 //
-// Besides what is declared here, a backend defines, in its own Nativo.h,
-// the toolkit's sides the shared part makes and calls, each from the header
-// of its seam in costuras/ (a piece left out is a compile error naming
-// it): TApplication::Toolkit (costuras/Aplicacion.h); TNativo and
-// TVentanaNativa (costuras/Control.h); a canvas for the painted controls
-// (costuras/Lienzo.h); TGrafico, the decoded picture, with Vacio() saying
-// whether it holds none; and OyeNombreDelFoco, whether a screen reader
-// speaks the new name of the control that has the focus. It also defines
-// the members of the classes in Controles.h and Formas.h that the shared
-// part leaves out (each control's constructor, which ends handing it to its
-// form with EntregaA, and what reads or sets its text; TForm's constructor,
-// destructor and Adopt).
+// A backend defines, in its own Nativo.h, the toolkit's sides the shared
+// part makes and calls, each from the header of its seam in costuras/ (a
+// piece left out is a compile error naming it): TApplication::Toolkit, the
+// program's path, its boxes and its pictures' decoding
+// (costuras/Aplicacion.h); TVentanaNativa, which makes each kind of
+// control's TNativo (costuras/Control.h); a canvas for the painted
+// controls (costuras/Lienzo.h); TGrafico, the decoded picture, with
+// Vacio() saying whether it holds none; OyeNombreDelFoco, whether a screen
+// reader speaks the new name of the control that has the focus, and
+// LeeComoDocumento. The classes of Controles.h and Formas.h are the shared
+// part's whole.
 // Its backend.cmake finds the toolkit, sets CONVERSOR_VENTANA and defines
 // conversor_programa(); its CMakeLists.txt builds the library platform from
 // platform_comun and its own sources, and the interface platform_nativo for
@@ -40,9 +40,7 @@ class TForm;
 
 // ---- The application
 
-// The program file's full path, UTF-8, and the characters that end a
-// folder's name in a path on this system.
-std::string RutaDelPrograma();
+// The characters that end a folder's name in a path on this system.
 extern const char* const SeparadoresDeRuta;
 // The application's title when none is set: the program file's name
 // without its extension (shared, Aplicacion.cpp).
@@ -57,20 +55,9 @@ std::size_t UnidadesQueCaben(const char16_t* Texto, std::size_t Unidades, std::s
 
 // ---- Boxes
 
-// Shows a real box, with no owner window, and returns when it is closed.
-// The text comes as the box must show it (TextoPartido); the backend adds
-// nothing a user would see.
-void MuestraEnPantalla(const TCuadro& Cuadro);
-
 // Whether a box is open, or on its way to being shown (MuestraCuadro was
 // called and has not returned): a box over a box counts once each.
 bool HayCuadroAbierto();
-
-// The window's input that waits to be handled, dropped as the last box
-// closes: what was aimed at the window while a box was open, or about to
-// open, is not delivered after it, as a modal box on the desktop drops it
-// (on a toolkit whose box's own loop already drops it, nothing).
-void DescartaEntradaPendiente();
 
 // A click on Boton, from whatever it came (the mouse, the keyboard, another
 // program, a script): its OnClick through the application's error
@@ -78,10 +65,6 @@ void DescartaEntradaPendiente();
 // handler's box.
 void AtiendeClicDe(TButton& Boton);
 
-// Notes which window is active and which of its controls has the keyboard
-// focus; the function returned makes them so again (the window alone when
-// that control can no longer take the focus; nothing when the window is gone).
-std::function<void()> RecuerdaFoco();
 
 // ---- What a screen reader is told (TForm::Anuncia, shared, Accesible.cpp)
 
@@ -89,13 +72,6 @@ std::function<void()> RecuerdaFoco();
 // the window's keyboard focus and is read by a screen reader; null when
 // none is, and the window itself tells the text (shared, Formas.cpp).
 TControl* ControlConElFoco(const TForm& Forma);
-// Makes Texto the accessible description of Portador (null: the window)
-// as carrier of what was told, an empty one taking it away, and lets a
-// reader know it changed.
-void DescribeAnunciante(TForm& Forma, TControl* Portador, const std::string& Texto);
-// Hands Texto to the reader's live channel where the toolkit has one
-// besides the description (nothing where the description's change is it).
-void DiEnVivo(TForm& Forma, const std::string& Texto);
 
 // ---- Files, for the picture load
 
@@ -139,12 +115,8 @@ std::string CarpetaActualParaMensajes();
 
 // ---- Pictures
 
-// Decodes the icon image Entrada of the file Datos into Destino, at the
-// entry's size. Destino changes only when it succeeds; false when the
-// toolkit cannot decode it.
-bool DecodificaImagen(const std::string& Datos, const TEntradaIcono& Entrada, TGrafico& Destino);
-
-// The screen Forma shows on has another density now: each of its image
-// boxes shows the image of its file a load would choose there
-// (TPicture::EligeOtraVez), as a window opened there would show it.
-void EligeImagenesDeNuevo(TForm& Forma);
+// The screen Forma shows on has another density now: each label sized to
+// its text is measured again, and each image box shows the image of its
+// file a load would choose there (TPicture::EligeOtraVez), as a window
+// opened there would show them (shared, Controles.cpp).
+void OtraDensidad(TForm& Forma);

@@ -1,17 +1,17 @@
-// The window as it is built, control by control: one row per control, in the
-// order the controls are made and painted, with its kind, place, size and
-// every setting of its look, and the keyboard order of the controls that
-// take the focus.
+// The window as it is built: what its layout promises a person looking at
+// it, in the order the controls are made and painted, and the keyboard
+// order of the controls that take the focus. The places are checked by
+// what they are for (the sixteen positions side by side in their frames and
+// bands, the division's numbers about their bracket, the top row's controls
+// one after another, all within the window, the later painted over the
+// earlier where they meet), each control's looks by its group's.
 #include "Apoyo.h"
 #include "Unidad1.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <tuple>
-#include <utility>
-#include <variant>
 #include <vector>
 
 static bool operator==(const TFont& a, const TFont& b)
@@ -21,212 +21,361 @@ static bool operator==(const TFont& a, const TFont& b)
 
 namespace {
 
-// What each kind of control is built with.
-struct Figura {
-    TShape::TAjustes Ajustes;
-};
-struct Etiqueta {
-    std::string Caption;
-    TLabel::TAjustes Ajustes;
-};
-struct Imagen {
-    bool Stretch;
-};
-struct Boton {
-    std::string Caption;
-    int Tab;
-};
-struct Entrada {
-    std::string Text;
-    int Tab;
-};
-
-struct Fila {
-    const char* Nombre;
-    const TControl* (*Miembro)(const TForm1&);  // the form's member of that name
-    TBounds Caja;
-    std::variant<Figura, Etiqueta, Imagen, Boton, Entrada> Aspecto;
-};
-
-#define CONTROL(Nombre) #Nombre, [](const TForm1& f) -> const TControl* { return f.Nombre; }
-
-// Shapes: shape, pen colour, pen style, brush colour, brush style.
 using TS = TShapeType;
 using TP = TPenStyle;
 using TB = TBrushStyle;
 
 const TFont Negrita{"Tahoma", 16, true, false, clWindowText};
 const TFont NegritaCursiva{"Tahoma", 16, true, true, clWindowText};
-const TFont Menu{"Tahoma", 16, true, false, clMenuText};
-const TFont Roja{"Tahoma", 16, true, false, clRed};
 
-// Label settings: font, sized to its text, right-aligned, box colour.
-const TLabel::TAjustes Prompt{NegritaCursiva, true, false, clWhite};
-const TLabel::TAjustes Divisor{Negrita, true, false, clWhite};
-const TLabel::TAjustes Cifra{Menu, false, true, clWhite};
-const TLabel::TAjustes CifraRoja{Roja, false, true, clWhite};
-
-const Fila Tabla[] = {
-    {CONTROL(Shape7), {584, 136, 193, 137}, Figura{{TS::stRoundRect, clBlack, TP::psDashDot, clBlue, TB::bsDiagCross}}},
-    {CONTROL(Shape8), {392, 136, 193, 137}, Figura{{TS::stRoundRect, clBlack, TP::psDashDot, clOlive, TB::bsDiagCross}}},
-    {CONTROL(Shape9), {200, 136, 193, 137}, Figura{{TS::stRoundRect, clBlack, TP::psDashDot, clSkyBlue, TB::bsDiagCross}}},
-    {CONTROL(Shape10), {8, 136, 193, 137}, Figura{{TS::stRoundRect, clMaroon, TP::psDashDot, clMoneyGreen, TB::bsDiagCross}}},
-    {CONTROL(Shape6), {8, 136, 385, 65}, Figura{{TS::stRectangle, clBlack, TP::psDot, clFuchsia, TB::bsDiagCross}}},
-    {CONTROL(Shape5), {392, 136, 385, 65}, Figura{{TS::stRectangle, clBlack, TP::psDot, clAqua, TB::bsDiagCross}}},
-    {CONTROL(LblEntrada), {8, 16, 168, 19}, Etiqueta{"Número a convertir: ", Prompt}},
-    {CONTROL(Lbl01), {290, 72, 50, 19}, Etiqueta{"Num", Cifra}},
-    {CONTROL(Label1), {256, 72, 10, 19}, Etiqueta{"2", Divisor}},
-    {CONTROL(Lbl01C), {290, 48, 50, 19}, Etiqueta{"Coc", Cifra}},
-    {CONTROL(Lbl01R), {300, 96, 50, 19}, Etiqueta{"Res", CifraRoja}},
-    {CONTROL(Image0), {728, 144, 48, 48}, Imagen{true}},
-    {CONTROL(Image1), {680, 144, 48, 48}, Imagen{true}},
-    {CONTROL(Image2), {632, 144, 48, 48}, Imagen{true}},
-    {CONTROL(Image3), {584, 144, 48, 48}, Imagen{true}},
-    {CONTROL(Image4), {536, 144, 48, 48}, Imagen{true}},
-    {CONTROL(Image5), {488, 144, 48, 48}, Imagen{true}},
-    {CONTROL(Image6), {440, 144, 48, 48}, Imagen{true}},
-    {CONTROL(Image7), {392, 144, 48, 48}, Imagen{true}},
-    {CONTROL(Image8), {344, 144, 48, 48}, Imagen{true}},
-    {CONTROL(Image9), {296, 144, 48, 48}, Imagen{true}},
-    {CONTROL(Image10), {248, 144, 48, 48}, Imagen{true}},
-    {CONTROL(Image11), {200, 144, 48, 48}, Imagen{true}},
-    {CONTROL(Image12), {152, 144, 48, 48}, Imagen{true}},
-    {CONTROL(Image13), {104, 144, 48, 48}, Imagen{true}},
-    {CONTROL(Image14), {56, 144, 48, 48}, Imagen{true}},
-    {CONTROL(Image15), {8, 144, 49, 48}, Imagen{true}},
-    {CONTROL(Shape1), {272, 72, 65, 2}, Figura{{TS::stRectangle, clBlack, TP::psSolid, clWhite, TB::bsSolid}}},
-    {CONTROL(Shape2), {272, 72, 2, 20}, Figura{{TS::stRectangle, clBlack, TP::psSolid, clWhite, TB::bsSolid}}},
-    {CONTROL(Shape3), {340, 104, 413, 3}, Figura{{TS::stRectangle, clBlue, TP::psSolid, clWhite, TB::bsSolid}}},
-    {CONTROL(Shape4), {752, 104, 3, 33}, Figura{{TS::stRectangle, clBlue, TP::psSolid, clWhite, TB::bsSolid}}},
-    {CONTROL(Image16), {656, 208, 57, 57}, Imagen{false}},
-    {CONTROL(Image17), {464, 208, 57, 57}, Imagen{false}},
-    {CONTROL(Image18), {272, 208, 57, 57}, Imagen{false}},
-    {CONTROL(Image19), {80, 208, 57, 57}, Imagen{false}},
-    {CONTROL(BtnConvierte), {240, 16, 121, 25}, Boton{"Convierte a Binario", 0}},
-    {CONTROL(TeEntrada), {184, 16, 49, 21}, Entrada{"", 1}},
-    {CONTROL(BtnSiguiente), {368, 16, 91, 25}, Boton{"Siguiente Etapa", 2}},
-    {CONTROL(BtnBorra), {672, 16, 75, 25}, Boton{"BORRA", 3}},
-    {CONTROL(BtnHexadecimal), {512, 16, 145, 25}, Boton{"Convierte a Hexadecimal", 4}},
-};
-
-#undef CONTROL
-
-// Sizes the layer does not give yet, each checked on its own further down
-// and expected to fail there: the prompt's text, bold italic Tahoma at 16
-// pixels, measures 166 pixels, where its box is 168 wide.
-enum class Medida { Ancho, Alto };
-const std::set<std::pair<std::string, Medida>> Pendientes = {{"LblEntrada", Medida::Ancho}};
-
-bool Pendiente(const Fila& f, Medida m) { return Pendientes.count({f.Nombre, m}) > 0; }
-
-int PosicionEnTab(const TForm1& v, const TControl* c)
-{
-    const std::vector<TControl*>& Orden = v.TabOrder();
-    for (std::size_t i = 0; i < Orden.size(); ++i)
-        if (Orden[i] == c)
-            return int(i);
-    return -1;
-}
-
-// The row's settings against the control's; "" when they agree.
-struct Comparador {
-    const TForm1& v;
-    const TControl* c;
-
-    template <class T, class A>
-    static std::string Difiere(const char* Que, const T& Real, const A& Esperado)
-    {
-        return Real == Esperado ? "" : std::string(Que) + " differs; ";
-    }
-
-    std::string operator()(const Figura& e) const
-    {
-        const auto* s = dynamic_cast<const TShape*>(c);
-        if (!s)
-            return "not a shape";
-        const TShape::TAjustes& a = s->Ajustes();
-        return Difiere("shape", a.Shape, e.Ajustes.Shape) + Difiere("pen colour", a.PenColor, e.Ajustes.PenColor)
-               + Difiere("pen style", a.PenStyle, e.Ajustes.PenStyle)
-               + Difiere("brush colour", a.BrushColor, e.Ajustes.BrushColor)
-               + Difiere("brush style", a.BrushStyle, e.Ajustes.BrushStyle);
-    }
-
-    std::string operator()(const Etiqueta& e) const
-    {
-        const auto* l = dynamic_cast<const TLabel*>(c);
-        if (!l)
-            return "not a label";
-        const TLabel::TAjustes& a = l->Ajustes();
-        return Difiere("caption", l->Caption(), e.Caption) + Difiere("font", a.Font, e.Ajustes.Font)
-               + Difiere("auto size", a.AutoSize, e.Ajustes.AutoSize)
-               + Difiere("right alignment", a.RightAlign, e.Ajustes.RightAlign)
-               + Difiere("box colour", a.Color, e.Ajustes.Color);
-    }
-
-    std::string operator()(const Imagen& e) const
-    {
-        const auto* i = dynamic_cast<const TImage*>(c);
-        if (!i)
-            return "not an image box";
-        return Difiere("scaling", i->Stretch(), e.Stretch) + Difiere("empty picture", i->Picture->Empty(), true);
-    }
-
-    std::string operator()(const Boton& e) const
-    {
-        const auto* b = dynamic_cast<const TButton*>(c);
-        if (!b)
-            return "not a button";
-        return Difiere("caption", b->Caption(), e.Caption) + Difiere("enabled", b->Enabled(), true)
-               + Difiere("tab order", PosicionEnTab(v, c), e.Tab);
-    }
-
-    std::string operator()(const Entrada& e) const
-    {
-        const auto* t = dynamic_cast<const TEdit*>(c);
-        if (!t)
-            return "not an entry field";
-        return Difiere("text", t->Text(), e.Text) + Difiere("tab order", PosicionEnTab(v, c), e.Tab);
-    }
-};
+int Derecha(const TControl* c) { return c->Left() + c->Width(); }
+int Abajo(const TControl* c) { return c->Top() + c->Height(); }
 
 std::string Lugar(const TControl* c)
 {
-    return std::to_string(c->Left()) + ", " + std::to_string(c->Top()) + " " + std::to_string(c->Width()) + " × "
-           + std::to_string(c->Height());
+    return c->Name() + " at " + std::to_string(c->Left()) + ", " + std::to_string(c->Top()) + " "
+           + std::to_string(c->Width()) + " × " + std::to_string(c->Height());
+}
+
+// Whether Dentro lies within Fuera, edges included.
+bool Contiene(const TControl* Fuera, const TControl* Dentro)
+{
+    return Dentro->Left() >= Fuera->Left() && Derecha(Dentro) <= Derecha(Fuera) && Dentro->Top() >= Fuera->Top()
+           && Abajo(Dentro) <= Abajo(Fuera);
+}
+
+bool SeTocan(const TControl* a, const TControl* b)
+{
+    return a->Left() < Derecha(b) && b->Left() < Derecha(a) && a->Top() < Abajo(b) && b->Top() < Abajo(a);
+}
+
+int LugarAlPintar(const TForm& v, const TControl* c)
+{
+    for (int i = 0; i < v.ControlCount(); ++i)
+        if (v.Controls(i) == c)
+            return i;
+    return -1;
 }
 
 class Disposicion : public ::testing::Test {
 protected:
     // As built, before FormCreate clears it.
     TForm1 v;
+
+    std::vector<const TControl*> Todos() const
+    {
+        std::vector<const TControl*> t;
+        for (int i = 0; i < v.ControlCount(); ++i)
+            t.push_back(v.Controls(i));
+        return t;
+    }
+    const TShape* Marco(int g) const { return std::vector<const TShape*>{v.Shape7, v.Shape8, v.Shape9, v.Shape10}[g]; }
 };
 
-TEST_F(Disposicion, EveryControlHasItsKindPlaceSizeAndSettings)
+// Forty controls, each under its member's name, every one shown, within
+// the window's 788 × 296 client area.
+TEST_F(Disposicion, EveryControlIsInTheWindowUnderItsName)
 {
-    ASSERT_EQ(v.ControlCount(), int(std::size(Tabla)));
-    for (int i = 0; i < v.ControlCount(); ++i) {
-        const Fila& f = Tabla[i];
-        SCOPED_TRACE(f.Nombre);
-        const TControl* c = f.Miembro(v);
-        ASSERT_NE(c, nullptr);
-        // Painting order: the i-th control made is this row's, under its name.
-        EXPECT_EQ(v.Controls(i), c) << "painted in place " << i << ": " << v.Controls(i)->Name();
-        EXPECT_EQ(c->Name(), f.Nombre);
-        EXPECT_EQ(c->Left(), f.Caja.Left) << Lugar(c);
-        EXPECT_EQ(c->Top(), f.Caja.Top) << Lugar(c);
-        const bool TextoMedido = std::holds_alternative<Etiqueta>(f.Aspecto) && std::get<Etiqueta>(f.Aspecto).Ajustes.AutoSize;
-        if (!Pendiente(f, Medida::Ancho)) {
-            // A label sized to its text is as wide as the system measures it.
-            EXPECT_NEAR(c->Width(), f.Caja.Width, TextoMedido ? HolguraDeAnchoDeTexto : 0) << Lugar(c);
-        }
-        if (!Pendiente(f, Medida::Alto)) {
-            EXPECT_EQ(c->Height(), f.Caja.Height) << Lugar(c);
-        }
-        EXPECT_TRUE(c->Visible());
-        EXPECT_EQ(std::visit(Comparador{v, c}, f.Aspecto), "");
+    ASSERT_EQ(v.ControlCount(), 40);
+    const std::vector<std::pair<const TControl*, std::string>> Nombres = {
+        {v.LblEntrada, "LblEntrada"}, {v.Lbl01, "Lbl01"}, {v.Label1, "Label1"}, {v.Lbl01C, "Lbl01C"},
+        {v.Lbl01R, "Lbl01R"}, {v.Shape1, "Shape1"}, {v.Shape2, "Shape2"}, {v.Shape3, "Shape3"}, {v.Shape4, "Shape4"},
+        {v.Shape5, "Shape5"}, {v.Shape6, "Shape6"}, {v.Shape7, "Shape7"}, {v.Shape8, "Shape8"}, {v.Shape9, "Shape9"},
+        {v.Shape10, "Shape10"}, {v.BtnConvierte, "BtnConvierte"}, {v.TeEntrada, "TeEntrada"},
+        {v.BtnSiguiente, "BtnSiguiente"}, {v.BtnBorra, "BtnBorra"}, {v.BtnHexadecimal, "BtnHexadecimal"}};
+    for (const auto& [c, Nombre] : Nombres) {
+        ASSERT_NE(c, nullptr) << Nombre;
+        EXPECT_EQ(c->Name(), Nombre);
     }
-    // Only the buttons and the entry field take the focus.
-    EXPECT_EQ(v.TabOrder().size(), 5u);
+    for (int k = 0; k < 20; ++k)
+        EXPECT_EQ(v.Imagen(k)->Name(), "Image" + std::to_string(k));
+    for (const TControl* c : Todos()) {
+        EXPECT_TRUE(c->Visible()) << c->Name();
+        EXPECT_GE(c->Left(), 0) << Lugar(c);
+        EXPECT_GE(c->Top(), 0) << Lugar(c);
+        EXPECT_LE(Derecha(c), 788) << Lugar(c);
+        EXPECT_LE(Abajo(c), 296) << Lugar(c);
+        EXPECT_GT(c->Width(), 0) << Lugar(c);
+        EXPECT_GT(c->Height(), 0) << Lugar(c);
+    }
+}
+
+// The top row, from the left: the prompt, the field, then the buttons in
+// the order of a lesson, each clear of the next, on one line; the keyboard
+// goes Convierte, the field, Siguiente, BORRA, Hexadecimal, and only to
+// them.
+TEST_F(Disposicion, TheTopRowReadsFromThePromptToTheButtons)
+{
+    const std::vector<const TControl*> Fila = {v.LblEntrada, v.TeEntrada, v.BtnConvierte, v.BtnSiguiente,
+                                               v.BtnHexadecimal, v.BtnBorra};
+    for (std::size_t i = 0; i < Fila.size(); ++i) {
+        EXPECT_EQ(Fila[i]->Top(), 16) << Lugar(Fila[i]);
+        if (i > 0) {
+            EXPECT_LE(Derecha(Fila[i - 1]), Fila[i]->Left()) << Lugar(Fila[i - 1]) << " and " << Lugar(Fila[i]);
+        }
+    }
+    EXPECT_EQ(v.LblEntrada->Left(), 8);
+    EXPECT_EQ(v.TabOrder(), (std::vector<TControl*>{v.BtnConvierte, v.TeEntrada, v.BtnSiguiente, v.BtnBorra,
+                                                    v.BtnHexadecimal}));
+    // Each button as wide as the design gives its caption, the field's 49.
+    const struct {
+        const TButton* Boton;
+        const char* Caption;
+        int Left, Ancho;
+    } Botones[] = {{v.BtnConvierte, "Convierte a Binario", 240, 121}, {v.BtnSiguiente, "Siguiente Etapa", 368, 91},
+                   {v.BtnHexadecimal, "Convierte a Hexadecimal", 512, 145}, {v.BtnBorra, "BORRA", 672, 75}};
+    for (const auto& b : Botones) {
+        EXPECT_EQ(b.Boton->Caption(), b.Caption);
+        EXPECT_TRUE(b.Boton->Enabled()) << b.Caption;
+        EXPECT_EQ(b.Boton->Left(), b.Left) << b.Caption;
+        EXPECT_EQ(b.Boton->Width(), b.Ancho) << b.Caption;
+        EXPECT_EQ(b.Boton->Height(), 25) << b.Caption;
+    }
+    EXPECT_EQ(v.TeEntrada->Text(), "");
+    EXPECT_EQ(v.TeEntrada->Left(), 184);
+    EXPECT_EQ(v.TeEntrada->Width(), 49);
+    EXPECT_EQ(v.TeEntrada->Height(), 21);
+    EXPECT_EQ(v.LblEntrada->Caption(), "Número a convertir: ");
+    EXPECT_EQ(v.LblEntrada->Ajustes().Font, NegritaCursiva);
+}
+
+// The sixteen binary positions stand side by side, position 0 at the right,
+// 48 pixels apart on one line, each with its picture scaled to its box;
+// the four frames, each holding its group of four and, below them, its
+// hexadecimal digit (unscaled), side by side from the right; the two bands,
+// each holding its byte's eight.
+TEST_F(Disposicion, ThePositionsStandInTheirFramesAndBands)
+{
+    for (int k = 0; k < 16; ++k) {
+        const TImage* p = v.Imagen(k);
+        SCOPED_TRACE(Lugar(p));
+        EXPECT_EQ(p->Left(), 728 - 48 * k);
+        EXPECT_EQ(p->Top(), 144);
+        EXPECT_EQ(p->Height(), 48);
+        // The leftmost reaches to the frames' edge.
+        EXPECT_EQ(p->Width(), k == 15 ? 49 : 48);
+        EXPECT_TRUE(p->Stretch());
+        EXPECT_TRUE(p->Picture->Empty());
+        EXPECT_TRUE(Contiene(Marco(k / 4), p));
+        EXPECT_TRUE(Contiene(k < 8 ? v.Shape5 : v.Shape6, p));
+    }
+    for (int g = 0; g < 4; ++g) {
+        const TImage* h = v.Imagen(16 + g);
+        SCOPED_TRACE(Lugar(h));
+        EXPECT_EQ(h->Width(), 57);
+        EXPECT_EQ(h->Height(), 57);
+        EXPECT_FALSE(h->Stretch());
+        EXPECT_TRUE(h->Picture->Empty());
+        EXPECT_TRUE(Contiene(Marco(g), h));
+        EXPECT_GE(h->Top(), Abajo(v.Imagen(4 * g)));
+        EXPECT_EQ(h->Top(), 208);
+        EXPECT_EQ(h->Left(), 656 - 192 * g);
+        // The frames share their edges: each one's left is the next's right.
+        EXPECT_EQ(Marco(g)->Width(), 193);
+        EXPECT_EQ(Marco(g)->Height(), 137);
+        EXPECT_EQ(Marco(g)->Top(), 136);
+        if (g < 3) {
+            EXPECT_EQ(Derecha(Marco(g + 1)) - 1, Marco(g)->Left());
+        }
+    }
+    EXPECT_EQ(Derecha(Marco(0)), 777);
+    // The bands: the frames' height of the positions, half the frames' width each.
+    for (const TShape* b : {v.Shape5, v.Shape6}) {
+        EXPECT_EQ(b->Top(), 136) << Lugar(b);
+        EXPECT_EQ(b->Width(), 385) << Lugar(b);
+        EXPECT_EQ(b->Height(), 65) << Lugar(b);
+    }
+    EXPECT_EQ(v.Shape5->Left(), Marco(1)->Left());
+    EXPECT_EQ(v.Shape6->Left(), Marco(3)->Left());
+}
+
+// The division as by hand: the divisor left of the bracket, the dividend
+// under the bracket's bar and right of its side, the quotient above the
+// bar, the remainder below the dividend; the arrow from there to the
+// middle of position 0, down into its frame.
+TEST_F(Disposicion, TheDivisionStandsAboutItsBracket)
+{
+    const TLabel *Dividendo = v.Lbl01, *Divisor = v.Label1, *Cociente = v.Lbl01C, *Residuo = v.Lbl01R;
+    const TShape *Barra = v.Shape1, *Lado = v.Shape2, *Brazo = v.Shape3, *Baja = v.Shape4;
+    EXPECT_EQ(Divisor->Caption(), "2");
+    EXPECT_LE(Derecha(Divisor), Lado->Left()) << Lugar(Divisor);
+    EXPECT_EQ(Divisor->Top(), Dividendo->Top());
+    EXPECT_EQ(Lado->Left(), 272);
+    EXPECT_EQ(Barra->Left(), Lado->Left());
+    EXPECT_EQ(Barra->Top(), Lado->Top());
+    EXPECT_EQ(Barra->Top(), Dividendo->Top());
+    EXPECT_EQ(Barra->Height(), 2);
+    EXPECT_EQ(Lado->Width(), 2);
+    EXPECT_EQ(Lado->Height(), 20);
+    EXPECT_EQ(Barra->Width(), 65);
+    EXPECT_LT(Lado->Left(), Dividendo->Left());
+    EXPECT_LE(Abajo(Cociente), Barra->Top() + 1) << Lugar(Cociente);
+    EXPECT_EQ(Cociente->Left(), Dividendo->Left());
+    EXPECT_GE(Residuo->Top(), Abajo(Dividendo)) << Lugar(Residuo);
+    EXPECT_EQ(Residuo->Left(), Dividendo->Left() + 10);
+    for (const TLabel* n : {Dividendo, Cociente, Residuo}) {
+        EXPECT_EQ(n->Width(), 50) << Lugar(n);
+        EXPECT_EQ(n->Height(), 19) << Lugar(n);
+    }
+    EXPECT_EQ(Dividendo->Left(), 290);
+    EXPECT_EQ(Dividendo->Top(), 72);
+    EXPECT_EQ(Cociente->Top(), 48);
+    EXPECT_EQ(Residuo->Top(), 96);
+    EXPECT_EQ(Divisor->Left(), 256);
+    // The arrow: its arm from beside the remainder to the drop, the drop
+    // down the middle of position 0, reaching its frame.
+    EXPECT_EQ(Brazo->Top(), Baja->Top());
+    EXPECT_EQ(Brazo->Top(), 104);
+    EXPECT_EQ(Brazo->Left(), 340);
+    EXPECT_EQ(Brazo->Height(), 3);
+    EXPECT_EQ(Baja->Width(), 3);
+    EXPECT_EQ(Derecha(Brazo), Baja->Left() + 1);
+    EXPECT_EQ(Baja->Left(), v.Image0->Left() + v.Image0->Width() / 2);
+    EXPECT_EQ(Abajo(Baja), Marco(0)->Top() + 1);
+}
+
+// The looks: the frames alike but for their colours, the bands likewise,
+// the bracket and the arrow plain lines, the three numbers of the division
+// alike (right-aligned, sized by the design), the remainder in red; the
+// prompt and the divisor sized to their texts.
+TEST_F(Disposicion, EachGroupHasItsLooks)
+{
+    const TColor Marcos[] = {clBlue, clOlive, clSkyBlue, clMoneyGreen};
+    for (int g = 0; g < 4; ++g) {
+        const TShape::TAjustes& a = Marco(g)->Ajustes();
+        SCOPED_TRACE(Marco(g)->Name());
+        EXPECT_EQ(a.Shape, TS::stRoundRect);
+        EXPECT_EQ(a.PenColor, g == 3 ? clMaroon : clBlack);
+        EXPECT_EQ(a.PenStyle, TP::psDashDot);
+        EXPECT_EQ(a.BrushColor, Marcos[g]);
+        EXPECT_EQ(a.BrushStyle, TB::bsDiagCross);
+    }
+    for (const auto& [b, Color] : {std::pair{v.Shape5, clAqua}, std::pair{v.Shape6, clFuchsia}}) {
+        const TShape::TAjustes& a = b->Ajustes();
+        SCOPED_TRACE(b->Name());
+        EXPECT_EQ(a.Shape, TS::stRectangle);
+        EXPECT_EQ(a.PenColor, clBlack);
+        EXPECT_EQ(a.PenStyle, TP::psDot);
+        EXPECT_EQ(a.BrushColor, Color);
+        EXPECT_EQ(a.BrushStyle, TB::bsDiagCross);
+    }
+    for (const auto& [s, Pluma] : {std::pair{v.Shape1, clBlack}, std::pair{v.Shape2, clBlack},
+                                   std::pair{v.Shape3, clBlue}, std::pair{v.Shape4, clBlue}}) {
+        const TShape::TAjustes& a = s->Ajustes();
+        SCOPED_TRACE(s->Name());
+        EXPECT_EQ(a.Shape, TS::stRectangle);
+        EXPECT_EQ(a.PenColor, Pluma);
+        EXPECT_EQ(a.PenStyle, TP::psSolid);
+        EXPECT_EQ(a.BrushColor, clWhite);
+        EXPECT_EQ(a.BrushStyle, TB::bsSolid);
+    }
+    const struct {
+        const TLabel* Etiqueta;
+        const char* Caption;
+        TColor Color;
+    } Numeros[] = {{v.Lbl01, "Num", clMenuText}, {v.Lbl01C, "Coc", clMenuText}, {v.Lbl01R, "Res", clRed}};
+    for (const auto& n : Numeros) {
+        const TLabel::TAjustes& a = n.Etiqueta->Ajustes();
+        SCOPED_TRACE(n.Etiqueta->Name());
+        EXPECT_EQ(n.Etiqueta->Caption(), n.Caption);
+        EXPECT_EQ(a.Font, (TFont{"Tahoma", 16, true, false, n.Color}));
+        EXPECT_FALSE(a.AutoSize);
+        EXPECT_TRUE(a.RightAlign);
+        EXPECT_EQ(a.Color, clWhite);
+    }
+    for (const TLabel* l : {v.LblEntrada, v.Label1}) {
+        SCOPED_TRACE(l->Name());
+        EXPECT_TRUE(l->Ajustes().AutoSize);
+        EXPECT_FALSE(l->Ajustes().RightAlign);
+        EXPECT_EQ(l->Ajustes().Color, clWhite);
+        EXPECT_EQ(l->Height(), 19);
+    }
+    EXPECT_EQ(v.Label1->Ajustes().Font, Negrita);
+    // "2" in bold Tahoma as the system measures it.
+    EXPECT_NEAR(v.Label1->Width(), 10, HolguraDeAnchoDeTexto);
+}
+
+// Painted in the order made: the frames and bands first, so that the
+// positions, the labels and the arrow show over them; where two controls
+// meet, the later one shows, and the buttons and the field, made last, are
+// over everything.
+TEST_F(Disposicion, WhatIsMeantToShowIsPaintedOverWhatItMeets)
+{
+    const std::vector<const TControl*> Fondo = {v.Shape7, v.Shape8, v.Shape9, v.Shape10, v.Shape6, v.Shape5};
+    for (std::size_t i = 0; i < Fondo.size(); ++i)
+        EXPECT_EQ(LugarAlPintar(v, Fondo[i]), int(i)) << Fondo[i]->Name();
+    const std::vector<const TControl*> Arriba = {v.BtnConvierte, v.TeEntrada, v.BtnSiguiente, v.BtnBorra,
+                                                 v.BtnHexadecimal};
+    for (std::size_t i = 0; i < Arriba.size(); ++i)
+        EXPECT_EQ(LugarAlPintar(v, Arriba[i]), v.ControlCount() - int(Arriba.size()) + int(i)) << Arriba[i]->Name();
+    // Over the dividend's white box: the divisor, then the bracket.
+    EXPECT_LT(LugarAlPintar(v, v.Lbl01), LugarAlPintar(v, v.Label1));
+    // Whatever a frame or a band meets shows over it; the bracket and the
+    // arrow show over whatever painted control they meet (the arrow over
+    // the remainder's box).
+    const auto EsFondo = [&](const TControl* c) { return LugarAlPintar(v, c) < int(Fondo.size()); };
+    const auto EsSistema = [&](const TControl* c) { return LugarAlPintar(v, c) >= v.ControlCount() - int(Arriba.size()); };
+    for (const TControl* a : Todos())
+        for (const TControl* b : Todos()) {
+            if (a == b || !SeTocan(a, b))
+                continue;
+            if (EsFondo(a) && !EsFondo(b)) {
+                EXPECT_LT(LugarAlPintar(v, a), LugarAlPintar(v, b)) << Lugar(a) << " over " << Lugar(b);
+            }
+            for (const TControl* Linea : {v.Shape1, v.Shape2, v.Shape3, v.Shape4})
+                if (a == Linea && !EsFondo(b) && !EsSistema(b) && !dynamic_cast<const TShape*>(b)) {
+                    EXPECT_GT(LugarAlPintar(v, a), LugarAlPintar(v, b)) << Lugar(a) << " under " << Lugar(b);
+                }
+        }
+    EXPECT_TRUE(SeTocan(v.Shape3, v.Lbl01R));
+    EXPECT_TRUE(SeTocan(v.Shape1, v.Lbl01));
+    // Nothing else meets: the labels, the pictures and the system's controls
+    // keep clear of each other (but for position 15, a pixel wider to reach
+    // its frame's edge, over position 14).
+    const auto Es = [](const TControl* a, const TControl* b, const TControl* x, const TControl* y) {
+        return (a == x && b == y) || (a == y && b == x);
+    };
+    for (const TControl* a : Todos())
+        for (const TControl* b : Todos()) {
+            if (a >= b || dynamic_cast<const TShape*>(a) || dynamic_cast<const TShape*>(b))
+                continue;
+            if (Es(a, b, v.Lbl01, v.Label1) || Es(a, b, v.Image15, v.Image14))
+                continue;
+            EXPECT_FALSE(SeTocan(a, b)) << Lugar(a) << " meets " << Lugar(b);
+        }
+    EXPECT_GT(LugarAlPintar(v, v.Image15), LugarAlPintar(v, v.Image14));
+}
+
+// A label sized to its text follows it, in the same place: wider for a
+// longer text, none for none, a line high; one sized by the design keeps
+// its box whatever it says.
+TEST_F(Disposicion, ALabelSizedToItsTextFollowsIt)
+{
+    TLabel* l = v.Label1;
+    const int Left = l->Left(), Top = l->Top(), Alto = l->Height();
+    int Antes = -1;
+    for (const char* t : {"", "1", "11", "1111", "11111111"}) {
+        l->SetCaption(t);
+        SCOPED_TRACE(t);
+        EXPECT_EQ(l->Left(), Left);
+        EXPECT_EQ(l->Top(), Top);
+        EXPECT_EQ(l->Height(), Alto);
+        EXPECT_GT(l->Width(), Antes);
+        if (Antes < 0) {
+            EXPECT_EQ(l->Width(), 0);
+        }
+        Antes = l->Width();
+    }
+    // Eight figures of a font with figures all alike are eight times one.
+    l->SetCaption("1");
+    const int Una = l->Width();
+    l->SetCaption("11111111");
+    EXPECT_NEAR(l->Width(), 8 * Una, 8);
+    for (const char* t : {"1", "65535", "Un texto mucho más largo"}) {
+        v.Lbl01->SetCaption(t);
+        EXPECT_EQ(v.Lbl01->Width(), 50) << t;
+        EXPECT_EQ(v.Lbl01->Height(), 19) << t;
+    }
 }
 
 // On a screen of any density (the tests run at 96, 120, 144 and 192 dots per
@@ -238,37 +387,29 @@ TEST_F(Disposicion, OnTheScreenTheWindowIsTheDesignScaled)
     const TCaptura Area = Captura(v);
     EXPECT_EQ(Area.Ancho(), Escalado(788));
     EXPECT_EQ(Area.Alto(), Escalado(296));
-    ASSERT_EQ(v.ControlCount(), int(std::size(Tabla)));
-    for (const Fila& f : Tabla) {
-        SCOPED_TRACE(f.Nombre);
-        const TBounds& d = f.Caja;
-        const TCajaEnPixeles p = CajaEnPantalla(f.Miembro(v));
+    for (const TControl* c : Todos()) {
+        SCOPED_TRACE(Lugar(c));
+        const TCajaEnPixeles p = CajaEnPantalla(c);
         const std::string Visto = std::to_string(p.Left) + ", " + std::to_string(p.Top) + " " + std::to_string(p.Width)
                                   + " × " + std::to_string(p.Height);
-        EXPECT_EQ(p.Left, Escalado(d.Left)) << Visto;
-        EXPECT_EQ(p.Top, Escalado(d.Top)) << Visto;
-        const bool TextoMedido = std::holds_alternative<Etiqueta>(f.Aspecto) && std::get<Etiqueta>(f.Aspecto).Ajustes.AutoSize;
-        if (!Pendiente(f, Medida::Ancho)) {
-            EXPECT_NEAR(p.Width, Escalado(d.Left + d.Width) - p.Left, TextoMedido ? Escalado(HolguraDeAnchoDeTexto) + 1 : 0)
-                << Visto;
-        }
-        if (!Pendiente(f, Medida::Alto)) {
-            // The system rounds a font's rows at each size its own way (Tahoma
-            // at 32 pixels is 40 rows tall, not twice its 19 at 16).
-            EXPECT_NEAR(p.Height, Escalado(d.Top + d.Height) - p.Top, TextoMedido ? Escalado(1) : 0) << Visto;
-        }
+        EXPECT_EQ(p.Left, Escalado(c->Left())) << Visto;
+        EXPECT_EQ(p.Top, Escalado(c->Top())) << Visto;
+        const auto* l = dynamic_cast<const TLabel*>(c);
+        const bool TextoMedido = l && l->Ajustes().AutoSize;
+        EXPECT_NEAR(p.Width, Escalado(Derecha(c)) - p.Left, TextoMedido ? Escalado(HolguraDeAnchoDeTexto) + 1 : 0)
+            << Visto;
+        // The system rounds a font's rows at each size its own way (Tahoma
+        // at 32 pixels is 40 rows tall, not twice its 19 at 16).
+        EXPECT_NEAR(p.Height, Escalado(Abajo(c)) - p.Top, TextoMedido ? Escalado(1) : 0) << Visto;
     }
 }
 
-// The sizes still pending, expected to fail (see tests/apoyo/qt/pruebas.cmake): a
-// check here that passes is news, and its size can join the others above.
+// The size still pending, expected to fail (see tests/apoyo/qt/pruebas.cmake):
+// the prompt's text, bold italic Tahoma at 16 pixels, measures 166 pixels,
+// where the design's box is 168 wide. A check here that passes is news.
 TEST_F(Disposicion, DISABLED_LabelsSizedToTheirTextTakeTheWidthOfTheirText)
 {
-    for (const Fila& f : Tabla) {
-        if (Pendiente(f, Medida::Ancho)) {
-            EXPECT_EQ(f.Miembro(v)->Width(), f.Caja.Width) << f.Nombre;
-        }
-    }
+    EXPECT_EQ(v.LblEntrada->Width(), 168);
 }
 
 } // namespace

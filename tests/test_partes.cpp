@@ -3,9 +3,7 @@
 // window's accessible object, named with what it shows, so that a student
 // can move from one to the next (on Linux over AT-SPI, on Windows over MSAA,
 // where the form paints them itself).
-#include "Apoyo.h"
-#include "Conversion.h"
-#include "Unidad1.h"
+#include "VentanaDePrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -71,13 +69,26 @@ void FaltanEn(const TForm& Ventana, const TMomento& m)
         EXPECT_FALSE(p.Visible && p.Nombre.empty()) << "a control without a name:" << Lista(Partes);
 }
 
-TEST(Partes, EachBoxAndNumberIsAChildOfTheWindowWithWhatItShows)
-{
-    EstadoConversion = TEstadoConversion{};
-    CarpetaDeIconos Iconos;
+// The window shown, with no box opened meanwhile (checked at the end).
+class Partes : public VentanaDePrueba {
+protected:
+    explicit Partes(TMuestra Muestra = Mostrada) : VentanaDePrueba(Muestra) {}
+    void TearDown() override
+    {
+        EXPECT_TRUE(Cuadros.Cuadros.empty());
+        VentanaDePrueba::TearDown();
+    }
     RegistroDeCuadros Cuadros;
-    const auto v = CreaVentana();
-    ASSERT_TRUE(MuestraActiva(*v));
+};
+
+// The window shown once the test has added its own controls.
+class PartesAnadidas : public Partes {
+protected:
+    PartesAnadidas() : Partes(SinMostrar) {}
+};
+
+TEST_F(Partes, EachBoxAndNumberIsAChildOfTheWindowWithWhatItShows)
+{
     // Every control, the system's and the painted ones; read as a
     // document, neither the ten shapes nor the prompt, which names the
     // entry field.
@@ -112,18 +123,14 @@ TEST(Partes, EachBoxAndNumberIsAChildOfTheWindowWithWhatItShows)
         SCOPED_TRACE("borrada");
         FaltanEn(*v, {{}, {}, "", "", "", false, false});
     }
-    EXPECT_TRUE(Cuadros.Cuadros.empty());
 }
 
 // A label read for what it says: one of its own, with no name given, by its
 // caption; one that names another control (the prompt, which names the
 // entry field) by its name alone, with no value, before and after its
 // caption changes.
-TEST(Partes, ALabelIsReadByItsCaptionUnlessItNamesAnotherControl)
+TEST_F(PartesAnadidas, ALabelIsReadByItsCaptionUnlessItNamesAnotherControl)
 {
-    CarpetaDeIconos Iconos;
-    RegistroDeCuadros Cuadros;
-    const auto v = CreaVentana();
     auto* Suelta = new TLabel(v.get(), "Suelta", {8, 270, 40, 19}, "Hola", TLabel::TAjustes{});
     ASSERT_TRUE(MuestraActiva(*v));
     const auto Leidas = [&](const std::string& Caption) {
@@ -142,7 +149,6 @@ TEST(Partes, ALabelIsReadByItsCaptionUnlessItNamesAnotherControl)
     v->LblEntrada->SetCaption("Otro número: ");
     ProcesaEventos();
     Leidas("Adiós");
-    EXPECT_TRUE(Cuadros.Cuadros.empty());
 }
 
 // Read as a document (a page's browse mode), line by line, the window reads
@@ -150,13 +156,8 @@ TEST(Partes, ALabelIsReadByItsCaptionUnlessItNamesAnotherControl)
 // division's numbers, the sixteen positions from 15 to 0, the hexadecimal
 // digits from 3 to 0; no shape, each value once, in its name. Every build
 // has the order; the one whose reader reads so (SeLeeComoDocumento) shows it.
-TEST(Partes, ReadAsADocumentTheWindowReadsAsTheNumberIsWritten)
+TEST_F(Partes, ReadAsADocumentTheWindowReadsAsTheNumberIsWritten)
 {
-    EstadoConversion = TEstadoConversion{};
-    CarpetaDeIconos Iconos;
-    RegistroDeCuadros Cuadros;
-    const auto v = CreaVentana();
-    ASSERT_TRUE(MuestraActiva(*v));
     v->TeEntrada->SetText("13");
     Pulsa(v->BtnConvierte);
     std::vector<std::string> Esperados = {"Número a convertir", "Convierte a Binario", "Siguiente Etapa",
@@ -181,7 +182,6 @@ TEST(Partes, ReadAsADocumentTheWindowReadsAsTheNumberIsWritten)
         EXPECT_EQ(p.Valor, "") << p.Nombre;
     }
     EXPECT_EQ(Leido, Esperados);
-    EXPECT_TRUE(Cuadros.Cuadros.empty());
 }
 
 } // namespace

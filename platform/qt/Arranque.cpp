@@ -135,7 +135,7 @@ void SinTemaDeEscritorio()
 
 } // namespace
 
-std::string RutaDelPrograma() { return QCoreApplication::applicationFilePath().toStdString(); }
+std::string TApplication::Toolkit::RutaDelPrograma() const { return QCoreApplication::applicationFilePath().toStdString(); }
 
 TApplication::Toolkit::Toolkit() = default;
 TApplication::Toolkit::~Toolkit() = default;

@@ -119,97 +119,75 @@ private:
 class EtiquetaQt : public PintadoQt<QLabel> {
 public:
     EtiquetaQt(QWidget* Padre, const TControl* C, const QFont& Fuente) : PintadoQt(Padre, C) { setFont(Fuente); }
-    int AltoDeLinea() const { return CeldaDeTexto(font()).Alto; }
 };
 
 } // namespace
 
-// ---- TControl
+// ---- The controls' side
 
-namespace {
+void TNativo::EsDe(TControl&, const std::string& Nombre) { Widget->setObjectName(Qs(Nombre)); }
 
-std::unique_ptr<TNativo> Nuevo(QWidget* W)
+std::string TNativo::Texto() const
 {
-    return std::make_unique<TNativo>(W);
-}
-
-QWidget* Padre(TForm* Owner) { return Widget(Owner); }
-
-EntradaQt* NuevaEntrada(QWidget* Padre)
-{
-    AccesibilidadDeEntradas();
-    return new EntradaQt(Padre);
-}
-
-} // namespace
-
-TControl::TControl(std::unique_ptr<TNativo> N, const std::string& Name, const TBounds& B)
-    : Control(std::move(N)), Nombre(Name)
-{
-    Control->Widget->setObjectName(Qs(Name));
-    Control->Coloca(B);
-}
-
-// The widget itself belongs to the form's widget.
-TControl::~TControl() = default;
-
-void TControl::PoneNombreAccesible(const std::string& Value) { Control->Widget->setAccessibleName(Qs(Value)); }
-void TControl::PoneDescripcionAccesible(const std::string& Value)
-{
-    Control->Widget->setAccessibleDescription(Qs(Value));
-}
-
-// ---- TButton
-
-TButton::TButton(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption)
-    : TControl(Nuevo(new BotonQt(Qs(Caption), Padre(Owner))), Name, B)
-{
-    QObject::connect(static_cast<QPushButton*>(Control->Widget), &QPushButton::clicked,
-                     [this] { AtiendeClicDe(*this); });
-    EntregaA(Owner);
-}
-
-std::string TButton::Caption() const { return static_cast<QPushButton*>(Control->Widget)->text().toStdString(); }
-void TButton::PoneCaption(const std::string& Value)
-{
-    auto* b = static_cast<QPushButton*>(Control->Widget);
-    b->setText(Qs(Value));
-    RepiteAlLector(Control->Widget, TPropiedadLeida::Nombre);
-}
-bool TButton::Enabled() const { return Control->Widget->isEnabled(); }
-void TButton::SetEnabled(bool Value)
-{
-    // Qt would hand the focus of a button being disabled on to the next
-    // control, and a screen reader would speak that control on the way.
-    if (!Value && Control->Widget->window()->focusWidget() == Control->Widget)
-        Control->Widget->clearFocus();
-    Control->Widget->setEnabled(Value);
-}
-void TButton::SetFocus() { Control->Widget->setFocus(Qt::OtherFocusReason); }
-
-// ---- TEdit
-
-TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
-    : TControl(Nuevo(NuevaEntrada(Padre(Owner))), Name, B)
-{
-    static_cast<QLineEdit*>(Control->Widget)->setMaxLength(LongitudMaximaEntrada);
-    EntregaA(Owner);
-}
-
-std::string TEdit::Text() const
-{
-    const QString t = static_cast<QLineEdit*>(Control->Widget)->text();
+    const QString t = Widget->property("text").toString();
     return TextoDeUtf16(reinterpret_cast<const char16_t*>(t.utf16()), std::size_t(t.size()));
 }
-void TEdit::PoneTexto(const std::string& Value) { static_cast<QLineEdit*>(Control->Widget)->setText(Qs(Value)); }
 
-// ---- TLabel
-
-TLabel::TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption,
-               const TAjustes& Ajustes)
-    : TControl(Nuevo(new EtiquetaQt(Padre(Owner), this, FuenteQt(Ajustes.Font))), Name, B), Aspecto(Ajustes)
+void TNativo::PonTexto(const std::string& Value)
 {
-    auto* l = static_cast<QLabel*>(Control->Widget);
+    Widget->setProperty("text", Qs(Value));
+    if (NombradoPorSuTexto)
+        RepiteAlLector(Widget, TPropiedadLeida::Nombre);
+}
+
+void TNativo::PonNombreAccesible(const std::string& Value) { Widget->setAccessibleName(Qs(Value)); }
+void TNativo::PonDescripcionAccesible(const std::string& Value) { Widget->setAccessibleDescription(Qs(Value)); }
+
+void TNativo::Habilita(bool Si)
+{
+    // Qt would hand the focus of a control being disabled on to the next
+    // one, and a screen reader would speak that control on the way.
+    if (!Si && Widget->window()->focusWidget() == Widget)
+        Widget->clearFocus();
+    Widget->setEnabled(Si);
+}
+
+void TNativo::Enfoca() { Widget->setFocus(Qt::OtherFocusReason); }
+
+void TNativo::Nombra(TNativo& Nombrado) { static_cast<QLabel*>(Widget)->setBuddy(Nombrado.Widget); }
+
+// In the font as the control holds it, where Letra is the control's own.
+TTamanoDeTexto TNativo::MideTexto(const TFont& Letra, const std::string& Texto) const
+{
+    const QFont f = FuenteQt(Letra).resolve(Widget->font());
+    return {QFontMetrics(f).horizontalAdvance(Qs(Texto)), CeldaDeTexto(f).Alto};
+}
+
+double TNativo::Densidad() const { return Widget->devicePixelRatioF(); }
+void TNativo::Repinta() { Widget->update(); }
+
+// ---- Each kind, made in the window's widget, which owns it
+
+std::unique_ptr<TNativo> TVentanaNativa::NuevoBoton(TButton& Boton, const std::string& Caption)
+{
+    auto* b = new BotonQt(Qs(Caption), this);
+    QObject::connect(b, &QPushButton::clicked, [&Boton] { AtiendeClicDe(Boton); });
+    auto n = std::make_unique<TNativo>(b);
+    n->NombradoPorSuTexto = true;
+    return n;
+}
+
+std::unique_ptr<TNativo> TVentanaNativa::NuevaEntrada()
+{
+    AccesibilidadDeEntradas();
+    auto* e = new EntradaQt(this);
+    e->setMaxLength(LongitudMaximaEntrada);
+    return std::make_unique<TNativo>(e);
+}
+
+std::unique_ptr<TNativo> TVentanaNativa::NuevaEtiqueta(const TLabel& Etiqueta, const TLabel::TAjustes& Ajustes)
+{
+    auto* l = new EtiquetaQt(this, &Etiqueta, FuenteQt(Ajustes.Font));
     l->setTextFormat(Qt::PlainText);
     QPalette Paleta = l->palette();
     Paleta.setColor(QPalette::Window, ColorQt(Ajustes.Color));
@@ -222,41 +200,15 @@ TLabel::TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const st
     } else {
         l->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
     }
-    SetCaption(Caption);
-    EntregaA(Owner);
+    return std::make_unique<TNativo>(l);
 }
 
-std::string TLabel::Caption() const { return static_cast<QLabel*>(Control->Widget)->text().toStdString(); }
-
-void TLabel::PoneFocusControl(TControl* Destino) { static_cast<QLabel*>(Control->Widget)->setBuddy(Widget(Destino)); }
-
-void TLabel::PoneCaption(const std::string& Value)
+std::unique_ptr<TNativo> TVentanaNativa::NuevaImagen(const TImage& Imagen)
 {
-    auto* l = static_cast<EtiquetaQt*>(Control->Widget);
-    l->setText(Qs(Value));
-    if (Aspecto.AutoSize)
-        l->resize(l->fontMetrics().horizontalAdvance(l->text()), l->AltoDeLinea());
+    return std::make_unique<TNativo>(new PintadoQt<QWidget>(this, &Imagen));
 }
 
-// ---- TImage
-
-TImage::TImage(TForm* Owner, const std::string& Name, const TBounds& B, bool Stretch)
-    : TControl(Nuevo(new PintadoQt<QWidget>(Padre(Owner), this)), Name, B), Picture(std::make_unique<TPicture>(this)),
-      Estirada(Stretch)
+std::unique_ptr<TNativo> TVentanaNativa::NuevaFigura(const TShape& Figura)
 {
-    EntregaA(Owner);
-}
-
-TImage::~TImage() = default;
-
-double TImage::DevicePixelRatio() const { return Control->Widget->devicePixelRatioF(); }
-
-void TImage::PictureChanged() { Control->Widget->update(); }
-
-// ---- TShape
-
-TShape::TShape(TForm* Owner, const std::string& Name, const TBounds& B, const TAjustes& Ajustes)
-    : TControl(Nuevo(new PintadoQt<QWidget>(Padre(Owner), this)), Name, B), Aspecto(Ajustes)
-{
-    EntregaA(Owner);
+    return std::make_unique<TNativo>(new PintadoQt<QWidget>(this, &Figura));
 }

@@ -1,5 +1,6 @@
 // The real boxes, as Qt draws them.
 #include "Interno.h"
+#include "Nativo.h"
 #include "Conversiones.h"
 
 #include <QFontMetrics>
@@ -27,7 +28,7 @@ QString TextoEnPantalla(const std::string& Texto)
 
 } // namespace
 
-void MuestraEnPantalla(const TCuadro& Cuadro)
+void TApplication::Toolkit::MuestraEnPantalla(const TCuadro& Cuadro)
 {
     const QString Texto = TextoEnPantalla(Cuadro.Texto);
     QMessageBox Caja(Cuadro.Tipo == TTipoCuadro::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
@@ -58,9 +59,9 @@ void MuestraEnPantalla(const TCuadro& Cuadro)
 // A box's own loop delivers nothing aimed at another window; what a program
 // gave a button meanwhile (an accessibility action, a queued click) was
 // dropped as it came.
-void DescartaEntradaPendiente() {}
+void TApplication::Toolkit::DescartaEntradaPendiente() {}
 
-std::function<void()> RecuerdaFoco()
+std::function<void()> TApplication::Toolkit::RecuerdaFoco()
 {
     const QPointer<QWidget> Activa = QApplication::activeWindow();
     const QPointer<QWidget> Foco = QApplication::focusWidget();

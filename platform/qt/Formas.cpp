@@ -11,16 +11,15 @@
 
 // ---- TForm
 
-TForm::TForm() : Ventana(std::make_unique<TVentanaNativa>()) {}
+void TVentanaNativa::Abre(TForm&) {}
 
-TForm::~TForm()
+// The controls' widgets go first, so that no signal reaches a control being
+// destroyed.
+void TVentanaNativa::Cierra()
 {
-    // The widgets go first, so that no signal reaches a control being destroyed.
-    Ventana.reset();
-    Controles.clear();
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        delete w;
 }
-
-void TForm::Adopt(TControl* Control) { Controles.emplace_back(Control); }
 
 std::string TVentanaNativa::LeeTitulo() const { return windowTitle().toStdString(); }
 void TVentanaNativa::PonTitulo(const std::string& Value) { setWindowTitle(Qs(Value)); }
@@ -49,15 +48,15 @@ void TVentanaNativa::PonOrdenTab(const std::vector<TControl*>& Order)
         QWidget::setTabOrder(Widget(Order[i - 1]), Widget(Order[i]));
 }
 
-void DescribeAnunciante(TForm& Forma, TControl* Portador, const std::string& Texto)
+void TVentanaNativa::DescribeAnunciante(TControl* Portador, const std::string& Texto)
 {
-    QWidget* w = Portador ? Widget(Portador) : Widget(&Forma);
+    QWidget* w = Portador ? Widget(Portador) : this;
     w->setAccessibleDescription(Qs(Texto));
     RepiteAlLector(w, TPropiedadLeida::Descripcion);
 }
 
 // A reader speaks the description as it changes.
-void DiEnVivo(TForm&, const std::string&) {}
+void TVentanaNativa::DiEnVivo(const std::string&) {}
 
 void TVentanaNativa::Muestra(TControl* PrimerFoco)
 {

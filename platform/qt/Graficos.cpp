@@ -28,7 +28,7 @@ private:
 } // namespace
 
 
-bool DecodificaImagen(const std::string& Datos, const TEntradaIcono& e, TGrafico& Destino)
+bool TApplication::Toolkit::DecodificaImagen(const std::string& Datos, const TEntradaIcono& e, TGrafico& Destino)
 {
     // Qt's reader takes whole icon files: one that holds this image alone,
     // its directory record as the file has it, pointing past the header.

@@ -25,11 +25,30 @@ struct TNativo final : TLadoDelControl {
     bool TieneElFoco() const override { return Widget->window()->focusWidget() == Widget; }
     // Each control is a widget that draws itself.
     bool PintadoPorLaForma() const override { return false; }
+    void EsDe(TControl& Control, const std::string& Nombre) override;
+    std::string Texto() const override;
+    void PonTexto(const std::string& Texto) override;
+    void PonNombreAccesible(const std::string& Nombre) override;
+    void PonDescripcionAccesible(const std::string& Descripcion) override;
+    void Habilita(bool Si) override;
+    void Enfoca() override;
+    void Nombra(TNativo& Nombrado) override;
+    TTamanoDeTexto MideTexto(const TFont& Letra, const std::string& Texto) const override;
+    double Densidad() const override;
+    void Repinta() override;
 
     QWidget* Widget;
+    bool NombradoPorSuTexto = false;  // a button: a reader hears its new caption as its new name
 };
 
 struct TVentanaNativa final : QWidget, TLadoDeLaVentana {
+    void Abre(TForm& Forma) override;
+    void Cierra() override;
+    std::unique_ptr<TNativo> NuevoBoton(TButton& Boton, const std::string& Caption) override;
+    std::unique_ptr<TNativo> NuevaEntrada() override;
+    std::unique_ptr<TNativo> NuevaEtiqueta(const TLabel& Etiqueta, const TLabel::TAjustes& Ajustes) override;
+    std::unique_ptr<TNativo> NuevaImagen(const TImage& Imagen) override;
+    std::unique_ptr<TNativo> NuevaFigura(const TShape& Figura) override;
     std::string LeeTitulo() const override;
     void PonTitulo(const std::string& Titulo) override;
     void PonLugar(int Left, int Top) override;
@@ -38,6 +57,8 @@ struct TVentanaNativa final : QWidget, TLadoDeLaVentana {
     void PonLetra(const TFont& Letra, const TForm& Forma) override;
     void PonOrdenTab(const std::vector<TControl*>& Orden) override;
     void Muestra(TControl* PrimerFoco) override;
+    void DescribeAnunciante(TControl* Portador, const std::string& Texto) override;
+    void DiEnVivo(const std::string& Texto) override;
 };
 
 struct TGrafico {
@@ -60,6 +81,11 @@ struct TApplication::Toolkit final : TKit {
     void Bucle() override;
     void Cierra() override;
     void AlSalir(std::vector<std::unique_ptr<TForm>>& Formas) override;
+    std::string RutaDelPrograma() const override;
+    void MuestraEnPantalla(const TCuadro& Cuadro) override;
+    void DescartaEntradaPendiente() override;
+    std::function<void()> RecuerdaFoco() override;
+    bool DecodificaImagen(const std::string& Datos, const TEntradaIcono& Entrada, TGrafico& Destino) override;
 
     int argc = 1;
     char* argv[2] = {nullptr, nullptr};

@@ -26,20 +26,6 @@ struct TPintadoNativo : TNativo {
     }
 };
 
-struct TEtiquetaNativa : TPintadoNativo {
-    TEtiquetaNativa(TVentanaNativa& v, const TLabel::TAjustes& A)
-        : TPintadoNativo(v, "etiqueta"), Letra(A.Font)
-    {
-        cv_fuente(Elemento, Letra.Name.c_str(), Letra.Height, Letra.Bold, Letra.Italic);
-        cv_alinea(Elemento, A.RightAlign);
-    }
-
-    std::string Texto;
-    TFont Letra;
-};
-
-TEtiquetaNativa& EtiquetaDe(TNativo& n) { return static_cast<TEtiquetaNativa&>(n); }
-
 } // namespace
 
 TControl* ControlDelElemento(int Elemento)
@@ -50,7 +36,12 @@ TControl* ControlDelElemento(int Elemento)
 
 // ---- TNativo
 
-TNativo::~TNativo() { cv_quita(Elemento); }
+TNativo::~TNativo()
+{
+    PorElemento().erase(Elemento);
+    MarcaParaPintar(Ventana);
+    cv_quita(Elemento);
+}
 
 void TNativo::Actualiza() const
 {
@@ -74,113 +65,74 @@ void TNativo::Muestra(bool Si)
 bool TNativo::Habilitado() const { return cv_habilitado(Elemento); }
 bool TNativo::TieneElFoco() const { return cv_enfocado() == Elemento; }
 
-// ---- TControl
+void TNativo::EsDe(TControl& Control, const std::string&) { PorElemento()[Elemento] = &Control; }
 
-TControl::TControl(std::unique_ptr<TNativo> N, const std::string& Name, const TBounds& B)
-    : Control(std::move(N)), Nombre(Name)
-{
-    Control->Caja = B;
-    Control->Actualiza();
-    PorElemento()[Control->Elemento] = this;
-}
-
-TControl::~TControl()
-{
-    PorElemento().erase(Control->Elemento);
-    MarcaParaPintar(Control->Ventana);
-}
-
-void TControl::PoneNombreAccesible(const std::string& Value) { cv_nombre(Control->Elemento, Value.c_str()); }
-void TControl::PoneDescripcionAccesible(const std::string& Value) { cv_descripcion(Control->Elemento, Value.c_str()); }
-
-// ---- TButton
-
-TButton::TButton(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption)
-    : TControl(std::make_unique<TNativo>(Owner->Nativa(), cv_boton(Owner->Nativa().Elemento, Caption.c_str())), Name, B)
-{
-    EntregaA(Owner);
-}
-
-std::string TButton::Caption() const { return Texto(cv_texto(Control->Elemento)); }
-void TButton::PoneCaption(const std::string& Value) { cv_pon_texto(Control->Elemento, Value.c_str()); }
-bool TButton::Enabled() const { return cv_habilitado(Control->Elemento); }
-
-// A page's control that is disabled loses the focus, and none has it then.
-void TButton::SetEnabled(bool Value) { cv_habilita(Control->Elemento, Value); }
-
-void TButton::SetFocus() { cv_enfoca(Control->Elemento); }
-
-// ---- TEdit
-
-TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
-    : TControl(std::make_unique<TNativo>(Owner->Nativa(), cv_entrada(Owner->Nativa().Elemento, LongitudMaximaEntrada)),
-               Name, B)
-{
-    EntregaA(Owner);
-}
-
-// The field's UTF-16 as it holds it: UTF-8 made by the page would join a
-// surrogate on its own with what follows, and end at a NUL.
-std::string TEdit::Text() const
+// The page's text of its control (the field's UTF-16 as it holds it: UTF-8
+// made by the page would join a surrogate on its own with what follows,
+// and end at a NUL), or what a reader is given of a painted one.
+std::string TNativo::Texto() const
 {
     int Cuantas = 0;
-    char16_t* u = cv_unidades(Control->Elemento, &Cuantas);
+    char16_t* u = cv_unidades(Elemento, &Cuantas);
     std::string t = TextoDeUtf16(u, std::size_t(Cuantas));
     std::free(u);
     return t;
 }
 
 // The page cuts a text longer than the bound between characters.
-void TEdit::PoneTexto(const std::string& Value) { cv_pon_texto(Control->Elemento, Value.c_str()); }
-
-// ---- TLabel
-
-TLabel::TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption,
-               const TAjustes& Ajustes)
-    : TControl(std::make_unique<TEtiquetaNativa>(Owner->Nativa(), Ajustes), Name, B), Aspecto(Ajustes)
+void TNativo::PonTexto(const std::string& Value)
 {
-    SetCaption(Caption);
-    EntregaA(Owner);
+    cv_pon_texto(Elemento, Value.c_str());
+    if (Pintado)
+        MarcaParaPintar(Ventana);
 }
 
-std::string TLabel::Caption() const { return EtiquetaDe(*Control).Texto; }
+void TNativo::PonNombreAccesible(const std::string& Value) { cv_nombre(Elemento, Value.c_str()); }
+void TNativo::PonDescripcionAccesible(const std::string& Value) { cv_descripcion(Elemento, Value.c_str()); }
 
-void TLabel::PoneFocusControl(TControl* Destino) { cv_nombrado_por(Destino->Nativo().Elemento, Control->Elemento); }
+// A page's control that is disabled loses the focus, and none has it then.
+void TNativo::Habilita(bool Si) { cv_habilita(Elemento, Si); }
+void TNativo::Enfoca() { cv_enfoca(Elemento); }
+void TNativo::Nombra(TNativo& Nombrado) { cv_nombrado_por(Nombrado.Elemento, Elemento); }
 
-void TLabel::PoneCaption(const std::string& Value)
+// As the page measures the text in the font (Letras.h gives the line).
+TTamanoDeTexto TNativo::MideTexto(const TFont& Letra, const std::string& Texto) const
 {
-    TEtiquetaNativa& e = EtiquetaDe(*Control);
-    e.Texto = Value;
-    cv_pon_texto(e.Elemento, Value.c_str());
-    if (Aspecto.AutoSize) {
-        // The box follows the text, as the font measures it.
-        e.Caja.Width = cv_ancho_texto(e.Letra.Name.c_str(), e.Letra.Height, e.Letra.Bold, e.Letra.Italic, Value.c_str());
-        e.Caja.Height = CeldaDeTexto(Aspecto.Font).Alto;
-    }
-    e.Actualiza();
+    return {cv_ancho_texto(Letra.Name.c_str(), Letra.Height, Letra.Bold, Letra.Italic, Texto.c_str()),
+            CeldaDeTexto(Letra).Alto};
 }
-
-// ---- TImage
-
-TImage::TImage(TForm* Owner, const std::string& Name, const TBounds& B, bool Stretch)
-    : TControl(std::make_unique<TPintadoNativo>(Owner->Nativa(), "imagen"), Name, B),
-      Picture(std::make_unique<TPicture>(this)), Estirada(Stretch)
-{
-    EntregaA(Owner);
-}
-
-TImage::~TImage() = default;
 
 // The page's pixels per CSS pixel: 2 on a dense screen, where the icons'
 // larger images are drawn.
-double TImage::DevicePixelRatio() const { return cv_densidad(); }
+double TNativo::Densidad() const { return cv_densidad(); }
+void TNativo::Repinta() { Actualiza(); }
 
-void TImage::PictureChanged() { Control->Actualiza(); }
+// ---- Each kind, made in the window's block
 
-// ---- TShape
-
-TShape::TShape(TForm* Owner, const std::string& Name, const TBounds& B, const TAjustes& Ajustes)
-    : TControl(std::make_unique<TPintadoNativo>(Owner->Nativa(), "figura"), Name, B), Aspecto(Ajustes)
+std::unique_ptr<TNativo> TVentanaNativa::NuevoBoton(TButton&, const std::string& Caption)
 {
-    EntregaA(Owner);
+    return std::make_unique<TNativo>(*this, cv_boton(Elemento, Caption.c_str()));
+}
+
+std::unique_ptr<TNativo> TVentanaNativa::NuevaEntrada()
+{
+    return std::make_unique<TNativo>(*this, cv_entrada(Elemento, LongitudMaximaEntrada));
+}
+
+std::unique_ptr<TNativo> TVentanaNativa::NuevaEtiqueta(const TLabel&, const TLabel::TAjustes& Ajustes)
+{
+    auto e = std::make_unique<TPintadoNativo>(*this, "etiqueta");
+    cv_fuente(e->Elemento, Ajustes.Font.Name.c_str(), Ajustes.Font.Height, Ajustes.Font.Bold, Ajustes.Font.Italic);
+    cv_alinea(e->Elemento, Ajustes.RightAlign);
+    return e;
+}
+
+std::unique_ptr<TNativo> TVentanaNativa::NuevaImagen(const TImage&)
+{
+    return std::make_unique<TPintadoNativo>(*this, "imagen");
+}
+
+std::unique_ptr<TNativo> TVentanaNativa::NuevaFigura(const TShape&)
+{
+    return std::make_unique<TPintadoNativo>(*this, "figura");
 }

@@ -3,14 +3,14 @@
 #include "Nativo.h"
 #include "Puente.h"
 
-void MuestraEnPantalla(const TCuadro& Cuadro)
+void TApplication::Toolkit::MuestraEnPantalla(const TCuadro& Cuadro)
 {
     // What the handler showed so far is on the window behind the box.
     PintaLoPendiente();
     cv_muestra_cuadro(Cuadro.Tipo == TTipoCuadro::Error, Cuadro.Titulo.c_str(), Cuadro.Texto.c_str());
 }
 
-std::function<void()> RecuerdaFoco()
+std::function<void()> TApplication::Toolkit::RecuerdaFoco()
 {
     const int Foco = cv_enfocado();
     // A control gone, or disabled meanwhile, leaves the focus to the page.

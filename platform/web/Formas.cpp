@@ -93,19 +93,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void cv_repinta()
 
 // ---- TForm
 
-TForm::TForm() : Ventana(std::make_unique<TVentanaNativa>())
-{
-    Ventana->Forma = this;
-    SetColor(clWhite);
-    SetFont(TFont{});
-}
-
-TForm::~TForm()
-{
-    Controles.clear();
-}
-
-void TForm::Adopt(TControl* Control) { Controles.emplace_back(Control); }
+void TVentanaNativa::Abre(TForm& Ventana) { Forma = &Ventana; }
 
 std::string TVentanaNativa::LeeTitulo() const { return Titulo; }
 
@@ -143,12 +131,12 @@ void TVentanaNativa::PonOrdenTab(const std::vector<TControl*>& Order)
 }
 
 // The window's element carries nothing: it never takes the focus.
-void DescribeAnunciante(TForm&, TControl* Portador, const std::string& Texto)
+void TVentanaNativa::DescribeAnunciante(TControl* Portador, const std::string& Texto)
 {
     cv_lleva_anuncio(Portador ? Portador->Nativo().Elemento : 0, Texto.c_str());
 }
 
-void DiEnVivo(TForm&, const std::string& Texto) { cv_anuncia(Texto.c_str()); }
+void TVentanaNativa::DiEnVivo(const std::string& Texto) { cv_anuncia(Texto.c_str()); }
 
 void TVentanaNativa::PonOrdenDeLectura(const std::vector<TControl*>& Orden)
 {
@@ -169,7 +157,7 @@ void TVentanaNativa::Muestra(TControl* PrimerFoco)
 // ---- TApplication
 
 // The page's own address: its file's name gives the title.
-std::string RutaDelPrograma() { return Texto(cv_pagina()); }
+std::string TApplication::Toolkit::RutaDelPrograma() const { return Texto(cv_pagina()); }
 
 void TApplication::Toolkit::Abre(TApplication&) {}
 
@@ -195,11 +183,11 @@ void AtiendeEvento(int Evento)
     const std::vector<const TVentanaNativa*> Ventanas(Todas().begin(), Todas().end());
     for (const TVentanaNativa* v : Ventanas)
         if (Todas().count(v) && v->Forma)
-            EligeImagenesDeNuevo(*v->Forma);
+            OtraDensidad(*v->Forma);
 }
 
 // Clicks the page kept while a box was open, or about to open.
-void DescartaEntradaPendiente() { cv_descarta_clics(); }
+void TApplication::Toolkit::DescartaEntradaPendiente() { cv_descarta_clics(); }
 
 void AtiendeClic(int Elemento)
 {

@@ -54,7 +54,7 @@ TGrafico::~TGrafico()
 }
 
 
-bool DecodificaImagen(const std::string& Datos, const TEntradaIcono& e, TGrafico& Destino)
+bool TApplication::Toolkit::DecodificaImagen(const std::string& Datos, const TEntradaIcono& e, TGrafico& Destino)
 {
     const std::string Icono = IconoDeUnaImagen(Datos, e);
     // The same bytes decoded before make the same image at once; otherwise

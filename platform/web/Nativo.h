@@ -45,6 +45,17 @@ struct TNativo : TLadoDelControl {
     bool Habilitado() const override;
     bool TieneElFoco() const override;
     bool PintadoPorLaForma() const override { return Pintado; }
+    void EsDe(TControl& Control, const std::string& Nombre) override;
+    std::string Texto() const override;
+    void PonTexto(const std::string& Texto) override;
+    void PonNombreAccesible(const std::string& Nombre) override;
+    void PonDescripcionAccesible(const std::string& Descripcion) override;
+    void Habilita(bool Si) override;
+    void Enfoca() override;
+    void Nombra(TNativo& Nombrado) override;
+    TTamanoDeTexto MideTexto(const TFont& Letra, const std::string& Texto) const override;
+    double Densidad() const override;
+    void Repinta() override;
 
     // The page element follows the box and the visibility; the window is
     // painted again before the program next waits.
@@ -56,6 +67,13 @@ struct TVentanaNativa final : TLadoDeLaVentana {
     ~TVentanaNativa();
     TVentanaNativa(const TVentanaNativa&) = delete;
     TVentanaNativa& operator=(const TVentanaNativa&) = delete;
+    void Abre(TForm& Forma) override;
+    void Cierra() override {}
+    std::unique_ptr<TNativo> NuevoBoton(TButton& Boton, const std::string& Caption) override;
+    std::unique_ptr<TNativo> NuevaEntrada() override;
+    std::unique_ptr<TNativo> NuevaEtiqueta(const TLabel& Etiqueta, const TLabel::TAjustes& Ajustes) override;
+    std::unique_ptr<TNativo> NuevaImagen(const TImage& Imagen) override;
+    std::unique_ptr<TNativo> NuevaFigura(const TShape& Figura) override;
 
     int Elemento;  // the window's block in the page
     TForm* Forma = nullptr;  // the form it is the window of
@@ -73,6 +91,8 @@ struct TVentanaNativa final : TLadoDeLaVentana {
     void PonOrdenTab(const std::vector<TControl*>& Orden) override;
     void PonOrdenDeLectura(const std::vector<TControl*>& Orden) override;
     void Muestra(TControl* PrimerFoco) override;
+    void DescribeAnunciante(TControl* Portador, const std::string& Texto) override;
+    void DiEnVivo(const std::string& Texto) override;
 };
 
 // The page's controls are read by screen readers as they are; the painted
@@ -86,6 +106,11 @@ constexpr bool LeeComoDocumento = true;
 struct TApplication::Toolkit final : TKit {
     void Abre(TApplication& Aplicacion) override;
     void Bucle() override;
+    std::string RutaDelPrograma() const override;
+    void MuestraEnPantalla(const TCuadro& Cuadro) override;
+    void DescartaEntradaPendiente() override;
+    std::function<void()> RecuerdaFoco() override;
+    bool DecodificaImagen(const std::string& Datos, const TEntradaIcono& Entrada, TGrafico& Destino) override;
 };
 
 // The page's canvas of a window being painted, in the window's design

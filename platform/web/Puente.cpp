@@ -25,7 +25,6 @@ EM_JS(int, cv_boton, (int Ventana, const char* Texto), { return CV.boton(Ventana
 EM_JS(int, cv_entrada, (int Ventana, int Maximo), { return CV.entrada(Ventana, Maximo); })
 EM_JS(int, cv_pintado, (int Ventana, const char* Papel), { return CV.pintado(Ventana, UTF8ToString(Papel)); })
 EM_JS(void, cv_caja, (int Elemento, int Left, int Top, int Width, int Height, int Visible), { CV.caja(Elemento, Left, Top, Width, Height, Visible); })
-EM_JS(char*, cv_texto, (int Elemento), { return allocateUTF8(CV.texto(Elemento)); })
 EM_JS(char16_t*, cv_unidades, (int Elemento, int* Cuantas), {
     var t = CV.texto(Elemento), p = _malloc(2 * t.length + 2);
     for (var i = 0; i < t.length; i++) HEAPU16[(p >> 1) + i] = t.charCodeAt(i);

@@ -17,7 +17,6 @@ int cv_boton(int Ventana, const char* Texto);
 int cv_entrada(int Ventana, int Maximo);
 int cv_pintado(int Ventana, const char* Papel);
 void cv_caja(int Elemento, int Left, int Top, int Width, int Height, int Visible);
-char* cv_texto(int Elemento);
 // The element's text as UTF-16 code units, malloc'ed, and how many.
 char16_t* cv_unidades(int Elemento, int* Cuantas);
 void cv_pon_texto(int Elemento, const char* Texto);

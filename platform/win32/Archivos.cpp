@@ -79,7 +79,7 @@ std::string CarpetaActualParaMensajes()
 
 const char* const SeparadoresDeRuta = "\\/";
 
-std::string RutaDelPrograma()
+std::string RutaDelEjecutable()
 {
     std::wstring Ruta(MAX_PATH, L'\0');
     DWORD n;

@@ -18,6 +18,9 @@ std::string Utf8(const std::wstring& Texto);
 // without the line end it comes with.
 std::string TextoDelSistema(DWORD Codigo);
 
+// The program file's full path, UTF-8.
+std::string RutaDelEjecutable();
+
 struct TCierraArchivo {
     void operator()(HANDLE h) const { CloseHandle(h); }
 };

@@ -8,20 +8,18 @@
 
 namespace {
 
-HWND VentanaDe(TForm* Owner) { return Owner->Nativa().Hwnd; }
-
-// A system control, child of the form's window, in the window's font.
-std::unique_ptr<TNativo> Hijo(TForm* Owner, const wchar_t* Clase, DWORD Estilo, DWORD EstiloEx, const std::string& Texto,
-                              const TBounds& B)
+// A system control, child of the form's window, in the window's font; placed
+// as the control's constructor then places it.
+std::unique_ptr<TNativo> Hijo(const TVentanaNativa& v, const wchar_t* Clase, DWORD Estilo, DWORD EstiloEx,
+                              const std::string& Texto)
 {
-    auto n = std::make_unique<TNativo>(VentanaDe(Owner));
-    const TCajaEnPixeles p = EnPixeles(B.Left, B.Top, B.Width, B.Height, Owner->Nativa().Dpi);
+    auto n = std::make_unique<TNativo>(v.Hwnd);
     n->Hwnd = CreateWindowExW(EstiloEx, Clase, Utf16(Texto).c_str(),
-                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | Estilo, p.Left, p.Top, p.Width,
-                              p.Height, VentanaDe(Owner), nullptr, GetModuleHandleW(nullptr), nullptr);
+                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | Estilo, 0, 0, 0, 0, v.Hwnd,
+                              nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!n->Hwnd)
         throw Exception("No se puede crear la ventana: " + TextoDelSistema(GetLastError()));
-    SendMessageW(n->Hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Owner->Nativa().Fuente.get()), FALSE);
+    SendMessageW(n->Hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(v.Fuente.get()), FALSE);
     HazAccesible(n->Hwnd, &n->Lector);
     return n;
 }
@@ -75,19 +73,11 @@ void TNativo::CambiaDpi(HFONT FuenteDeLaForma)
     SendMessageW(Hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FuenteDeLaForma), TRUE);
 }
 
-// ---- TControl
-
-TControl::TControl(std::unique_ptr<TNativo> N, const std::string& Name, const TBounds& B)
-    : Control(std::move(N)), Nombre(Name)
+void TNativo::EsDe(TControl& Control, const std::string&)
 {
-    Control->Caja = B;
-    if (Control->Hwnd)
-        SetWindowLongPtrW(Control->Hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    Control->Invalida();
+    if (Hwnd)
+        SetWindowLongPtrW(Hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&Control));
 }
-
-// The system's controls go with the form's window.
-TControl::~TControl() = default;
 
 void TNativo::Coloca(const TBounds& B)
 {
@@ -106,149 +96,95 @@ void TNativo::Muestra(bool Si)
     Invalida();
 }
 
-// What a screen reader reads of a system control: the program's name for
-// it (or the system's own, its caption) and its description (Accesible.h).
-void TControl::PoneNombreAccesible(const std::string& Value)
+// A system control's own text; a painted label's is drawn from the label.
+std::string TNativo::Texto() const
 {
-    Control->Lector.Nombre = Utf16(Value);
-    AvisaAlLector(Control->Hwnd, EVENT_OBJECT_NAMECHANGE);
-}
-void TControl::PoneDescripcionAccesible(const std::string& Value)
-{
-    Control->Lector.Descripcion = Utf16(Value);
-    AvisaAlLector(Control->Hwnd, EVENT_OBJECT_DESCRIPTIONCHANGE);
-}
-
-// ---- TButton
-
-TButton::TButton(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption)
-    : TControl(Hijo(Owner, L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY, 0, Caption, B), Name, B)
-{
-    EntregaA(Owner);
-}
-
-std::string TButton::Caption() const { return Utf8(TextoDe(Control->Hwnd)); }
-void TButton::PoneCaption(const std::string& Value)
-{
-    SetWindowTextW(Control->Hwnd, Utf16(Value).c_str());
-    AvisaAlLector(Control->Hwnd, EVENT_OBJECT_NAMECHANGE);
-}
-bool TButton::Enabled() const { return IsWindowEnabled(Control->Hwnd); }
-
-// Disabling the focused button, the system itself leaves the window with no
-// focused control.
-void TButton::SetEnabled(bool Value) { EnableWindow(Control->Hwnd, Value); }
-
-// Through the dialog manager, so that Enter then clicks this button.
-void TButton::SetFocus()
-{
-    SendMessageW(Control->Padre, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control->Hwnd), TRUE);
-    if (GetFocus() == Control->Hwnd)
-        EnfocadoPorElPrograma(Control->Padre, Control->Hwnd);
-}
-
-// ---- TEdit
-
-TEdit::TEdit(TForm* Owner, const std::string& Name, const TBounds& B)
-    : TControl(Hijo(Owner, L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, "", B), Name, B)
-{
-    // Typing and pasting stop at the bound; the system cuts a paste to the room left.
-    SendMessageW(Control->Hwnd, EM_SETLIMITTEXT, LongitudMaximaEntrada, 0);
-    EntregaA(Owner);
-}
-
-std::string TEdit::Text() const
-{
-    const std::wstring t = TextoDe(Control->Hwnd);
+    if (!Hwnd)
+        return {};
+    const std::wstring t = TextoDe(Hwnd);
     static_assert(sizeof(wchar_t) == sizeof(char16_t));
     return TextoDeUtf16(reinterpret_cast<const char16_t*>(t.data()), t.size());
 }
 
-void TEdit::PoneTexto(const std::string& Value) { SetWindowTextW(Control->Hwnd, Utf16(Value).c_str()); }
-
-// ---- TLabel
-
-namespace {
-
-std::unique_ptr<TNativo> Etiqueta(TForm* Owner, const TLabel::TAjustes& A)
+void TNativo::PonTexto(const std::string& Value)
 {
-    auto e = std::make_unique<TEtiquetaNativa>(VentanaDe(Owner));
-    e->Diseno = A.Font;
-    e->AutoTamano = A.AutoSize;
-    e->Letra = FuenteGdi(A.Font, Owner->Nativa().Dpi);
+    if (Hwnd)
+        SetWindowTextW(Hwnd, Utf16(Value).c_str());
+    if (NombradoPorSuTexto)
+        AvisaAlLector(Hwnd, EVENT_OBJECT_NAMECHANGE);
+    Invalida();
+}
+
+// What a screen reader reads of a system control: the program's name for
+// it (or the system's own, its caption) and its description (Accesible.h).
+void TNativo::PonNombreAccesible(const std::string& Value)
+{
+    Lector.Nombre = Utf16(Value);
+    AvisaAlLector(Hwnd, EVENT_OBJECT_NAMECHANGE);
+}
+void TNativo::PonDescripcionAccesible(const std::string& Value)
+{
+    Lector.Descripcion = Utf16(Value);
+    AvisaAlLector(Hwnd, EVENT_OBJECT_DESCRIPTIONCHANGE);
+}
+
+// Disabling the focused button, the system itself leaves the window with no
+// focused control.
+void TNativo::Habilita(bool Si) { EnableWindow(Hwnd, Si); }
+
+// Through the dialog manager, so that Enter then clicks this button.
+void TNativo::Enfoca()
+{
+    SendMessageW(Padre, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Hwnd), TRUE);
+    if (GetFocus() == Hwnd)
+        EnfocadoPorElPrograma(Padre, Hwnd);
+}
+
+// A painted label is read by its own name.
+void TNativo::Nombra(TNativo&) {}
+
+// As the font measures it on the form's screen, in the design's pixels
+// that hold it.
+TTamanoDeTexto TNativo::MideTexto(const TFont& Letra, const std::string& Texto) const
+{
+    const TFuenteGdi Fuente = FuenteGdi(Letra, Dpi());
+    const TDcPantalla Dc;
+    TSeleccion f(Dc.get(), Fuente.get());
+    const std::wstring t = Utf16(Texto);
+    SIZE s{};
+    GetTextExtentPoint32W(Dc.get(), t.c_str(), int(t.size()), &s);
+    TEXTMETRICW m{};
+    GetTextMetricsW(Dc.get(), &m);
+    return {EnDiseno(s.cx, Dpi()), EnDiseno(m.tmHeight, Dpi())};
+}
+
+// The density of the form's screen, which the picture load chooses the image by.
+double TNativo::Densidad() const { return EscalaDeDpi(Dpi()); }
+void TNativo::Repinta() { Invalida(); }
+
+// ---- Each kind, made in the form's window
+
+std::unique_ptr<TNativo> TVentanaNativa::NuevoBoton(TButton&, const std::string& Caption)
+{
+    auto n = Hijo(*this, L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY, 0, Caption);
+    n->NombradoPorSuTexto = true;
+    return n;
+}
+
+std::unique_ptr<TNativo> TVentanaNativa::NuevaEntrada()
+{
+    auto n = Hijo(*this, L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, "");
+    // Typing and pasting stop at the bound; the system cuts a paste to the room left.
+    SendMessageW(n->Hwnd, EM_SETLIMITTEXT, LongitudMaximaEntrada, 0);
+    return n;
+}
+
+std::unique_ptr<TNativo> TVentanaNativa::NuevaEtiqueta(const TLabel&, const TLabel::TAjustes&)
+{
+    auto e = std::make_unique<TNativo>(Hwnd);
     e->Lector.EsTexto = true;
     return e;
 }
 
-TEtiquetaNativa& EtiquetaDe(TNativo& n) { return static_cast<TEtiquetaNativa&>(n); }
-
-} // namespace
-
-TLabel::TLabel(TForm* Owner, const std::string& Name, const TBounds& B, const std::string& Caption,
-               const TAjustes& Ajustes)
-    : TControl(Etiqueta(Owner, Ajustes), Name, B), Aspecto(Ajustes)
-{
-    SetCaption(Caption);
-    EntregaA(Owner);
-}
-
-std::string TLabel::Caption() const { return Utf8(EtiquetaDe(*Control).Texto); }
-
-void TLabel::PoneFocusControl(TControl*) {}
-
-void TLabel::PoneCaption(const std::string& Value)
-{
-    TEtiquetaNativa& e = EtiquetaDe(*Control);
-    e.Invalida();
-    e.Texto = Utf16(Value);
-    e.Mide();
-    e.Invalida();
-}
-
-void TEtiquetaNativa::Mide()
-{
-    if (!AutoTamano)
-        return;
-    // The box follows the text, as the font measures it on the form's
-    // screen, in the design's pixels that hold it.
-    const TDcPantalla Dc;
-    TSeleccion f(Dc.get(), Letra.get());
-    SIZE t{};
-    GetTextExtentPoint32W(Dc.get(), Texto.c_str(), int(Texto.size()), &t);
-    TEXTMETRICW m{};
-    GetTextMetricsW(Dc.get(), &m);
-    Caja.Width = EnDiseno(t.cx, Dpi());
-    Caja.Height = EnDiseno(m.tmHeight, Dpi());
-}
-
-void TEtiquetaNativa::CambiaDpi(HFONT)
-{
-    Invalida();
-    Letra = FuenteGdi(Diseno, Dpi());
-    Mide();
-    Invalida();
-}
-
-// ---- TImage
-
-TImage::TImage(TForm* Owner, const std::string& Name, const TBounds& B, bool Stretch)
-    : TControl(std::make_unique<TNativo>(VentanaDe(Owner)), Name, B),
-      Picture(std::make_unique<TPicture>(this)), Estirada(Stretch)
-{
-    EntregaA(Owner);
-}
-
-TImage::~TImage() = default;
-
-// The density of the form's screen, which the picture load chooses the image by.
-double TImage::DevicePixelRatio() const { return EscalaDeDpi(Control->Dpi()); }
-
-void TImage::PictureChanged() { Control->Invalida(); }
-
-// ---- TShape
-
-TShape::TShape(TForm* Owner, const std::string& Name, const TBounds& B, const TAjustes& Ajustes)
-    : TControl(std::make_unique<TNativo>(VentanaDe(Owner)), Name, B), Aspecto(Ajustes)
-{
-    EntregaA(Owner);
-}
+std::unique_ptr<TNativo> TVentanaNativa::NuevaImagen(const TImage&) { return std::make_unique<TNativo>(Hwnd); }
+std::unique_ptr<TNativo> TVentanaNativa::NuevaFigura(const TShape&) { return std::make_unique<TNativo>(Hwnd); }

@@ -2,7 +2,7 @@
 #include "Interno.h"
 #include "Nativo.h"
 
-void MuestraEnPantalla(const TCuadro& Cuadro)
+void TApplication::Toolkit::MuestraEnPantalla(const TCuadro& Cuadro)
 {
     // Task-modal, so that the program's windows wait for it as they do for
     // the boxes on Linux.
@@ -11,7 +11,7 @@ void MuestraEnPantalla(const TCuadro& Cuadro)
     MessageBoxW(nullptr, Utf16(Cuadro.Texto).c_str(), Utf16(Cuadro.Titulo).c_str(), Tipo);
 }
 
-std::function<void()> RecuerdaFoco()
+std::function<void()> TApplication::Toolkit::RecuerdaFoco()
 {
     HWND Activa = GetActiveWindow();
     HWND Foco = GetFocus();

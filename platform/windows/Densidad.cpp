@@ -45,8 +45,8 @@ const RECT* RectanguloSugerido(LPARAM l)
 
 // The window is now on a screen of Dpi dots per inch: fonts, places and
 // sizes again, from the design, the window where the system suggests
-// (where it stands, without a suggestion), and each picture from its
-// icon's image for that density.
+// (where it stands, without a suggestion), and the labels' measures and
+// each picture from its icon's image for that density.
 void CambiaDpi(TForm& Forma, int Dpi, const RECT* Sugerido)
 {
     TVentanaNativa& v = Forma.Nativa();
@@ -64,7 +64,7 @@ void CambiaDpi(TForm& Forma, int Dpi, const RECT* Sugerido)
     } else {
         PonTamano(v, nullptr);
     }
-    EligeImagenesDeNuevo(Forma);
+    OtraDensidad(Forma);
     InvalidateRect(v.Hwnd, nullptr, FALSE);
 }
 

@@ -9,34 +9,30 @@
 
 // ---- TForm
 
-TForm::TForm() : Ventana(std::make_unique<TVentanaNativa>())
+void TVentanaNativa::Abre(TForm& Forma)
 {
     RegistraClase();
-    SetColor(clWhite);
-    SetFont(TFont{});
-    Ventana->Hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, ClaseForma, L"", EstiloForma, CW_USEDEFAULT, CW_USEDEFAULT,
-                                    CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
-    if (!Ventana->Hwnd)
+    Hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, ClaseForma, L"", EstiloForma, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), &Forma);
+    if (!Hwnd)
         throw Exception("No se puede crear la ventana: " + TextoDelSistema(GetLastError()));
-    Ventana->Dpi = DpiAdmitido(DpiDeLaVentana(Ventana->Hwnd));
-    Ventana->Fuente = FuenteGdi(Ventana->Letra, Ventana->Dpi);
+    Dpi = DpiAdmitido(DpiDeLaVentana(Hwnd));
 }
 
-TForm::~TForm()
+// The system's controls go with the window.
+void TVentanaNativa::Cierra()
 {
-    if (Ventana->Hwnd) {
-        SetWindowLongPtrW(Ventana->Hwnd, GWLP_USERDATA, 0);
-        DestroyWindow(Ventana->Hwnd);
+    if (Hwnd) {
+        SetWindowLongPtrW(Hwnd, GWLP_USERDATA, 0);
+        DestroyWindow(Hwnd);
     }
-    Controles.clear();
 }
 
-void TForm::Adopt(TControl* Control)
+// The form paints what is not a window of its own, in this order.
+void TVentanaNativa::Adopta(TNativo& Control)
 {
-    // The form paints what is not a window of its own, in this order.
-    if (!Control->Nativo().Hwnd)
-        Ventana->Pintados.push_back(&Control->Nativo());
-    Controles.emplace_back(Control);
+    if (!Control.Hwnd)
+        Pintados.push_back(&Control);
 }
 
 std::string TVentanaNativa::LeeTitulo() const

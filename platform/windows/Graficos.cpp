@@ -14,7 +14,7 @@ constexpr DWORD VersionDeIcono = 0x00030000;
 } // namespace
 
 
-bool DecodificaImagen(const std::string& Datos, const TEntradaIcono& e, TGrafico& Destino)
+bool TApplication::Toolkit::DecodificaImagen(const std::string& Datos, const TEntradaIcono& e, TGrafico& Destino)
 {
     // Unscaled, from the bytes the directory gives (which lie inside the file).
     auto* Imagen = reinterpret_cast<BYTE*>(const_cast<char*>(Datos.data() + e.Desde));

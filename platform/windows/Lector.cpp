@@ -41,9 +41,9 @@ void AvisaDescripcionesPendientes()
             AvisaAlLector(h, EVENT_OBJECT_DESCRIPTIONCHANGE);
 }
 
-void DescribeAnunciante(TForm& Forma, TControl* Portador, const std::string& Texto)
+void TVentanaNativa::DescribeAnunciante(TControl* Portador, const std::string& Texto)
 {
-    TVentanaNativa& v = Forma.Nativa();
+    TVentanaNativa& v = *this;
     const HWND h = Portador ? Portador->Nativo().Hwnd : v.Hwnd;
     TLeidoPorLector* l = Portador ? LeidoDe(h) : &v.Lector;
     if (!l)
@@ -65,4 +65,4 @@ void DescribeAnunciante(TForm& Forma, TControl* Portador, const std::string& Tex
 }
 
 // MSAA readers speak the description as it changes.
-void DiEnVivo(TForm&, const std::string&) {}
+void TVentanaNativa::DiEnVivo(const std::string&) {}

@@ -88,7 +88,7 @@ void AjustaAlMarco(RECT& r, DWORD Estilo, DWORD EstiloEx, int Dpi);
 
 // ---- Controls, windows, pictures
 
-struct TNativo : TLadoDelControl {
+struct TNativo final : TLadoDelControl {
     explicit TNativo(HWND Padre) : Padre(Padre) {}
     TNativo(const TNativo&) = delete;
     TNativo& operator=(const TNativo&) = delete;
@@ -97,8 +97,10 @@ struct TNativo : TLadoDelControl {
     HWND Hwnd = nullptr;   // the control's own window, for buttons and the entry field
     TBounds Caja{};
     bool Visible = true;
+    bool NombradoPorSuTexto = false;  // a button: a reader is told its new caption as its new name
     TLeidoPorLector Lector;  // what a screen reader reads of the control
 
+    void EsDe(TControl& Control, const std::string& Nombre) override;
     TBounds Donde() const override { return Caja; }
     void Coloca(const TBounds& B) override;
     bool SeVe() const override { return Visible; }
@@ -107,9 +109,19 @@ struct TNativo : TLadoDelControl {
     // The focus is the system's: a control of the window's while it is active.
     bool TieneElFoco() const override { return Hwnd && GetFocus() == Hwnd && LeidoDe(Hwnd); }
     bool PintadoPorLaForma() const override { return !Hwnd; }
+    std::string Texto() const override;
+    void PonTexto(const std::string& Texto) override;
+    void PonNombreAccesible(const std::string& Nombre) override;
+    void PonDescripcionAccesible(const std::string& Descripcion) override;
+    void Habilita(bool Si) override;
+    void Enfoca() override;
+    void Nombra(TNativo& Nombrado) override;
+    TTamanoDeTexto MideTexto(const TFont& Letra, const std::string& Texto) const override;
+    double Densidad() const override;
+    void Repinta() override;
 
-    // The font the control's text is drawn in.
-    virtual HFONT Fuente() const;
+    // The font a system control's text is drawn in (none for a painted one).
+    HFONT Fuente() const;
     // Asks the form to paint the control's box again.
     void Invalida() const;
     // The density of the form's screen, and the box on it in device pixels.
@@ -117,20 +129,7 @@ struct TNativo : TLadoDelControl {
     TCajaEnPixeles EnPantalla() const { return EnPixeles(Caja.Left, Caja.Top, Caja.Width, Caja.Height, Dpi()); }
     // The form moved to a screen of another density (its Dpi is the new
     // one): a system control takes its new place and the form's new font.
-    virtual void CambiaDpi(HFONT FuenteDeLaForma);
-};
-
-struct TEtiquetaNativa : TNativo {
-    using TNativo::TNativo;
-    HFONT Fuente() const override { return Letra.get(); }
-    void CambiaDpi(HFONT) override;
-    // A label sized to its text takes the text's size, as the font measures it.
-    void Mide();
-
-    std::wstring Texto;
-    TFont Diseno;  // as designed; Letra is it on the form's screen
-    bool AutoTamano = false;
-    TFuenteGdi Letra;
+    void CambiaDpi(HFONT FuenteDeLaForma);
 };
 
 // The painted controls drawn on a DC, each box in the device pixels the
@@ -163,6 +162,14 @@ private:
 };
 
 struct TVentanaNativa final : TLadoDeLaVentana {
+    void Abre(TForm& Forma) override;
+    void Cierra() override;
+    std::unique_ptr<TNativo> NuevoBoton(TButton& Boton, const std::string& Caption) override;
+    std::unique_ptr<TNativo> NuevaEntrada() override;
+    std::unique_ptr<TNativo> NuevaEtiqueta(const TLabel& Etiqueta, const TLabel::TAjustes& Ajustes) override;
+    std::unique_ptr<TNativo> NuevaImagen(const TImage& Imagen) override;
+    std::unique_ptr<TNativo> NuevaFigura(const TShape& Figura) override;
+    void Adopta(TNativo& Control) override;
     HWND Hwnd = nullptr;
     bool Principal = false;  // closing it ends the program
     int Dpi = DpiDelDiseno;  // of the screen the window is on
@@ -185,6 +192,8 @@ struct TVentanaNativa final : TLadoDeLaVentana {
     void PonLetra(const TFont& Letra, const TForm& Forma) override;
     void PonOrdenTab(const std::vector<TControl*>& Orden) override;
     void Muestra(TControl* PrimerFoco) override;
+    void DescribeAnunciante(TControl* Portador, const std::string& Texto) override;
+    void DiEnVivo(const std::string& Texto) override;
 };
 
 // The program moved the focus to Control, a child of the form Forma: tells
@@ -215,6 +224,12 @@ struct TApplication::Toolkit final : TKit {
     void Abre(TApplication& Aplicacion) override;
     void HazPrincipal(TForm& Principal) override;
     void Bucle() override;
+    // The program file's path, as the system names it (win32/Sistema.h).
+    std::string RutaDelPrograma() const override { return RutaDelEjecutable(); }
+    void MuestraEnPantalla(const TCuadro& Cuadro) override;
+    void DescartaEntradaPendiente() override;
+    std::function<void()> RecuerdaFoco() override;
+    bool DecodificaImagen(const std::string& Datos, const TEntradaIcono& Entrada, TGrafico& Destino) override;
 };
 
 // The form's side of a form's window; null for any other window.

@@ -152,7 +152,7 @@ void ProcesaMensaje(MSG& Mensaje)
 
 // The box's own loop has dispatched what came meanwhile, and the window
 // dropped it.
-void DescartaEntradaPendiente() {}
+void TApplication::Toolkit::DescartaEntradaPendiente() {}
 
 // ---- The application's toolkit
 

@@ -351,8 +351,11 @@ TPunto EsquinaDeLaVentana(const TForm& Forma)
 
 TFuenteVista FuenteDe(const TControl* Control)
 {
+    // A painted label's text is drawn in its font at the form's density.
+    const auto* Etiqueta = dynamic_cast<const TLabel*>(Control);
+    const TFuenteGdi Letra = Etiqueta ? FuenteGdi(Etiqueta->Ajustes().Font, Control->Nativo().Dpi()) : nullptr;
     LOGFONTW f{};
-    GetObjectW(Control->Nativo().Fuente(), sizeof f, &f);
+    GetObjectW(Etiqueta ? Letra.get() : Control->Nativo().Fuente(), sizeof f, &f);
     return {Utf8(f.lfFaceName), f.lfHeight < 0 ? -f.lfHeight : f.lfHeight, f.lfWeight >= FW_BOLD, f.lfItalic != 0};
 }
 

@@ -3,7 +3,7 @@
 // enabled again when the last one closes; closed by OK. (What the boxes
 // show, where, is tested on every build: test_cuadros.cpp.)
 #include "ApoyoWindows.h"
-#include "Unidad1.h"
+#include "VentanaDePrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -54,11 +54,10 @@ private:
     std::thread Hilo;
 };
 
-TEST(RealBoxes, TheSystemsMessageBoxHasNoOwnerAndTheWindowWaitsWhileItIsOpen)
+using RealBoxes = VentanaDePrueba;
+
+TEST_F(RealBoxes, TheSystemsMessageBoxHasNoOwnerAndTheWindowWaitsWhileItIsOpen)
 {
-    CarpetaDeIconos Iconos;
-    auto v = CreaVentana();
-    ASSERT_TRUE(MuestraActiva(*v));
     HWND Forma = v->Nativa().Hwnd;
 
     Observador Mensaje("Valor de Entrada", Forma);
@@ -82,11 +81,8 @@ TEST(RealBoxes, TheSystemsMessageBoxHasNoOwnerAndTheWindowWaitsWhileItIsOpen)
 // the window disabled already (another box over it, another program's
 // EnableWindow) would leave it so. With the last box closed the window is
 // enabled whatever came before.
-TEST(RealBoxes, TheWindowIsEnabledWhenTheLastBoxCloses)
+TEST_F(RealBoxes, TheWindowIsEnabledWhenTheLastBoxCloses)
 {
-    CarpetaDeIconos Iconos;
-    auto v = CreaVentana();
-    ASSERT_TRUE(MuestraActiva(*v));
     HWND Forma = v->Nativa().Hwnd;
     Observador Mensaje("Valor de Entrada", Forma);
     EnableWindow(Forma, FALSE);

@@ -28,8 +28,9 @@ void PasaAPantalla(TForm& v, int Dpi, POINT Esquina = {0, 0})
 // How wide a label's text is in device pixels, in the label's font.
 int AnchoDelTexto(const TLabel* l)
 {
+    const TFuenteGdi Letra = FuenteGdi(l->Ajustes().Font, l->Nativo().Dpi());
     const HDC Dc = GetDC(nullptr);
-    const HGDIOBJ Antes = SelectObject(Dc, l->Nativo().Fuente());
+    const HGDIOBJ Antes = SelectObject(Dc, Letra.get());
     const std::wstring t = Utf16(l->Caption());
     SIZE s{};
     GetTextExtentPoint32W(Dc, t.c_str(), int(t.size()), &s);
@@ -65,6 +66,8 @@ TEST(DensidadWindows, AMoveToADenserScreenLaysTheWindowOutAgain)
         SCOPED_TRACE(c.Dpi);
         // The outer corner where the system suggests, away from the screen's.
         const POINT Sugerida{37 + c.Dpi, 53};
+        // A long text, measured at the density before.
+        v->Label1->SetCaption("Número a convertir: ");
         PasaAPantalla(*v, c.Dpi, Sugerida);
         EXPECT_EQ(EsquinaDeLaVentana(*v), (TPunto{Sugerida.x, Sugerida.y}));
         RECT r{};
@@ -83,13 +86,19 @@ TEST(DensidadWindows, AMoveToADenserScreenLaysTheWindowOutAgain)
         EXPECT_EQ(v->BtnConvierte->Width(), 121);
         // The system's controls and the labels, in the fonts at that density.
         EXPECT_EQ(AltoDeLetra(v->Nativa().Fuente.get()), EnPixeles(11, c.Dpi));
-        EXPECT_EQ(AltoDeLetra(v->Label1->Nativo().Fuente()), c.Letra);
+        EXPECT_EQ(AltoDeLetra(FuenteGdi(v->Label1->Ajustes().Font, v->Label1->Nativo().Dpi()).get()), c.Letra);
         EXPECT_EQ(AltoDeLetra(reinterpret_cast<HFONT>(SendMessageW(v->BtnConvierte->Nativo().Hwnd, WM_GETFONT, 0, 0))),
                   EnPixeles(11, c.Dpi));
         // The pictures loaded from now on come from the image for that density.
         EXPECT_DOUBLE_EQ(v->Image3->DevicePixelRatio(), c.Dpi / 96.0);
-        // The label sized to its text is measured again.
+        // The label sized to its text is measured again, its text as it was:
+        // its design width the smallest that holds it at that density.
         EXPECT_NEAR(CajaEnPantalla(v->Label1).Height, EnPixeles(19, c.Dpi), EnPixeles(1, c.Dpi));
+        {
+            const int Ancho = AnchoDelTexto(v->Label1), Diseno = v->Label1->Width();
+            EXPECT_GE(Diseno * c.Dpi, Ancho * 96) << "moved: " << Ancho << " device pixels";
+            EXPECT_LT((Diseno - 1) * c.Dpi, Ancho * 96) << "moved: " << Ancho << " device pixels";
+        }
         // Its design width is the smallest that holds the text as measured
         // at that density, for texts of every width.
         for (const char* t : {"13", "131", "1310", "65535", "Número a convertir: "}) {
