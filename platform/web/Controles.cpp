@@ -54,9 +54,25 @@ TNativo::~TNativo() { cv_quita(Elemento); }
 
 void TNativo::Actualiza() const
 {
+    if (Puesta && Visible == VisiblePuesta && Caja.Left == CajaPuesta.Left && Caja.Top == CajaPuesta.Top &&
+        Caja.Width == CajaPuesta.Width && Caja.Height == CajaPuesta.Height)
+        return;
     cv_caja(Elemento, Caja.Left, Caja.Top, Caja.Width, Caja.Height, Visible);
-    if (Pintado)
-        MarcaParaPintar(Ventana);
+    if (Pintado) {
+        if (Puesta && VisiblePuesta)
+            Ventana.Dana(CajaPuesta);
+        if (Visible)
+            Ventana.Dana(Caja);
+    }
+    CajaPuesta = Caja;
+    VisiblePuesta = Visible;
+    Puesta = true;
+}
+
+void TNativo::Cambia() const
+{
+    if (Pintado && Visible)
+        Ventana.Dana(Caja);
 }
 
 void TNativo::Coloca(const TBounds& B)
@@ -158,6 +174,7 @@ void TLabel::PoneCaption(const std::string& Value)
         e.Caja.Height = CeldaDeTexto(Aspecto.Font).Alto;
     }
     e.Actualiza();
+    e.Cambia();
 }
 
 // ---- TImage
@@ -175,7 +192,7 @@ TImage::~TImage() = default;
 // larger images are drawn.
 double TImage::DevicePixelRatio() const { return cv_densidad(); }
 
-void TImage::PictureChanged() { Control->Actualiza(); }
+void TImage::PictureChanged() { Control->Cambia(); }
 
 // ---- TShape
 
