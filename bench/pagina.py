@@ -182,8 +182,14 @@ MIRA = """(() => {
   window.__quieto = () => new Promise(function (listo) {
     (function mira() { document.body.dataset.estado === "espera" ? listo() : setTimeout(mira, 5); })();
   });
+  // The buttons by their first captions, in the order of the indices
+  // below: the page keeps them in the order a reader reads them.
+  const botones = Array.from(document.querySelectorAll(".ventana button"));
+  window.__botones = ["Convierte a Binario", "Siguiente Etapa", "BORRA", "Convierte a Hexadecimal"]
+    .map(n => botones.find(b => b.getAttribute("aria-label") === n));
+  if (window.__botones.some(b => !b)) throw new Error("falta un botón");
   window.__clic = function (k) {
-    const b = document.querySelectorAll(".ventana button")[k];
+    const b = window.__botones[k];
     window.__cargas = [];
     return new Promise(function (listo) {
       window.__al_esperar = listo;

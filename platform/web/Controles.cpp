@@ -45,9 +45,25 @@ TNativo::~TNativo()
 
 void TNativo::Actualiza() const
 {
+    if (Puesta && Visible == VisiblePuesta && Caja.Left == CajaPuesta.Left && Caja.Top == CajaPuesta.Top &&
+        Caja.Width == CajaPuesta.Width && Caja.Height == CajaPuesta.Height)
+        return;
     cv_caja(Elemento, Caja.Left, Caja.Top, Caja.Width, Caja.Height, Visible);
-    if (Pintado)
-        MarcaParaPintar(Ventana);
+    if (Pintado) {
+        if (Puesta && VisiblePuesta)
+            Ventana.Dana(CajaPuesta);
+        if (Visible)
+            Ventana.Dana(Caja);
+    }
+    CajaPuesta = Caja;
+    VisiblePuesta = Visible;
+    Puesta = true;
+}
+
+void TNativo::Cambia() const
+{
+    if (Pintado && Visible)
+        Ventana.Dana(Caja);
 }
 
 void TNativo::Coloca(const TBounds& B)
@@ -83,8 +99,7 @@ std::string TNativo::Texto() const
 void TNativo::PonTexto(const std::string& Value)
 {
     cv_pon_texto(Elemento, Value.c_str());
-    if (Pintado)
-        MarcaParaPintar(Ventana);
+    Cambia();
 }
 
 void TNativo::PonNombreAccesible(const std::string& Value) { cv_nombre(Elemento, Value.c_str()); }
@@ -105,7 +120,7 @@ TTamanoDeTexto TNativo::MideTexto(const TFont& Letra, const std::string& Texto) 
 // The page's pixels per CSS pixel: 2 on a dense screen, where the icons'
 // larger images are drawn.
 double TNativo::Densidad() const { return cv_densidad(); }
-void TNativo::Repinta() { Actualiza(); }
+void TNativo::Repinta() { Cambia(); }
 
 // ---- Each kind, made in the window's block
 

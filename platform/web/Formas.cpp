@@ -64,15 +64,36 @@ TVentanaNativa::~TVentanaNativa()
 
 void TVentanaNativa::Pinta() const
 {
-    cv_empieza(Elemento, ColorCss(Color).c_str());
+    std::vector<int> Zonas;
+    if (!Entera)
+        for (const TBounds& b : Danadas)
+            Zonas.insert(Zonas.end(), {b.Left, b.Top, b.Width, b.Height});
+    const bool Toda = cv_empieza(Elemento, ColorCss(Color).c_str(), Zonas.data(), int(Zonas.size() / 4)) || Entera;
     if (Forma) {
-        TLienzoDeLaPagina Lienzo;
+        TLienzoDeLaPagina Lienzo(Toda ? nullptr : &Danadas);
         PintaPartes(*Forma, Lienzo);
     }
     cv_termina();
+    Danadas.clear();
+    Entera = false;
 }
 
-void MarcaParaPintar(const TVentanaNativa& Ventana) { PorPintar().insert(&Ventana); }
+// A pixel more each way: what a control draws may reach it.
+void TVentanaNativa::Dana(const TBounds& Caja) const
+{
+    if (Caja.Width <= 0 || Caja.Height <= 0)
+        return;
+    if (!Entera)
+        Danadas.push_back({Caja.Left - 1, Caja.Top - 1, Caja.Width + 2, Caja.Height + 2});
+    PorPintar().insert(this);
+}
+
+void MarcaParaPintar(const TVentanaNativa& Ventana)
+{
+    Ventana.Entera = true;
+    Ventana.Danadas.clear();
+    PorPintar().insert(&Ventana);
+}
 
 void PintaLoPendiente()
 {
@@ -86,8 +107,10 @@ void PintaLoPendiente()
 // being decoded), which paints what it would paint before it next waits.
 extern "C" EMSCRIPTEN_KEEPALIVE void cv_repinta()
 {
-    for (const TVentanaNativa* v : Todas())
+    for (const TVentanaNativa* v : Todas()) {
+        v->Entera = true;
         v->Pinta();
+    }
     PorPintar().clear();
 }
 

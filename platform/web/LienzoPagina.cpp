@@ -4,10 +4,18 @@
 #include "Nativo.h"
 #include "Puente.h"
 
+#include <algorithm>
 #include <cmath>
 
+// A control's drawing may reach a pixel past its box at a density that
+// is not whole; the boxes to paint again reach as far past theirs.
 bool TLienzoDeLaPagina::Entra(const TBounds& Caja)
 {
+    if (Zonas && std::none_of(Zonas->begin(), Zonas->end(), [&](const TBounds& z) {
+            return Caja.Left - 1 < z.Left + z.Width && z.Left < Caja.Left + Caja.Width + 1 &&
+                   Caja.Top - 1 < z.Top + z.Height && z.Top < Caja.Top + Caja.Height + 1;
+        }))
+        return false;
     Parte = Caja;
     Recortado = false;
     return true;

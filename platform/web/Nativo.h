@@ -57,9 +57,19 @@ struct TNativo : TLadoDelControl {
     double Densidad() const override;
     void Repinta() override;
 
-    // The page element follows the box and the visibility; the window is
-    // painted again before the program next waits.
+    // The page element follows the box and the visibility; where a
+    // painted control was and is now is painted again before the program
+    // next waits.
     void Actualiza() const;
+    // What a painted control shows changed (its text, its picture): its box
+    // is painted again.
+    void Cambia() const;
+
+private:
+    // What the page element was last given.
+    mutable TBounds CajaPuesta{};
+    mutable bool VisiblePuesta = false;
+    mutable bool Puesta = false;
 };
 
 struct TVentanaNativa final : TLadoDeLaVentana {
@@ -80,8 +90,13 @@ struct TVentanaNativa final : TLadoDeLaVentana {
     std::string Titulo;
     TColor Color = clWhite;
 
-    // Paints the canvas again: the window's colour, then the painted controls.
+    // Paints the canvas again where it changed (the whole window when
+    // Entera): the window's colour, then the painted controls.
     void Pinta() const;
+    // The box (design pixels) is to be painted again.
+    void Dana(const TBounds& Caja) const;
+    mutable std::vector<TBounds> Danadas;
+    mutable bool Entera = true;  // new, never painted
     std::string LeeTitulo() const override;
     void PonTitulo(const std::string& Titulo) override;
     void PonLugar(int Left, int Top) override;
@@ -117,6 +132,9 @@ struct TApplication::Toolkit final : TKit {
 // pixels: the page turns them into the screen's.
 class TLienzoDeLaPagina final : public TLienzo {
 public:
+    // Zonas: the only boxes painted now, the page's canvas clipped to them
+    // (none: all of it); a control's box that does not reach them is left.
+    explicit TLienzoDeLaPagina(const std::vector<TBounds>* Zonas = nullptr) : Zonas(Zonas) {}
     bool Entra(const TBounds& Caja) override;
     void Sale() override;
     void Recorta() override;
@@ -131,13 +149,15 @@ public:
 private:
     void Figura(const TBounds& Caja, int Diametro, const TPluma& Pluma, const TBrocha& Brocha);
 
+    const std::vector<TBounds>* Zonas;
     TBounds Parte{};  // the control's box
     bool Recortado = false;
 };
 
-// Paints every window that changed since it was last painted: before the
-// program waits for the user, a box or the browser.
+// Paints every window that changed since it was last painted, where it
+// changed: before the program waits for the user, a box or the browser.
 void PintaLoPendiente();
+// The whole window is to be painted again.
 void MarcaParaPintar(const TVentanaNativa& Ventana);
 
 // What the page passed on while the program waited: a click, or

@@ -57,7 +57,7 @@ EM_JS(void, cv_celda_del_navegador, (const char* Familia, int Alto, int Negrita,
 })
 EM_JS(double, cv_densidad, (), { return CV.densidad(); })
 EM_JS(char*, cv_pagina, (), { return allocateUTF8(CV.pagina()); })
-EM_JS(void, cv_empieza, (int Ventana, const char* Fondo), { CV.empieza(Ventana, UTF8ToString(Fondo)); })
+EM_JS(int, cv_empieza, (int Ventana, const char* Fondo, const int* Zonas, int Cuantas), { return CV.empieza(Ventana, UTF8ToString(Fondo), Array.from(HEAP32.subarray(Zonas >> 2, (Zonas >> 2) + 4 * Cuantas))) ? 1 : 0; })
 EM_JS(void, cv_rectangulo, (int Left, int Top, int Width, int Height, const char* Color), { CV.rectangulo(Left, Top, Width, Height, UTF8ToString(Color)); })
 EM_JS(void, cv_recorta, (int Left, int Top, int Width, int Height), { CV.recorta(Left, Top, Width, Height); })
 EM_JS(void, cv_suelta, (), { CV.suelta(); })

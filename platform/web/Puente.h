@@ -45,7 +45,10 @@ void cv_celda_del_navegador(const char* Familia, int Alto, int Negrita, int Curs
 double cv_densidad();
 char* cv_pagina();
 
-void cv_empieza(int Ventana, const char* Fondo);
+// Only in Zonas (Cuantas boxes of four ints, design pixels; none: the whole
+// window), the window's colour first. True when the page paints the whole
+// window even so (its canvas was made again, or the density changed).
+int cv_empieza(int Ventana, const char* Fondo, const int* Zonas, int Cuantas);
 // What is drawn until cv_suelta stays within the box.
 void cv_recorta(int Left, int Top, int Width, int Height);
 void cv_suelta();

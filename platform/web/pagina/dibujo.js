@@ -153,6 +153,8 @@ function haz_contorno_redondeado(w, h, diametro) {
 // whole device pixels, so the canvas turns on the same pixels as one at a
 // time.
 var tramos_hechos = new Map();  // an outline and its pattern → its rectangles
+var figuras_hechas = new Map();  // a shape, its colours and its hatch's lining up → its canvas
+var MAXIMO_DE_FIGURAS = 32;
 function tramos(lista, patron) {
   var r = [], encendidos = [], paso = 0, largo = patron ? patron[0] : 0, encendido = true, i;
   patron = patron && patron.slice();
@@ -205,6 +207,63 @@ function puntos(l, t, lista, patron, clave) {
   ctx.fill();
 }
 
+// A painted label's text drawn on the window's canvas has Firefox work
+// out the page's styles there and then (the canvas's direction and
+// language come from them), after the handler has changed the page's
+// blocks: most of a click's time. A box clipped to and then filled whole
+// with a solid colour, on whole device pixels, is drawn instead on a
+// canvas of its own, out of the page, and copied in as it ends: the same
+// pixels, as nothing under it shows through. Anything but a fill or a
+// text in it copies what it has so far and goes on on the window's.
+var recortada = false;         // the window's canvas clipped to the zones painted now
+var recorte = null;            // the box clipped to: en, null before its first drawing, its own canvas's place, or false
+var ventana_pintada = null;    // the window's context while a box is drawn on its own
+var aparte_lienzos = new Map(); // "w×h" → the context of a canvas out of the page
+function aparte_del_lienzo(l, t, w, h, color) {
+  if (!recorte || recorte.en !== null) return recorte && recorte.en;
+  var d = densidad(), L = l * d, T = t * d, W = w * d, H = h * d;
+  if (l !== recorte.l || t !== recorte.t || w !== recorte.w || h !== recorte.h || !/^#[0-9A-F]{6}$/i.test(color) ||
+      L !== Math.round(L) || T !== Math.round(T) || W !== Math.round(W) || H !== Math.round(H) || W <= 0 || H <= 0)
+    return false;
+  var clave = W + "x" + H, x = aparte_lienzos.get(clave);
+  if (!x) {
+    var c = document.createElement("canvas");
+    c.width = W;
+    c.height = H;
+    x = c.getContext("2d");
+    aparte_lienzos.set(clave, x);
+  }
+  x.setTransform(d, 0, 0, d, -L, -T);
+  x.imageSmoothingEnabled = false;
+  ventana_pintada = ctx;
+  ctx = x;
+  recorte.en = { L: L, T: T };
+  return true;
+}
+function vuelca() {
+  var x = ctx, en = recorte.en;
+  ctx = ventana_pintada;
+  ventana_pintada = null;
+  ctx.save();
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.drawImage(x.canvas, en.L, en.T);
+  ctx.restore();
+  recorte.en = null;
+}
+// The box's clip on the window's canvas, from here on.
+function recorta_ya() {
+  if (!recorte || recorte.en !== null) return;
+  ctx.save();
+  ctx.beginPath();
+  ctx.rect(recorte.l, recorte.t, recorte.w, recorte.h);
+  ctx.clip();
+  recorte.en = false;
+}
+function recorta_en_la_ventana() {
+  if (recorte && recorte.en) vuelca();
+  recorta_ya();
+}
+
 Object.assign(api, {
   ancho_texto: function (familia, alto, negrita, cursiva, t) {
     return Math.ceil(mide(familia, alto, negrita, cursiva, t));
@@ -212,29 +271,48 @@ Object.assign(api, {
   figuras: function (familia) { return METRICAS[familia] || null; },
   celda: celda,
 
-  empieza: function (v, fondo) {
-    var c = elementos.get(v).firstChild, d = densidad();
+  // zonas: the boxes to paint, four numbers each, in design pixels; all
+  // of the window when there are none, or when the canvas was made
+  // again or the density changed since it was last painted (true then).
+  empieza: function (v, fondo, zonas) {
+    var c = elementos.get(v).firstChild, d = densidad(), w = c.width, h = c.height;
     dimensiona(elementos.get(v));
+    var toda = !zonas || !zonas.length || d !== pintada || c.width !== w || c.height !== h;
     pintada = d;
     ctx = c.getContext("2d");
     ctx.setTransform(d, 0, 0, d, 0, 0);
     ctx.imageSmoothingEnabled = false;
+    recortada = !toda;
+    if (recortada) {
+      // Clipped to whole device pixels: the pixels at a zone's edge are
+      // painted whole, as all of the window would paint them.
+      ctx.save();
+      ctx.beginPath();
+      for (var i = 0; i + 3 < zonas.length; i += 4) {
+        var L = Math.floor(zonas[i] * d), T = Math.floor(zonas[i + 1] * d);
+        var R = Math.ceil((zonas[i] + zonas[i + 2]) * d), B = Math.ceil((zonas[i + 1] + zonas[i + 3]) * d);
+        ctx.rect(L / d, T / d, (R - L) / d, (B - T) / d);
+      }
+      ctx.clip();
+    }
     ctx.fillStyle = fondo;
     ctx.fillRect(0, 0, c.width, c.height);
+    return toda;
   },
   rectangulo: function (l, t, w, h, color) {
+    if (!aparte_del_lienzo(l, t, w, h, color)) recorta_ya();
     ctx.fillStyle = color;
     ctx.fillRect(l, t, w, h);
   },
-  recorta: function (l, t, w, h) {
-    ctx.save();
-    ctx.beginPath();
-    ctx.rect(l, t, w, h);
-    ctx.clip();
+  recorta: function (l, t, w, h) { recorte = { l: l, t: t, w: w, h: h, en: null }; },
+  suelta: function () {
+    if (recorte && recorte.en) vuelca();
+    else if (recorte && recorte.en === false) ctx.restore();
+    recorte = null;
   },
-  suelta: function () { ctx.restore(); },
   // y: the baseline.
   letrero: function (x, y, familia, alto, negrita, cursiva, color, derecha, ensanche, texto) {
+    recorta_ya();
     ctx.save();
     ctx.font = css_de_letra(familia, alto, negrita, cursiva, GRANDE);
     ctx.fillStyle = color;
@@ -253,11 +331,40 @@ Object.assign(api, {
     ctx.restore();
   },
   figura: function (l, t, w, h, diametro, pluma, trazo, brocha, rayada) {
+    recorta_en_la_ventana();
     // The shape covers its box up to its outline's far sides.
     var d = densidad(), L = Math.round(l * d), T = Math.round(t * d);
     var W = Math.round(d * (w - 1)) + 1, H = Math.round(d * (h - 1)) + 1;
     var redonda = diametro >= 0;
     var clave = clave_de_contorno(W, H, diametro), linea = contorno(W, H, diametro);
+    // A rounded, hatched or dotted shape, drawn once on a canvas of its
+    // own and copied in each time after: its pixels are either its own,
+    // whole, or what is under it, so the copy puts the same ones. A
+    // hatch is lined up across the window: the copy serves where it
+    // lines up the same.
+    var hecha = null, guardar = null;
+    if (redonda || rayada || trazo) {
+      var fase = rayada ? ((L % 8) + 8) % 8 + "," + ((T % 8) + 8) % 8 : "";
+      var clave_figura = [clave, d, pluma, trazo, brocha, rayada ? 1 : 0, fase].join("|");
+      hecha = figuras_hechas.get(clave_figura);
+      if (!hecha) {
+        var c = document.createElement("canvas");
+        c.width = W;
+        c.height = H;
+        guardar = ctx;
+        ctx = c.getContext("2d");
+        ctx.setTransform(d, 0, 0, d, -L, -T);
+        ctx.imageSmoothingEnabled = false;
+        if (figuras_hechas.size >= MAXIMO_DE_FIGURAS) figuras_hechas.delete(figuras_hechas.keys().next().value);
+        figuras_hechas.set(clave_figura, c);
+      } else {
+        ctx.save();
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.drawImage(hecha, L, T);
+        ctx.restore();
+        return;
+      }
+    }
     ctx.save();
     ctx.beginPath();
     if (redonda) {
@@ -273,11 +380,20 @@ Object.assign(api, {
     ctx.fillStyle = pluma;
     puntos(L, T, linea, TRAZOS[trazo], clave);
     ctx.restore();
+    if (guardar) {
+      var hecho = ctx.canvas;
+      ctx = guardar;
+      ctx.save();
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.drawImage(hecho, L, T);
+      ctx.restore();
+    }
   },
 
   dibujo: function (l, t, w, h, n) {
     var i = imagenes.get(n);
     if (!i) return;
+    recorta_en_la_ventana();
     i = i.imagen;
     ctx.save();
     ctx.imageSmoothingEnabled = true;
@@ -289,5 +405,10 @@ Object.assign(api, {
     ctx.drawImage(i, L / d, T / d, (Math.round((l + w) * d) - L) / d, (Math.round((t + h) * d) - T) / d);
     ctx.restore();
   },
-  termina: function () { ctx = null; }
+  termina: function () {
+    api.suelta();
+    if (recortada) ctx.restore();
+    recortada = false;
+    ctx = null;
+  }
 });
