@@ -27,6 +27,8 @@ private:
 
 } // namespace
 
+// Qt decodes a picture as it is loaded, in no time: nothing to do ahead.
+void AnticipaImagen(const std::string&) {}
 
 bool DecodificaImagen(const std::string& Datos, const TEntradaIcono& e, TGrafico& Destino)
 {

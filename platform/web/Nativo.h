@@ -62,6 +62,7 @@ struct TVentanaNativa final : TLadoDeLaVentana {
     std::string Titulo;
     TColor Color = clWhite;
     std::string Fuente;  // CSS, of the buttons and the entry field
+    bool Mostrada = false;  // shown since it was made whole
 
     // Paints the canvas again: the window's colour, then the painted controls.
     void Pinta() const;
@@ -112,8 +113,9 @@ private:
 };
 
 // Paints every window that changed since it was last painted: before the
-// program waits for the user, a box or the browser.
-void PintaLoPendiente();
+// program waits for the user, a box or the browser; only those shown when
+// SoloLasMostradas (a window still being made is painted once it is shown).
+void PintaLoPendiente(bool SoloLasMostradas = false);
 void MarcaParaPintar(const TVentanaNativa& Ventana);
 
 // What the page passed on while the program waited: a click, or

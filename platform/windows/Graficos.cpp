@@ -13,6 +13,8 @@ constexpr DWORD VersionDeIcono = 0x00030000;
 
 } // namespace
 
+// Windows decodes a picture as it is loaded, in no time: nothing to do ahead.
+void AnticipaImagen(const std::string&) {}
 
 bool DecodificaImagen(const std::string& Datos, const TEntradaIcono& e, TGrafico& Destino)
 {
