@@ -1200,9 +1200,12 @@ function compila_programa(base64) {
   var s = atob(base64), b = new Uint8Array(s.length);
   for (var i = 0; i < s.length; i++) b[i] = s.charCodeAt(i);
   // From a Response of the bytes, which stay in the page (a Blob's go
-  // through the browser's own process, and come back only after the load).
-  Programa = new Response(new Response(b).body.pipeThrough(new DecompressionStream("deflate"))).arrayBuffer()
-    .then(function (codigo) { return WebAssembly.compile(codigo); });
+  // through the browser's own process, and come back only after the load),
+  // compiled as it is inflated where the browser compiles a stream.
+  var codigo = new Response(b).body.pipeThrough(new DecompressionStream("deflate"));
+  Programa = typeof WebAssembly.compileStreaming === "function" ?
+    WebAssembly.compileStreaming(new Response(codigo, { headers: { "Content-Type": "application/wasm" } })) :
+    new Response(codigo).arrayBuffer().then(function (c) { return WebAssembly.compile(c); });
   Programa.catch(function () {});
 }
 var Module = {
