@@ -1201,11 +1201,15 @@ function compila_programa(base64) {
   for (var i = 0; i < s.length; i++) b[i] = s.charCodeAt(i);
   // From a Response of the bytes, which stay in the page (a Blob's go
   // through the browser's own process, and come back only after the load),
-  // compiled as it is inflated where the browser compiles a stream.
-  var codigo = new Response(b).body.pipeThrough(new DecompressionStream("deflate"));
-  Programa = typeof WebAssembly.compileStreaming === "function" ?
-    WebAssembly.compileStreaming(new Response(codigo, { headers: { "Content-Type": "application/wasm" } })) :
-    new Response(codigo).arrayBuffer().then(function (c) { return WebAssembly.compile(c); });
+  // compiled as it is inflated where the browser compiles a stream (and
+  // whole where it refuses that stream).
+  function inflado() { return new Response(b).body.pipeThrough(new DecompressionStream("deflate")); }
+  function entero() {
+    return new Response(inflado()).arrayBuffer().then(function (c) { return WebAssembly.compile(c); });
+  }
+  Programa = typeof WebAssembly.compileStreaming !== "function" ? entero() :
+    WebAssembly.compileStreaming(new Response(inflado(), { headers: { "Content-Type": "application/wasm" } }))
+      .catch(entero);
   Programa.catch(function () {});
 }
 var Module = {
