@@ -105,6 +105,8 @@ TEleccion Elige(const std::string& Datos, const TImage& Caja)
 
 } // namespace
 
+void AnticipaImagen(const std::string& FileName) { KitDelPrograma().Anticipa(FileName); }
+
 void TPicture::LoadFromFile(const std::string& FileName)
 {
     CompruebaExtension(FileName);

@@ -49,6 +49,13 @@ public:
     using Exception::Exception;
 };
 
+// The picture file a window about to be made shows first, read and decoded
+// ahead where the backend decodes pictures apart from the program (the
+// page, while the program goes on making the window), so that its first
+// load finds the picture ready; elsewhere, nothing. It changes nothing the
+// user sees: the load reads the file and tells what is wrong with it.
+void AnticipaImagen(const std::string& FileName);
+
 class TImage;
 // The decoded picture, as the backend in use holds it.
 struct TGrafico;

@@ -49,6 +49,10 @@ struct TKit {
     virtual bool DecodificaImagen(const std::string& Datos, const TEntradaIcono& Entrada, TGrafico& Destino) = 0;
 
     // Where the toolkit needs them (nothing otherwise):
+    // The picture file a window about to be made shows first, read and
+    // decoded ahead where the toolkit decodes pictures apart from the
+    // program (AnticipaImagen, Graficos.h).
+    virtual void Anticipa(const std::string& Archivo) { static_cast<void>(Archivo); }
     // Principal is the main window, whose closing ends the event loop.
     virtual void HazPrincipal(TForm& Principal) { static_cast<void>(Principal); }
     // The forms are released: the toolkit goes too.

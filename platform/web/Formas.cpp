@@ -95,11 +95,16 @@ void MarcaParaPintar(const TVentanaNativa& Ventana)
     PorPintar().insert(&Ventana);
 }
 
-void PintaLoPendiente()
+void PintaLoPendiente(bool SoloLasMostradas)
 {
-    for (const TVentanaNativa* v : PorPintar())
-        v->Pinta();
-    PorPintar().clear();
+    for (auto i = PorPintar().begin(); i != PorPintar().end();) {
+        if (SoloLasMostradas && !(*i)->Mostrada) {
+            ++i;
+            continue;
+        }
+        (*i)->Pinta();
+        i = PorPintar().erase(i);
+    }
 }
 
 // The page paints every window again, now, at the density it has now: it
@@ -173,6 +178,7 @@ void TVentanaNativa::Muestra(TControl* PrimerFoco)
 {
     if (PrimerFoco)
         cv_enfoca(PrimerFoco->Nativo().Elemento);
+    Mostrada = true;
     MarcaParaPintar(*this);
     PintaLoPendiente();
 }

@@ -58,11 +58,12 @@ bool TApplication::Toolkit::DecodificaImagen(const std::string& Datos, const TEn
 {
     const std::string Icono = IconoDeUnaImagen(Datos, e);
     // The same bytes decoded before make the same image at once; otherwise
-    // the page is painted first, so that what the handler did so far shows
-    // while the browser decodes.
+    // the windows shown are painted first, so that what the handler did so
+    // far shows while the browser decodes (a window still being made shows
+    // once it is whole).
     int Nueva = cv_ya_decodificada(Icono.data(), int(Icono.size()));
     if (!Nueva) {
-        PintaLoPendiente();
+        PintaLoPendiente(true);
         Nueva = cv_decodifica(Icono.data(), int(Icono.size()));
     }
     if (!Nueva)
@@ -75,35 +76,17 @@ bool TApplication::Toolkit::DecodificaImagen(const std::string& Datos, const TEn
     return true;
 }
 
-// The page's pictures decoded ahead, while the page is idle after its first
-// paint: every image of each icon file in the program's folder (the page's
-// own files), handed over as a load hands it, so that a click finds the
-// image its load chooses already decoded. The page calls this for the
-// first file, then the next, one in each idle moment, while the program
-// waits; 0 once there are no more. A file that cannot be read is left to
-// the load, which tells what is wrong with it.
-extern "C" EMSCRIPTEN_KEEPALIVE int cv_prepara_imagenes(int Cual)
+namespace {
+
+// Every image of the icon file, handed over as a load hands it, decoded
+// ahead and kept. A file that cannot be read is left to the load, which
+// tells what is wrong with it.
+void PreparaArchivo(const std::string& Nombre)
 {
     try {
-        std::vector<std::string> Iconos;
-        if (DIR* d = ::opendir(".")) {
-            while (const dirent* e = ::readdir(d)) {
-                const std::string n = e->d_name;
-                try {
-                    CompruebaExtension(n);
-                    Iconos.push_back(n);
-                } catch (...) {
-                }
-            }
-            ::closedir(d);
-        }
-        std::sort(Iconos.begin(), Iconos.end());
-        if (Cual < 0 || std::size_t(Cual) >= Iconos.size())
-            return 0;
-        const std::string& Nombre = Iconos[std::size_t(Cual)];
         const TFicha Ficha = FichaDelNombre(Nombre);
         if (Ficha.Clase != TClaseDeArchivo::Normal || Ficha.Tamano > TamanoMaximoIcono)
-            return 1;
+            return;
         std::string Datos(std::size_t(Ficha.Tamano), '\0');
         const std::unique_ptr<TArchivoAbierto> Archivo = AbreSinEsperar(Nombre);
         std::size_t Leidos = 0;
@@ -116,5 +99,37 @@ extern "C" EMSCRIPTEN_KEEPALIVE int cv_prepara_imagenes(int Cual)
         }
     } catch (...) {
     }
+}
+
+} // namespace
+
+// The browser decodes while the program makes the window.
+void TApplication::Toolkit::Anticipa(const std::string& FileName) { PreparaArchivo(FileName); }
+
+// The page's pictures decoded ahead, while the page is idle after its first
+// paint: every image of each icon file in the program's folder (the page's
+// own files), so that a click finds the image its load chooses already
+// decoded. The page calls this for the first file, then the next, one in
+// each idle moment, while the program waits; 0 once there are no more.
+extern "C" EMSCRIPTEN_KEEPALIVE int cv_prepara_imagenes(int Cual)
+try {
+    std::vector<std::string> Iconos;
+    if (DIR* d = ::opendir(".")) {
+        while (const dirent* e = ::readdir(d)) {
+            const std::string n = e->d_name;
+            try {
+                CompruebaExtension(n);
+                Iconos.push_back(n);
+            } catch (...) {
+            }
+        }
+        ::closedir(d);
+    }
+    std::sort(Iconos.begin(), Iconos.end());
+    if (Cual < 0 || std::size_t(Cual) >= Iconos.size())
+        return 0;
+    PreparaArchivo(Iconos[std::size_t(Cual)]);
+    return 1;
+} catch (...) {
     return 1;
 }

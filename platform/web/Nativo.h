@@ -89,6 +89,7 @@ struct TVentanaNativa final : TLadoDeLaVentana {
     TForm* Forma = nullptr;  // the form it is the window of
     std::string Titulo;
     TColor Color = clWhite;
+    bool Mostrada = false;  // shown since it was made whole
 
     // Paints the canvas again where it changed (the whole window when
     // Entera): the window's colour, then the painted controls.
@@ -126,6 +127,7 @@ struct TApplication::Toolkit final : TKit {
     void DescartaEntradaPendiente() override;
     std::function<void()> RecuerdaFoco() override;
     bool DecodificaImagen(const std::string& Datos, const TEntradaIcono& Entrada, TGrafico& Destino) override;
+    void Anticipa(const std::string& Archivo) override;
 };
 
 // The page's canvas of a window being painted, in the window's design
@@ -155,8 +157,10 @@ private:
 };
 
 // Paints every window that changed since it was last painted, where it
-// changed: before the program waits for the user, a box or the browser.
-void PintaLoPendiente();
+// changed: before the program waits for the user, a box or the browser;
+// only those shown when SoloLasMostradas (a window still being made is
+// painted once it is shown).
+void PintaLoPendiente(bool SoloLasMostradas = false);
 // The whole window is to be painted again.
 void MarcaParaPintar(const TVentanaNativa& Ventana);
 

@@ -6,7 +6,13 @@ set(CONVERSOR_VENTANA ON)
 # Its tests (tests/apoyo/web/) are pages, run in each browser engine.
 set(CONVERSOR_OFRECE pruebas)
 add_compile_options(-fexceptions)
-add_link_options(-fexceptions -sASYNCIFY -sALLOW_MEMORY_GROWTH=1)
+# Asyncify makes every function that may be running while the program is
+# suspended able to stop and go on, which makes it larger and slower: by
+# default every one that calls through a pointer. The allocator, the
+# strings, the formatting and the exceptions' own run-time call only each
+# other through theirs, never a function that waits (nunca_esperan.json).
+add_link_options(-fexceptions -sASYNCIFY -sALLOW_MEMORY_GROWTH=1
+    "SHELL:-s ASYNCIFY_REMOVE=@${CMAKE_CURRENT_LIST_DIR}/nunca_esperan.json")
 
 set(CONVERSOR_NATIVO "" CACHE PATH "A native build's folder (build/), whose generator drew the icons")
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -58,6 +64,7 @@ file(GLOB CONVERSOR_GUION_PAGINA CONFIGURE_DEPENDS ${CONVERSOR_WEB_DIR}/pagina/*
 function(conversor_pagina nombre carpeta)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "SCRIPT" "")
     set_target_properties(${nombre} PROPERTIES SUFFIX .js)
+    set_property(TARGET ${nombre} APPEND PROPERTY LINK_DEPENDS ${CONVERSOR_WEB_DIR}/nunca_esperan.json)
     target_link_options(${nombre} PRIVATE -sSINGLE_FILE=1 -sINVOKE_RUN=0 -sENVIRONMENT=web
         "SHELL:-s EXPORTED_RUNTIME_METHODS=[callMain,FS]" ${arg_UNPARSED_ARGUMENTS})
     set(pagina ${carpeta}/${nombre}.html)

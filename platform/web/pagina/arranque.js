@@ -19,9 +19,16 @@ function compila_programa(base64) {
   var s = atob(base64), b = new Uint8Array(s.length);
   for (var i = 0; i < s.length; i++) b[i] = s.charCodeAt(i);
   // From a Response of the bytes, which stay in the page (a Blob's go
-  // through the browser's own process, and come back only after the load).
-  Programa = new Response(new Response(b).body.pipeThrough(new DecompressionStream("deflate"))).arrayBuffer()
-    .then(function (codigo) { return WebAssembly.compile(codigo); });
+  // through the browser's own process, and come back only after the load),
+  // compiled as it is inflated where the browser compiles a stream (and
+  // whole where it refuses that stream).
+  function inflado() { return new Response(b).body.pipeThrough(new DecompressionStream("deflate")); }
+  function entero() {
+    return new Response(inflado()).arrayBuffer().then(function (c) { return WebAssembly.compile(c); });
+  }
+  Programa = typeof WebAssembly.compileStreaming !== "function" ? entero() :
+    WebAssembly.compileStreaming(new Response(inflado(), { headers: { "Content-Type": "application/wasm" } }))
+      .catch(entero);
   Programa.catch(function () {});
 }
 var Module = {
