@@ -103,6 +103,7 @@ class PestanaChromium:
         nav.orden("Page.enable")
         nav.orden("Runtime.enable")
         nav.orden("Emulation.setDeviceMetricsOverride", width=800, height=340, deviceScaleFactor=1, mobile=False)
+        nav.orden("Page.addScriptToEvaluateOnNewDocument", source=navegador.PROTOCOLO)
         nav.orden("Page.addScriptToEvaluateOnNewDocument", source=PRIMERA_PINTURA)
 
     def cierra(self):

@@ -28,14 +28,14 @@ struct TPintadoNativo : TNativo {
 
 struct TEtiquetaNativa : TPintadoNativo {
     TEtiquetaNativa(TVentanaNativa& v, const TLabel::TAjustes& A)
-        : TPintadoNativo(v, "etiqueta"), Letra(FuenteCss(A.Font))
+        : TPintadoNativo(v, "etiqueta"), Letra(A.Font)
     {
-        cv_fuente(Elemento, Letra.c_str());
+        cv_fuente(Elemento, Letra.Name.c_str(), Letra.Height, Letra.Bold, Letra.Italic);
         cv_alinea(Elemento, A.RightAlign);
     }
 
     std::string Texto;
-    std::string Letra;
+    TFont Letra;
 };
 
 TEtiquetaNativa& EtiquetaDe(TNativo& n) { return static_cast<TEtiquetaNativa&>(n); }
@@ -154,7 +154,7 @@ void TLabel::PoneCaption(const std::string& Value)
     cv_pon_texto(e.Elemento, Value.c_str());
     if (Aspecto.AutoSize) {
         // The box follows the text, as the font measures it.
-        e.Caja.Width = cv_ancho_texto(e.Letra.c_str(), Value.c_str());
+        e.Caja.Width = cv_ancho_texto(e.Letra.Name.c_str(), e.Letra.Height, e.Letra.Bold, e.Letra.Italic, Value.c_str());
         e.Caja.Height = CeldaDeTexto(Aspecto.Font).Alto;
     }
     e.Actualiza();

@@ -39,13 +39,6 @@ std::string ColorCss(TColor Color)
     return t;
 }
 
-std::string FuenteCss(const TFont& Font)
-{
-    // The height is the characters' own, as a CSS size is.
-    return std::string(Font.Italic ? "italic " : "") + (Font.Bold ? "bold " : "") + std::to_string(Font.Height) +
-           "px \"" + Font.Name + "\"";
-}
-
 // The embedded faces' figures, or else the browser's own measure.
 TCeldaDeTexto CeldaDeTexto(const TFont& Font)
 {
@@ -54,7 +47,7 @@ TCeldaDeTexto CeldaDeTexto(const TFont& Font)
     if (cv_figuras_de_la_cara(Font.Name.c_str(), Figuras) &&
         CeldaDeLaCara({Figuras[0], Figuras[1], Figuras[2]}, Font.Height, Celda))
         return Celda;
-    cv_celda_del_navegador(FuenteCss(Font).c_str(), &Celda.Base, &Celda.Alto);
+    cv_celda_del_navegador(Font.Name.c_str(), Font.Height, Font.Bold, Font.Italic, &Celda.Base, &Celda.Alto);
     return Celda;
 }
 
@@ -139,8 +132,7 @@ void TVentanaNativa::PonColor(TColor Value)
 
 void TVentanaNativa::PonLetra(const TFont& Value, const TForm&)
 {
-    Fuente = FuenteCss(Value);
-    cv_fuente(Elemento, Fuente.c_str());
+    cv_fuente(Elemento, Value.Name.c_str(), Value.Height, Value.Bold, Value.Italic);
 }
 
 void TVentanaNativa::PonOrdenTab(const std::vector<TControl*>& Order)

@@ -56,8 +56,8 @@ void TLienzoDeLaPagina::Figura(const TBounds& Caja, int Diametro, const TPluma& 
 void TLienzoDeLaPagina::Texto(int X, int Arriba, const TFont& Letra, const std::string& Texto, bool Derecha,
                               double Ensanche)
 {
-    cv_letrero(Parte.Left + X, Parte.Top + Arriba + CeldaDeTexto(Letra).Base, FuenteCss(Letra).c_str(), ColorCss(Letra.Color).c_str(), Derecha,
-               Ensanche, Texto.c_str());
+    cv_letrero(Parte.Left + X, Parte.Top + Arriba + CeldaDeTexto(Letra).Base, Letra.Name.c_str(), Letra.Height,
+               Letra.Bold, Letra.Italic, ColorCss(Letra.Color).c_str(), Derecha, Ensanche, Texto.c_str());
 }
 
 void TLienzoDeLaPagina::Imagen(const TGrafico& Grafico, const TBounds& Caja)

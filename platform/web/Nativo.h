@@ -1,7 +1,7 @@
 // The browser side of controls, windows and pictures: for the web backend
 // and for the test support built on it, nothing else.
 //
-// The page (conversor.html, its script in pagina.js) holds each window as a
+// The page (conversor.html, its script in pagina/, a file for each job) holds each window as a
 // block of the page: a canvas the form paints its labels, shapes and image
 // boxes on, in the order they were created, and over it the buttons and the
 // entry field as the page's own controls. Each control has a page element
@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-// What the page draws with: the colour as CSS, the font as CSS.
+// What the page draws with: the colour as CSS (the font goes as its values,
+// and the page writes its CSS: pagina/dibujo.js).
 std::string ColorCss(TColor Color);
-std::string FuenteCss(const TFont& Font);
 // Where a line of text in the font sits (Letras.h).
 TCeldaDeTexto CeldaDeTexto(const TFont& Font);
 
@@ -61,7 +61,6 @@ struct TVentanaNativa final : TLadoDeLaVentana {
     TForm* Forma = nullptr;  // the form it is the window of
     std::string Titulo;
     TColor Color = clWhite;
-    std::string Fuente;  // CSS, of the buttons and the entry field
 
     // Paints the canvas again: the window's colour, then the painted controls.
     void Pinta() const;

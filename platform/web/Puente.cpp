@@ -19,7 +19,7 @@ EM_JS(int, cv_ventana, (), { return CV.ventana(); })
 EM_JS(void, cv_quita, (int Elemento), { CV.quita(Elemento); })
 EM_JS(void, cv_titulo, (const char* Texto), { CV.titulo(UTF8ToString(Texto)); })
 EM_JS(void, cv_tamano, (int Ventana, int Ancho, int Alto), { CV.tamano(Ventana, Ancho, Alto); })
-EM_JS(void, cv_fuente, (int Elemento, const char* Css), { CV.fuente(Elemento, UTF8ToString(Css)); })
+EM_JS(void, cv_fuente, (int Elemento, const char* Familia, int Alto, int Negrita, int Cursiva), { CV.fuente(Elemento, UTF8ToString(Familia), Alto, Negrita, Cursiva); })
 EM_JS(void, cv_alinea, (int Elemento, int Derecha), { CV.alinea(Elemento, Derecha); })
 EM_JS(int, cv_boton, (int Ventana, const char* Texto), { return CV.boton(Ventana, UTF8ToString(Texto)); })
 EM_JS(int, cv_entrada, (int Ventana, int Maximo), { return CV.entrada(Ventana, Maximo); })
@@ -44,17 +44,17 @@ EM_JS(void, cv_nombrado_por, (int Control, int Etiqueta), { CV.nombrado_por(Cont
 EM_JS(void, cv_lectura, (int Ventana, const int* Elementos, int Cuantos), { CV.lectura(Ventana, Array.from(HEAP32.subarray(Elementos >> 2, (Elementos >> 2) + Cuantos))); })
 EM_JS(void, cv_anuncia, (const char* Texto), { CV.anuncia(UTF8ToString(Texto)); })
 EM_JS(void, cv_lleva_anuncio, (int Elemento, const char* Texto), { CV.lleva_anuncio(Elemento, UTF8ToString(Texto)); })
-EM_JS(int, cv_ancho_texto, (const char* Css, const char* Texto), { return CV.ancho_texto(UTF8ToString(Css), UTF8ToString(Texto)); })
+EM_JS(int, cv_ancho_texto, (const char* Familia, int Alto, int Negrita, int Cursiva, const char* Texto), { return CV.ancho_texto(UTF8ToString(Familia), Alto, Negrita, Cursiva, UTF8ToString(Texto)); })
 EM_JS(int, cv_figuras_de_la_cara, (const char* Familia, int* Figuras), {
     var m = CV.figuras(UTF8ToString(Familia));
     if (!m) return 0;
     for (var i = 0; i < 3; i++) HEAP32[(Figuras >> 2) + i] = m[i];
     return 1;
 })
-EM_JS(void, cv_celda_del_navegador, (const char* Css, int* Base, int* Alto), {
-    var c = CV.celda(UTF8ToString(Css));
+EM_JS(void, cv_celda_del_navegador, (const char* Familia, int Alto, int Negrita, int Cursiva, int* Base, int* AltoDeLinea), {
+    var c = CV.celda(UTF8ToString(Familia), Alto, Negrita, Cursiva);
     HEAP32[Base >> 2] = c.base;
-    HEAP32[Alto >> 2] = c.alto;
+    HEAP32[AltoDeLinea >> 2] = c.alto;
 })
 EM_JS(double, cv_densidad, (), { return CV.densidad(); })
 EM_JS(char*, cv_pagina, (), { return allocateUTF8(CV.pagina()); })
@@ -62,7 +62,7 @@ EM_JS(void, cv_empieza, (int Ventana, const char* Fondo), { CV.empieza(Ventana, 
 EM_JS(void, cv_rectangulo, (int Left, int Top, int Width, int Height, const char* Color), { CV.rectangulo(Left, Top, Width, Height, UTF8ToString(Color)); })
 EM_JS(void, cv_recorta, (int Left, int Top, int Width, int Height), { CV.recorta(Left, Top, Width, Height); })
 EM_JS(void, cv_suelta, (), { CV.suelta(); })
-EM_JS(void, cv_letrero, (int Left, int Base, const char* Css, const char* Color, int Derecha, double Ensanche, const char* Texto), { CV.letrero(Left, Base, UTF8ToString(Css), UTF8ToString(Color), Derecha, Ensanche, UTF8ToString(Texto)); })
+EM_JS(void, cv_letrero, (int Left, int Base, const char* Familia, int Alto, int Negrita, int Cursiva, const char* Color, int Derecha, double Ensanche, const char* Texto), { CV.letrero(Left, Base, UTF8ToString(Familia), Alto, Negrita, Cursiva, UTF8ToString(Color), Derecha, Ensanche, UTF8ToString(Texto)); })
 EM_JS(void, cv_figura, (int Left, int Top, int Width, int Height, int Diametro, const char* Pluma, int Trazo, const char* Brocha, int Rayada), { CV.figura(Left, Top, Width, Height, Diametro, UTF8ToString(Pluma), Trazo, UTF8ToString(Brocha), Rayada); })
 EM_JS(void, cv_dibujo, (int Left, int Top, int Width, int Height, int Imagen), { CV.dibujo(Left, Top, Width, Height, Imagen); })
 EM_JS(void, cv_termina, (), { CV.termina(); })

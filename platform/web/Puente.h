@@ -1,6 +1,7 @@
-// The calls into the page's script (pagina.js, the object CV): each one
-// translates a step of the platform layer to the page. Texts go as UTF-8;
-// a text that comes back is malloc'ed and freed by Texto().
+// The calls into the page's script (platform/web/pagina/, the object CV):
+// each one translates a step of the platform layer to the page. Texts go as
+// UTF-8; a text that comes back is malloc'ed and freed by Texto(). A font
+// goes as its family, its characters' height in pixels, bold and italic.
 #pragma once
 
 #include <string>
@@ -10,7 +11,7 @@ int cv_ventana();
 void cv_quita(int Elemento);
 void cv_titulo(const char* Texto);
 void cv_tamano(int Ventana, int Ancho, int Alto);
-void cv_fuente(int Elemento, const char* Css);
+void cv_fuente(int Elemento, const char* Familia, int Alto, int Negrita, int Cursiva);
 void cv_alinea(int Elemento, int Derecha);
 int cv_boton(int Ventana, const char* Texto);
 int cv_entrada(int Ventana, int Maximo);
@@ -36,12 +37,12 @@ void cv_anuncia(const char* Texto);
 // Elemento (0: none) carries Texto as its description from when it next
 // gets the focus; an empty text takes away the one it carries.
 void cv_lleva_anuncio(int Elemento, const char* Texto);
-int cv_ancho_texto(const char* Css, const char* Texto);
+int cv_ancho_texto(const char* Familia, int Alto, int Negrita, int Cursiva, const char* Texto);
 // The embedded face's units per em, usWinAscent and usWinDescent into
 // Figuras; false when the page has no figures of the face.
 int cv_figuras_de_la_cara(const char* Familia, int* Figuras);
 // A line of text in the font as the browser places it: baseline and height.
-void cv_celda_del_navegador(const char* Css, int* Base, int* Alto);
+void cv_celda_del_navegador(const char* Familia, int Alto, int Negrita, int Cursiva, int* Base, int* AltoDeLinea);
 double cv_densidad();
 char* cv_pagina();
 
@@ -52,8 +53,8 @@ void cv_suelta();
 void cv_rectangulo(int Left, int Top, int Width, int Height, const char* Color);
 // One line from Left, its baseline at Base; ending at Left when Derecha; its
 // strokes widened sideways by Ensanche.
-void cv_letrero(int Left, int Base, const char* Css, const char* Color, int Derecha, double Ensanche,
-                const char* Texto);
+void cv_letrero(int Left, int Base, const char* Familia, int Alto, int Negrita, int Cursiva, const char* Color,
+                int Derecha, double Ensanche, const char* Texto);
 // Diametro: the corners' diameter in device pixels, or -1 for a square-cornered shape.
 void cv_figura(int Left, int Top, int Width, int Height, int Diametro, const char* Pluma, int Trazo,
                const char* Brocha, int Rayada);

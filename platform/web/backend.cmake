@@ -52,6 +52,9 @@ endfunction()
 # everything inside (and MORE.js after the page's own script).
 set(CONVERSOR_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(CONVERSOR_FUENTES /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf)
+# The page's script, a file for each of its jobs (pagina/), joined in
+# hace_pagina.py's order.
+file(GLOB CONVERSOR_GUION_PAGINA CONFIGURE_DEPENDS ${CONVERSOR_WEB_DIR}/pagina/*.js)
 function(conversor_pagina nombre carpeta)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "SCRIPT" "")
     set_target_properties(${nombre} PROPERTIES SUFFIX .js)
@@ -60,10 +63,10 @@ function(conversor_pagina nombre carpeta)
     set(pagina ${carpeta}/${nombre}.html)
     add_custom_command(OUTPUT ${pagina}
         COMMAND ${Python3_EXECUTABLE} ${CONVERSOR_WEB_DIR}/hace_pagina.py ${pagina}
-                $<TARGET_FILE:${nombre}> ${CONVERSOR_WEB_DIR}/pagina.html ${CONVERSOR_WEB_DIR}/pagina.js
+                $<TARGET_FILE:${nombre}> ${CONVERSOR_WEB_DIR}/pagina.html ${CONVERSOR_WEB_DIR}/pagina
                 ${CONVERSOR_FUENTES} ${arg_SCRIPT}
         DEPENDS ${nombre} ${CONVERSOR_WEB_DIR}/hace_pagina.py ${CONVERSOR_WEB_DIR}/pagina.html
-                ${CONVERSOR_WEB_DIR}/pagina.js ${CONVERSOR_FUENTES} ${arg_SCRIPT}
+                ${CONVERSOR_GUION_PAGINA} ${CONVERSOR_FUENTES} ${arg_SCRIPT}
         COMMENT "Making ${nombre}.html")
     add_custom_target(${nombre}_pagina ALL DEPENDS ${pagina})
 endfunction()

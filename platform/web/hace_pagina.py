@@ -3,9 +3,12 @@
 program's compiled code (base64), its runtime's script and the Tahoma faces
 written into it.
 
-hace_pagina.py PAGE PROGRAM.js TEMPLATE.html PAGE.js TAHOMA.ttf TAHOMA-BOLD.ttf [MORE.js]
+hace_pagina.py PAGE PROGRAM.js TEMPLATE.html SCRIPTS/ TAHOMA.ttf TAHOMA-BOLD.ttf [MORE.js]
 
-MORE.js, when given, follows the page's script (a test page's own part).
+The page's script is the files of SCRIPTS/ (platform/web/pagina/) joined
+in the order of PARTES, all but the start-up in one scope whose object CV
+is what the program's bridge calls (Puente.cpp). MORE.js, when given,
+follows the page's script (a test page's own part).
 """
 import base64
 import io
@@ -38,7 +41,7 @@ def fuente(ruta):
 # The program's compiled code, which the runtime's script holds as a data
 # URL: taken out of it and written in compressed (zlib's deflate, in half
 # the bytes), for the page to inflate and compile on its own as soon as its
-# bytes are in (pagina.js); the runtime takes the compiled module.
+# bytes are in (pagina/arranque.js); the runtime takes the compiled module.
 WASM = 'wasmBinaryFile="data:application/octet-stream;base64,'
 
 
@@ -51,8 +54,25 @@ def separa_wasm(js, ruta):
     return js[:desde] + 'wasmBinaryFile=""' + js[hasta + 1:], base64.b64encode(zlib.compress(wasm, 9)).decode("ascii")
 
 
+# The page's script by its jobs, in the order they are joined: each of the
+# first shares the scope of the others; the start-up (arranque.js) follows
+# them, outside it.
+PARTES = ["eventos.js", "dibujo.js", "imagenes.js", "disposicion.js", "controles.js", "anuncios.js",
+          "cuadros.js"]
+ARRANQUE = "arranque.js"
+
+
+def guion(carpeta, texto):
+    sobran = sorted(set(n for n in os.listdir(carpeta) if n.endswith(".js")) - set(PARTES) - {ARRANQUE})
+    if sobran:
+        sys.exit(f"hace_pagina.py: {carpeta} holds {', '.join(sobran)}, not in PARTES")
+    partes = "\n".join(texto(os.path.join(carpeta, n)) for n in PARTES)
+    return ('"use strict";\n\nvar CV = (function () {\n' + partes + "\nreturn api;\n})();\n\n"
+            + texto(os.path.join(carpeta, ARRANQUE)))
+
+
 def main():
-    pagina, programa, plantilla, script, normal, negrita = sys.argv[1:7]
+    pagina, programa, plantilla, carpeta, normal, negrita = sys.argv[1:7]
     mas = sys.argv[7:8]
 
     metricas = {"Tahoma": metricas_de(normal)}
@@ -70,7 +90,7 @@ def main():
     for marca, valor in (
         ("@TAHOMA@", fuente(normal)),
         ("@TAHOMA_NEGRITA@", fuente(negrita)),
-        ("@PAGINA_JS@", en_script("\n".join(texto(s) for s in [script] + mas))),
+        ("@PAGINA_JS@", en_script("\n".join([guion(carpeta, texto)] + [texto(s) for s in mas]))),
         ("@PROGRAMA_WASM@", wasm),
         ("@PROGRAMA_JS@", en_script(runtime)),
         ("@METRICAS@", json.dumps(metricas)),

@@ -451,13 +451,16 @@ class PaginaEnFirefox(PaginaEnChromium):
 
     def __init__(self, Carpeta):
         self.Perfil = tempfile.mkdtemp(prefix="conversor-firefox-")
+        self.Paginas = tempfile.mkdtemp(prefix="conversor-pagina-")
         with open(os.path.join(self.Perfil, "user.js"), "w") as f:
             for Nombre, Valor in self.PREFERENCIAS.items():
                 f.write("user_pref(%s, %s);\n" % (json.dumps(Nombre), json.dumps(Valor)))
         Entorno = dict(os.environ, GNOME_ACCESSIBILITY="1", MOZ_CRASHREPORTER_DISABLE="1")
         self.Firefox = subprocess.Popen(
             ["firefox-esr", "--marionette", "--no-remote", "--new-instance", "--profile", self.Perfil,
-             "--width", "800", "--height", "400", "file://" + PROGRAMA],
+             "--width", "800", "--height", "400",
+             # The page as a copy with the tests' protocol written in: it opens as Firefox starts.
+             "file://" + navegador.copia_con_protocolo(PROGRAMA, self.Paginas)],
             env=Entorno, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.Marioneta = None
 
@@ -503,6 +506,7 @@ class PaginaEnFirefox(PaginaEnChromium):
             self.Firefox.kill()
             self.Firefox.wait()
         shutil.rmtree(self.Perfil, ignore_errors=True)
+        shutil.rmtree(self.Paginas, ignore_errors=True)
 
 
 class Escena:

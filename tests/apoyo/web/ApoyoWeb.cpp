@@ -189,7 +189,7 @@ const unsigned SemillasADestiempo = 6;
 const std::size_t EntradaLargaMaxima = 100000;
 const std::size_t RutaActualMasLarga = 4400;
 
-// The tests start once the page counts as loaded (pagina.js): before that a
+// The tests start once the page counts as loaded (pagina/anuncios.js): before that a
 // window shown gets its first focus only then, as a screen reader is told
 // of the load first.
 EM_JS(int, ap_cargada, (), { return CV.cargada() ? 1 : 0; })

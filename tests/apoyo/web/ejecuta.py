@@ -114,7 +114,7 @@ def main():
     try:
         # A browser's window that holds the tests' largest windows as
         # designed: a narrower one would have the page scale them down.
-        with navegador.motor(ancho=1280, alto=800, densidad=dpi / 96) as n:
+        with navegador.motor(ancho=1280, alto=800, densidad=dpi / 96, protocolo=False) as n:
             estado = corre(n, pagina, sys.argv[2:], entorno)
     except (Fallo, RuntimeError, TimeoutError) as e:
         print(f"ejecuta.py: {os.path.basename(pagina)}: {e}", flush=True)

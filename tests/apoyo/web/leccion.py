@@ -307,7 +307,7 @@ def anchos(n):
     """The page measures the window's texts with Tahoma's own advances, as
     the desktop lays them out, to the next whole pixel, give or take one,
     in every engine (WebKitGTK fits each advance to whole pixels at the
-    size it is asked for, pagina.js says how the page keeps to the font's);
+    size it is asked for, pagina/dibujo.js says how the page keeps to the font's);
     and the buttons' captions, text of the page, are drawn as wide."""
     from fontTools.ttLib import TTFont  # Debian: python3-fonttools
 
@@ -317,13 +317,14 @@ def anchos(n):
         return sum(avances[cmap[ord(c)]][0] for c in texto) * px / cara["head"].unitsPerEm
 
     n.abre(sys.argv[1])
-    for css, negrita, px, texto in [('11px "Tahoma"', False, 11, "Convierte a Hexadecimal"),
-                                    ('11px "Tahoma"', False, 11, "Siguiente Etapa"),
-                                    ('italic bold 16px "Tahoma"', True, 16, "Número a convertir:"),
-                                    ('bold 16px "Tahoma"', True, 16, "32767")]:
-        medido = n.evalua(f"CV.ancho_texto({json.dumps(css)}, {json.dumps(texto)})")
+    for cursiva, negrita, px, texto in [(False, False, 11, "Convierte a Hexadecimal"),
+                                        (False, False, 11, "Siguiente Etapa"),
+                                        (True, True, 16, "Número a convertir:"),
+                                        (False, True, 16, "32767")]:
+        medido = n.evalua(f"CV.ancho_texto('Tahoma', {px}, {int(negrita)}, {int(cursiva)}, {json.dumps(texto)})")
         if abs(medido - propio(texto, negrita, px)) > 1.5:
-            fallos.append(f"«{texto}» ({css}) mide {medido} píxeles en la página; "
+            letra = f"{'cursiva ' if cursiva else ''}{'negrita ' if negrita else ''}{px} px"
+            fallos.append(f"«{texto}» ({letra}) mide {medido} píxeles en la página; "
                           f"en Tahoma, {propio(texto, negrita, px):.1f}")
     dibujados = n.evalua("[...document.querySelectorAll('.ventana button')].map(b => {"
                          " const r = document.createRange(); r.selectNodeContents(b);"

@@ -27,7 +27,17 @@ What an engine cannot be asked:
   WebKit's window has it from the X server, given by xdotool.
 - WebKit holds its driver's scripts to the page's Content-Security-Policy:
   under one without 'unsafe-eval' an expression is written into the
-  script itself."""
+  script itself.
+
+What the tests read of the lesson's page (its body's data-estado,
+data-clics, data-pintada, data-listo, situacion_de_la_pagina()) is not the
+page's own: it is tests/apoyo/web/protocolo.js, made of the events the page
+dispatches, run in every document before the page's scripts. Chromium gets
+it through Page.addScriptToEvaluateOnNewDocument, Firefox through BiDi's
+script.addPreloadScript; WebKitWebDriver has no such thing, and a page of
+file:// is opened there as a copy with it written in first (con_protocolo),
+as is a page opened as Chromium starts. protocolo=False leaves it out (the
+test pages, which tell their runner through their own part)."""
 import base64
 import ctypes
 import glob
@@ -47,6 +57,28 @@ import urllib.error
 import urllib.request
 
 XVFB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scripts", "lib", "xvfb.sh")
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "protocolo.js"), encoding="utf-8") as _f:
+    PROTOCOLO = _f.read()
+
+
+# A page's HTML with the protocol written in before its first script.
+def con_protocolo(html):
+    if isinstance(html, bytes):
+        return con_protocolo(html.decode("utf-8")).encode("utf-8")
+    i = html.find("<script")
+    if i < 0:
+        raise ValueError("la página no tiene guiones")
+    return html[:i] + "<script>\n" + PROTOCOLO.replace("</script", "<\\/script") + "</script>\n" + html[i:]
+
+
+# A copy of the page in carpeta, with the same name, the protocol written in.
+def copia_con_protocolo(pagina, carpeta):
+    with open(pagina, encoding="utf-8") as f:
+        html = con_protocolo(f.read())
+    copia = os.path.join(carpeta, os.path.basename(pagina))
+    with open(copia, "w", encoding="utf-8") as f:
+        f.write(html)
+    return copia
 
 
 # A browser is not left running when the program that drives it is told
@@ -116,9 +148,9 @@ class Motor:
             time.sleep(0.02)
         raise TimeoutError(f"no llegó: {expresion}\n{self.situacion()}\n" + "\n".join(list(self.consola)[-20:]))
 
-    # Where the page stood: the lesson's own account (pagina.js), or its
+    # Where the page stood: the protocol's account (protocolo.js), or its
     # body's marks.
-    SITUACION = ("typeof CV === 'object' && CV.situacion ? CV.situacion() :"
+    SITUACION = ("typeof situacion_de_la_pagina === 'function' ? situacion_de_la_pagina() :"
                  " document.body ? Object.assign({}, document.body.dataset) : null")
 
     def situacion(self):
@@ -174,6 +206,11 @@ class Motor:
         self.pulsa(nombre, mayusculas)
         self.quieto(antes, que == "cuadro")
 
+    # The page as served by a test's own server (the engine gives it the
+    # protocol itself).
+    def pagina_servida(self, html):
+        return html
+
     # What a test page needs of its browser before it opens: Chromium's
     # headless page has the focus only when told to pretend it.
     def para_pruebas(self):
@@ -187,9 +224,12 @@ class Navegador(Motor):
     # (opened as the browser starts, it has the keyboard focus at once);
     # en_pantalla: in a window of the X server of DISPLAY instead of
     # headless, where the keyboard reaches it as a person's does.
-    def __init__(self, ancho=800, alto=340, densidad=1, argumentos=(), pagina=None, en_pantalla=False):
+    def __init__(self, ancho=800, alto=340, densidad=1, argumentos=(), pagina=None, en_pantalla=False,
+                 protocolo=True):
         programa = chromium()
         self.perfil = tempfile.mkdtemp(prefix="conversor-chromium-")
+        if pagina and protocolo:
+            pagina = copia_con_protocolo(pagina, self.perfil)
         a_chromium, de_nosotros = os.pipe()
         a_nosotros, de_chromium = os.pipe()
         args = [programa, *(["--ozone-platform=x11"] if en_pantalla else ["--headless=new"]), "--remote-debugging-pipe", "--disable-gpu", "--disable-quic",
@@ -228,6 +268,8 @@ class Navegador(Motor):
             self.orden("Runtime.enable")
             self.orden("Emulation.setDeviceMetricsOverride", width=ancho, height=alto, deviceScaleFactor=densidad,
                        mobile=False)
+            if protocolo:
+                self.orden("Page.addScriptToEvaluateOnNewDocument", source=PROTOCOLO)
         except BaseException:
             self.cierra()
             raise
@@ -468,7 +510,7 @@ class Firefox(ConAcciones):
     nombre = "firefox"
 
     # preferencias: more of Firefox's preferences.
-    def __init__(self, ancho=800, alto=340, densidad=1, pagina=None, preferencias=None):
+    def __init__(self, ancho=800, alto=340, densidad=1, pagina=None, preferencias=None, protocolo=True):
         programa = shutil.which("firefox-esr") or shutil.which("firefox")
         if not programa:
             raise SystemExit("No hay firefox-esr en el PATH")
@@ -487,6 +529,8 @@ class Firefox(ConAcciones):
             self.ws = WebSocket(self._direccion() + "/session")
             self.orden("session.new", capabilities={})
             self.orden("session.subscribe", events=["log.entryAdded"])
+            if protocolo:
+                self.orden("script.addPreloadScript", functionDeclaration="() => {\n" + PROTOCOLO + "\n}")
             # The window Firefox opens at start never has the focus when
             # headless; a window opened and brought to the front has it.
             primera = self.orden("browsingContext.getTree")["contexts"][0]["context"]
@@ -587,7 +631,8 @@ class WebKit(ConAcciones):
     nombre = "webkit"
     NAVEGADOR = (glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser") or ["MiniBrowser"])[0]
 
-    def __init__(self, ancho=800, alto=340, densidad=1, pagina=None):
+    def __init__(self, ancho=800, alto=340, densidad=1, pagina=None, protocolo=True):
+        self.protocolo = protocolo
         if densidad != int(densidad):
             raise ValueError(f"WebKitGTK no tiene densidad {densidad}: GDK_SCALE es un número entero")
         programa = shutil.which("WebKitWebDriver")
@@ -771,6 +816,7 @@ class WebKit(ConAcciones):
     # there, or going (WebDriver's "no such frame"); a page that answers
     # nothing is there, its program running.
     def navega(self, url, segundos=30):
+        url = self._con_protocolo(url)
         self.evalua("window.cvDejada = true")
         self.orden("POST", f"/session/{self.sesion}/url", {"url": url})
         fin = time.monotonic() + segundos
@@ -786,6 +832,27 @@ class WebKit(ConAcciones):
             if time.monotonic() > fin:
                 raise TimeoutError(f"no se abrió {url}")
             time.sleep(0.02)
+
+    # A page of file:// opened as its copy with the protocol (con_protocolo),
+    # made once, in the engine's own folder.
+    def _con_protocolo(self, url):
+        if not self.protocolo or not url.startswith("file://"):
+            return url
+        ruta, resto = url[len("file://"):], ""
+        for m in "?#":
+            if m in ruta:
+                ruta, resto = ruta.split(m, 1)[0], m + ruta.split(m, 1)[1]
+                break
+        carpeta = os.path.join(self.carpeta, "paginas", hashlib.sha1(ruta.encode()).hexdigest()[:12])
+        if not os.path.isdir(carpeta):
+            os.makedirs(carpeta)
+            copia_con_protocolo(ruta, carpeta)
+        return "file://" + os.path.join(carpeta, os.path.basename(ruta)) + resto
+
+    # The page as served by a test's own server: with the protocol written
+    # in, as the engine runs no script before the page's.
+    def pagina_servida(self, html):
+        return con_protocolo(html) if self.protocolo else html
 
     def _acciones(self, acciones):
         self.orden("POST", f"/session/{self.sesion}/actions", {"actions": acciones})

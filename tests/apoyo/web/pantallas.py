@@ -20,6 +20,7 @@ import contextlib
 import http.server
 import json
 import os
+import re
 import struct
 import sys
 import tempfile
@@ -478,7 +479,7 @@ def en_un_marco(n, p):
     back); a policy without the embedded faces still has the lesson start,
     and one without WebAssembly has the page say so."""
     with open(PAGINA, "rb") as f:
-        pagina = f.read()
+        pagina = n.pagina_servida(f.read())
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "marco.html"), "rb") as f:
         marco = f.read()
     servidor = Servidor({
@@ -588,10 +589,21 @@ def enlace_con_numero(n, p):
                   f"Siguiente {'deshabilitado' if r[2] else 'habilitado'}")
 
 
+def sin_protocolo(n, p):
+    """The page a classroom gets carries none of what the tests read of it
+    (protocolo.js): no marks on its body, no account of where it stands."""
+    with open(PAGINA, encoding="utf-8") as f:
+        html = f.read()
+    hallado = sorted(set(re.findall(r"dataset\.(?:estado|clics|listo|pintada)\b|data-(?:estado|clics|listo|pintada)\b"
+                                    r"|situacion_de_la_pagina|situacion\s*:", html)))
+    if hallado:
+        falla(f"la página lleva lo que leen las pruebas: {hallado}")
+
+
 def main():
     with navegador.motor() as n:
         p = PANTALLAS[n.nombre](n)
-        for prueba in (zoom_a_media_leccion, llena_la_pantalla, telefonos, colores_forzados, en_un_marco,
+        for prueba in (sin_protocolo, zoom_a_media_leccion, llena_la_pantalla, telefonos, colores_forzados, en_un_marco,
                        cuadro_con_tab, imprime, enlace_con_numero):
             if prueba.__name__ in p.NO_PUEDE:
                 print(f"{prueba.__name__}: no se mira en {n.nombre}: {p.NO_PUEDE[prueba.__name__]}")

@@ -1,4 +1,4 @@
-// A test page's own part, after the page's script (pagina.js): the test
+// A test page's own part, after the page's script (platform/web/pagina/): the test
 // program starts with the arguments and the environment its runner
 // (tests/apoyo/web/ejecuta.py) gave it in the page's address (?prueba=JSON),
 // says when it ends and with what status, and asks the runner for the
