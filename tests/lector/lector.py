@@ -630,6 +630,10 @@ class Hablado:
     # What it reads of a page as it reads it through (Say All), as the page
     # loads: of the window, what the table has it hear, no more.
     LEIDO = re.compile(r" - WEB SAY ALL: \[.*?\] '(.*)' \(\d+-\d+, current")
+    # The object Orca makes speech for, by its role, and the name and the
+    # role it says for it.
+    PARA = re.compile(r" - SPEECH GENERATOR: Starting \w+ generation for \[([^|\]]*) \|")
+    PARTE = re.compile(r"---->  (labelOrName|roleName)=\[(.+)\]$")
     # Orca's first words as it starts up, before any scene.
     PALABRAS_AL_CARGAR = 30
 
@@ -646,7 +650,23 @@ class Hablado:
             Texto = f.read().decode("utf-8", "replace")
         self.Lineas = [m.group(1) for m in map(self.LINEA.search, Texto.splitlines()) if m]
         self.Leido = [m.group(1) for m in map(self.LEIDO.search, Texto.splitlines()) if m]
-        self.Voz = [html.unescape(re.sub(r"<[^>]*>", "", m.group(1))) for m in map(self.VOZ.search, Texto.splitlines()) if m]
+        # What the voice speaks, but Orca's words for the browser's own
+        # window (its frame: the title the browser gives it, which holds the
+        # page's, and its role), said whenever the window takes the focus:
+        # an utterance that is no more than the name and the role Orca made
+        # last, for a frame.
+        self.Voz, Marco = [], None
+        for Linea in Texto.splitlines():
+            m = self.VOZ.search(Linea)
+            if m:
+                Dicho = html.unescape(re.sub(r"<[^>]*>", "", m.group(1)))
+                if not (Marco and re.fullmatch(r"\W*".join(map(re.escape, Marco.values())) + r"\W*", Dicho)):
+                    self.Voz.append(Dicho)
+                Marco = None
+            elif m := self.PARA.search(Linea):
+                Marco = {} if m.group(1) == "frame" else None
+            elif Marco is not None and (m := self.PARTE.search(Linea)):
+                Marco[m.group(1)] = m.group(2)
 
     # Orca done with an object's taking the focus, from its debug log.
     FOCO = re.compile(r"Dequeued object:state-changed:focused \[([^|\]]*) \|[^\n]*\(1,[^\n]*\n"

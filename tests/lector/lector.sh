@@ -21,7 +21,20 @@ fi
 source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 Temporal=$(mktemp -d)
 trap 'para_xvfb; rm -rf "$Temporal"' EXIT
-arranca_xvfb -screen 0 1024x768x24
+# The X server lets in only the clients that hold its cookie, kept in an
+# authority file of its own: a browser or a program of another run on the
+# machine, given this server's number once its own server is gone, is
+# refused instead of showing here, where Orca would hear it. The entry
+# holds for any display (the server's number is known once it has
+# started).
+export XAUTHORITY=$Temporal/Xauthority
+/usr/bin/python3 -c '
+import os, struct, sys
+Campos = [b"", b"", b"MIT-MAGIC-COOKIE-1", os.urandom(16)]
+with os.fdopen(os.open(sys.argv[1], os.O_WRONLY | os.O_CREAT, 0o600), "wb") as f:
+    f.write(struct.pack(">H", 0xFFFF) + b"".join(struct.pack(">H", len(c)) + c for c in Campos))
+' "$XAUTHORITY"
+arranca_xvfb -auth "$XAUTHORITY" -screen 0 1024x768x24
 
 mkdir -m 700 "$Temporal/run"
 export XDG_RUNTIME_DIR=$Temporal/run
