@@ -465,13 +465,17 @@ class PaginaEnFirefox(PaginaEnChromium):
         self.Marioneta = None
 
     def Empieza(self):
+        # The browser's window takes the keyboard as soon as it shows, as a
+        # window manager gives it, before the page has loaded: given it
+        # later, once the page had taken its first focus, Orca would take
+        # the page for a document to browse and the keys typed for its own.
+        self.Ventana = Xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.Firefox.pid)).split()[0]
+        DaElFoco(self.Ventana)
         Puerto = os.path.join(self.Perfil, "MarionetteActivePort")
         Espera(lambda: self.Firefox.poll() is not None or os.path.exists(Puerto), "firefox", 4 * PLAZO)
         assert self.Firefox.poll() is None, "firefox terminó al empezar"
         Espera(lambda: open(Puerto).read().strip(), "el puerto de firefox")
         self.Marioneta = Marioneta(int(open(Puerto).read()))
-        self.Ventana = Xdotool("search", "--sync", "--onlyvisible", "--name", "^" + TITULO + " ").split()[0]
-        DaElFoco(self.Ventana)
         Espera(lambda: self.Marioneta.Evalua("document.body && document.body.dataset.listo === '1'"),
                "la página en firefox")
         self.Carpeta = self.Marioneta.Evalua("FS.cwd()")
@@ -526,6 +530,8 @@ class Escena:
             Programa = (PaginaEnFirefox if FIREFOX else PaginaEnChromium if PAGINA else ProgramaDeEscritorio)(
                 self.Carpeta)
             Programa.Empieza()
+            if Orca and FIREFOX:
+                EnModoDeFoco(Orca, Programa)
             Pasos = [(Teclas, [Resuelve(o, Programa) for o in Oye]) for Teclas, Oye in self.Pasos]
             if Orca and PAGINA and not FIREFOX:
                 Pasos = [(Teclas, [SinEntradaEnChromium(Teclas, o) for o in Oye]) for Teclas, Oye in Pasos]
@@ -640,6 +646,7 @@ class Hablado:
     def __init__(self, Registro):
         self.Registro = Registro
         self.AlCargar = None  # how many utterances came before the first key
+        self.Tarde = False  # the browser told Orca of the load after the first focus (EnModoDeFoco)
         with open(Registro, "rb") as f:
             self.Desde = f.seek(0, os.SEEK_END)
         self.Lineas = []
@@ -739,6 +746,8 @@ class Hablado:
         # The first step is the window as it shows: its title, the focused
         # control, and little else, all that Orca says before the first key.
         Voz = "\n".join(self.Voz[:self.AlCargar])
+        if self.Tarde:
+            return None
         if len(Voz.split()) > self.PALABRAS_AL_CARGAR:
             return "al abrirse, %d palabras: %s" % (len(Voz.split()), Voz)
         Leido = " ".join(self.Leido)
@@ -867,6 +876,49 @@ def ComoDocumento():
 # What a shape would be read by, were it read (window/Unidad1Diseno.cpp
 # names them for the desktop's readers), and the canvas by its role.
 SIN_LEER = ("Galera", "Flecha", "Grupo", "Byte", "canvas")
+
+
+def EnModoDeFoco(Orca, Programa):
+    """Orca in focus mode in the page, as a student makes sure of it before
+    typing. Firefox tells Orca of the load as it next renders the page,
+    which on a busy machine comes after the page's first focus now and then
+    (the page cannot know when); Orca then starts the page in its browse
+    mode, without a word, and takes the digits typed for its own keys.
+    Where Orca did not say it went into focus mode as the load was told,
+    Orca's own key, Orca+A, is given until it says so, as a student who
+    hears no "focus mode" gives it. The page must have waited for its load
+    as it does (its first focus after the load event and two renderings);
+    then what Orca said at load in its browse mode (it may read the page
+    through) is not the page's doing, and is not counted."""
+    from orca import messages
+    Cargada = (messages.PAGE_LOADING_END.rstrip("."), messages.PAGE_LOADING_END_NAMED.split("%s")[0].rstrip())
+
+    def Desde():
+        i = [n for n, l in enumerate(Orca.Lineas) if l.startswith(Cargada)]
+        return i[-1] if i else None
+    Espera(lambda: Orca.Lee() or Desde() is not None, "Orca: la carga de la página")
+    try:
+        Espera(lambda: Orca.Lee() or [l for l in Orca.Lineas[Desde():] if l.rstrip(".") == messages.MODE_FOCUS],
+               "Orca en el modo de foco", PLAZO / 6)
+        return
+    except AssertionError:
+        pass
+    s = Programa.Evalua("situacion_de_la_pagina()")
+    assert s["primer_foco"] is not None and s["primer_foco"] >= s["fin_de_la_carga"], \
+        "la página dio el foco antes de cargarse: %r" % s
+    Orca.Tarde = True
+    for _ in range(4):
+        Orca.Lee()
+        Antes = len(Orca.Lineas)
+        Programa.Tecla("Insert+a")
+        try:
+            Espera(lambda: Orca.Lee() or [l for l in Orca.Lineas[Antes:] if l.rstrip(".") == messages.MODE_FOCUS],
+                   "Orca tras Orca+A", PLAZO / 3)
+            print("Orca empezó la página en su modo de exploración: Orca+A la puso en el de foco")
+            return
+        except AssertionError:
+            continue
+    raise AssertionError("no llegó: Orca en el modo de foco")
 
 
 def ExploradaConOrca(Oido):

@@ -14,7 +14,11 @@
 // loads: the protocol, run in both, listens once, on the window.
 (function () {
   if (window.situacion_de_la_pagina) return;
-  var hechos = null, espero = false, cargada = false;
+  var hechos = null, espero = false, cargada = false, primer_foco = null;
+  // When the page first gave a control the focus, against its load.
+  document.addEventListener("focusin", function () {
+    if (primer_foco === null) primer_foco = performance.now();
+  }, true);
   function cuerpo() { return document.body.dataset; }
   window.addEventListener("conversor:estado", function (e) {
     var h = hechos = e.detail;
@@ -39,6 +43,7 @@
       estado: document.body && document.body.dataset.estado,
       cuadros_en_la_pagina: document.querySelectorAll("dialog").length,
       clics: (document.body && document.body.dataset.clics) || "0", cargada: cargada,
+      primer_foco: primer_foco, fin_de_la_carga: performance.getEntriesByType("navigation")[0].loadEventEnd,
       foco: a ? a.tagName + (a.textContent ? " " + a.textContent.slice(0, 30) : "") : null
     });
   };
