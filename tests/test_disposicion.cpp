@@ -250,24 +250,29 @@ TEST_F(Disposicion, EachGroupHasItsLooks)
         EXPECT_EQ(a.BrushColor, Marcos[g]);
         EXPECT_EQ(a.BrushStyle, TB::bsDiagCross);
     }
-    for (const auto& [b, Color] : {std::pair{v.Shape5, clAqua}, std::pair{v.Shape6, clFuchsia}}) {
-        const TShape::TAjustes& a = b->Ajustes();
-        SCOPED_TRACE(b->Name());
+    // The rectangles, each with its pen and brush.
+    const struct {
+        const TShape* Figura;
+        TColor Pluma;
+        TP Trazo;
+        TColor Relleno;
+        TB Trama;
+    } Lineas[] = {
+        {v.Shape5, clBlack, TP::psDot, clAqua, TB::bsDiagCross},
+        {v.Shape6, clBlack, TP::psDot, clFuchsia, TB::bsDiagCross},
+        {v.Shape1, clBlack, TP::psSolid, clWhite, TB::bsSolid},
+        {v.Shape2, clBlack, TP::psSolid, clWhite, TB::bsSolid},
+        {v.Shape3, clBlue, TP::psSolid, clWhite, TB::bsSolid},
+        {v.Shape4, clBlue, TP::psSolid, clWhite, TB::bsSolid},
+    };
+    for (const auto& l : Lineas) {
+        const TShape::TAjustes& a = l.Figura->Ajustes();
+        SCOPED_TRACE(l.Figura->Name());
         EXPECT_EQ(a.Shape, TS::stRectangle);
-        EXPECT_EQ(a.PenColor, clBlack);
-        EXPECT_EQ(a.PenStyle, TP::psDot);
-        EXPECT_EQ(a.BrushColor, Color);
-        EXPECT_EQ(a.BrushStyle, TB::bsDiagCross);
-    }
-    for (const auto& [s, Pluma] : {std::pair{v.Shape1, clBlack}, std::pair{v.Shape2, clBlack},
-                                   std::pair{v.Shape3, clBlue}, std::pair{v.Shape4, clBlue}}) {
-        const TShape::TAjustes& a = s->Ajustes();
-        SCOPED_TRACE(s->Name());
-        EXPECT_EQ(a.Shape, TS::stRectangle);
-        EXPECT_EQ(a.PenColor, Pluma);
-        EXPECT_EQ(a.PenStyle, TP::psSolid);
-        EXPECT_EQ(a.BrushColor, clWhite);
-        EXPECT_EQ(a.BrushStyle, TB::bsSolid);
+        EXPECT_EQ(a.PenColor, l.Pluma);
+        EXPECT_EQ(a.PenStyle, l.Trazo);
+        EXPECT_EQ(a.BrushColor, l.Relleno);
+        EXPECT_EQ(a.BrushStyle, l.Trama);
     }
     const struct {
         const TLabel* Etiqueta;
