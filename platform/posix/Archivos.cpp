@@ -1,12 +1,11 @@
-// Files on a POSIX system (Linux; in the browser, emscripten's own file
-// system, where the page's pictures are): the POSIX calls, by the bytes of
-// each name.
-#include "Interno.h"
+// Files through the POSIX calls, by the bytes of each name (Posix.h).
+#include "Posix.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,6 +57,8 @@ private:
 
 } // namespace
 
+namespace Posix {
+
 TFicha FichaDelNombre(const std::string& Nombre)
 {
     struct stat s;
@@ -89,4 +90,15 @@ std::string CarpetaActualParaMensajes()
     return r;
 }
 
-const char* const SeparadoresDeRuta = "/";
+std::vector<std::string> NombresDeLaCarpeta()
+{
+    std::vector<std::string> Nombres;
+    if (DIR* d = ::opendir(".")) {
+        while (const dirent* e = ::readdir(d))
+            Nombres.emplace_back(e->d_name);
+        ::closedir(d);
+    }
+    return Nombres;
+}
+
+} // namespace Posix

@@ -10,8 +10,6 @@
 
 #include <emscripten.h>
 
-#include <dirent.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -113,19 +111,19 @@ void TApplication::Toolkit::Anticipa(const std::string& FileName) { PreparaArchi
 // each idle moment, while the program waits; 0 once there are no more.
 extern "C" EMSCRIPTEN_KEEPALIVE int cv_prepara_imagenes(int Cual)
 try {
-    std::vector<std::string> Iconos;
-    if (DIR* d = ::opendir(".")) {
-        while (const dirent* e = ::readdir(d)) {
-            const std::string n = e->d_name;
+    // The folder is read once, as the first is asked for.
+    static std::vector<std::string> Iconos;
+    if (Cual == 0) {
+        Iconos.clear();
+        for (const std::string& n : NombresDeLaCarpeta()) {
             try {
                 CompruebaExtension(n);
                 Iconos.push_back(n);
             } catch (...) {
             }
         }
-        ::closedir(d);
+        std::sort(Iconos.begin(), Iconos.end());
     }
-    std::sort(Iconos.begin(), Iconos.end());
     if (Cual < 0 || std::size_t(Cual) >= Iconos.size())
         return 0;
     PreparaArchivo(Iconos[std::size_t(Cual)]);

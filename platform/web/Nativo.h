@@ -184,3 +184,6 @@ void AtiendeClic(int Elemento);
 
 // The control whose page element has this number; null when it is none.
 TControl* ControlDelElemento(int Elemento);
+
+// The names in the current folder (Archivos.cpp), in no order.
+std::vector<std::string> NombresDeLaCarpeta();

@@ -76,3 +76,14 @@ EM_JS(int, cv_pendiente, (), { return CV.pendiente(); })
 EM_JS(void, cv_descarta_clics, (), { CV.descarta_clics(); })
 EM_ASYNC_JS(void, cv_muestra_cuadro_js, (int Error, const char* Titulo, const char* Texto), { await CV.muestra_cuadro(Error, UTF8ToString(Titulo), UTF8ToString(Texto)); })
 void cv_muestra_cuadro(int Error, const char* Titulo, const char* Texto) { cv_muestra_cuadro_js(Error, Titulo, Texto); }
+EM_JS(int, cv_archivos_propios, (), { return CV.archivos_propios() ? 1 : 0; })
+EM_JS(unsigned char*, cv_archivo, (const char* Nombre, int* Bytes), {
+    var b = CV.archivo(UTF8ToString(Nombre));
+    HEAP32[Bytes >> 2] = b ? b.length : -1;
+    if (!b) return 0;
+    var p = _malloc(b.length || 1);
+    HEAPU8.set(b, p);
+    return p;
+})
+EM_JS(int, cv_tamano_de_archivo, (const char* Nombre), { return CV.tamano_de_archivo(UTF8ToString(Nombre)); })
+EM_JS(char*, cv_nombres_de_archivos, (), { return allocateUTF8(CV.nombres_de_archivos().join("\n")); })

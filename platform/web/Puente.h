@@ -75,6 +75,15 @@ int cv_pendiente();
 // Drops the clicks not yet taken.
 void cv_descarta_clics();
 void cv_muestra_cuadro(int Error, const char* Titulo, const char* Texto);
+
+// The files the page carries (its pictures): whether it carries any; the
+// bytes a name holds there, in *Bytes, or -1 when it holds none (malloc'ed,
+// freed by the caller); how many bytes that is, without them; and its
+// names, a line each (freed by Texto()).
+int cv_archivos_propios();
+unsigned char* cv_archivo(const char* Nombre, int* Bytes);
+int cv_tamano_de_archivo(const char* Nombre);
+char* cv_nombres_de_archivos();
 }
 
 // The event that tells the program the page's density changed (the

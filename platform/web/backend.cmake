@@ -44,36 +44,46 @@ function(conversor_embebe_iconos nombre carpeta)
 endfunction()
 
 # conversor_programa(NAME SOURCES…): NAME.html, one page holding the
-# program, the 21 pictures it reads from its folder (the page's own files)
-# and the Tahoma faces it draws its text in.
+# program, the 21 pictures it reads from its folder (files the page carries
+# itself, so the program needs no file system of emscripten's) and the
+# Tahoma faces it draws its text in.
 function(conversor_programa nombre)
     add_executable(${nombre} ${ARGN})
     target_link_libraries(${nombre} PRIVATE window)
-    conversor_pagina(${nombre} ${CMAKE_BINARY_DIR})
-    conversor_embebe_iconos(${nombre} "")
+    add_dependencies(${nombre} iconos_pagina)
+    conversor_pagina(${nombre} ${CMAKE_BINARY_DIR} -sFILESYSTEM=0 ARCHIVOS ${iconos_pagina})
 endfunction()
 
-# conversor_pagina(TARGET FOLDER [SCRIPT MORE.js] LINK-OPTIONS…): the
-# target, built to TARGET.js, and its page FOLDER/TARGET.html, with
-# everything inside (and MORE.js after the page's own script).
+# conversor_pagina(TARGET FOLDER [SCRIPT MORE.js] [ARCHIVOS FILE…]
+# LINK-OPTIONS…): the target, built to TARGET.js, and its page
+# FOLDER/TARGET.html, with everything inside (MORE.js after the page's own
+# script; the FILEs as the files the page carries).
 set(CONVERSOR_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(CONVERSOR_FUENTES /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf)
 # The page's script, a file for each of its jobs (pagina/), joined in
 # hace_pagina.py's order.
 file(GLOB CONVERSOR_GUION_PAGINA CONFIGURE_DEPENDS ${CONVERSOR_WEB_DIR}/pagina/*.js)
 function(conversor_pagina nombre carpeta)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" "SCRIPT" "")
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "SCRIPT" "ARCHIVOS")
     set_target_properties(${nombre} PROPERTIES SUFFIX .js)
     set_property(TARGET ${nombre} APPEND PROPERTY LINK_DEPENDS ${CONVERSOR_WEB_DIR}/nunca_esperan.json)
     target_link_options(${nombre} PRIVATE -sSINGLE_FILE=1 -sINVOKE_RUN=0 -sENVIRONMENT=web
-        "SHELL:-s EXPORTED_RUNTIME_METHODS=[callMain,FS]" ${arg_UNPARSED_ARGUMENTS})
+        ${arg_UNPARSED_ARGUMENTS})
+    # A page without files of its own has emscripten's, and its tests reach them.
+    set(archivos ${arg_ARCHIVOS})
+    if(NOT arg_ARCHIVOS)
+        target_link_options(${nombre} PRIVATE "SHELL:-s EXPORTED_RUNTIME_METHODS=[callMain,FS]")
+    else()
+        target_link_options(${nombre} PRIVATE "SHELL:-s EXPORTED_RUNTIME_METHODS=[callMain]")
+        set(arg_ARCHIVOS --archivos ${arg_ARCHIVOS})
+    endif()
     set(pagina ${carpeta}/${nombre}.html)
     add_custom_command(OUTPUT ${pagina}
         COMMAND ${Python3_EXECUTABLE} ${CONVERSOR_WEB_DIR}/hace_pagina.py ${pagina}
                 $<TARGET_FILE:${nombre}> ${CONVERSOR_WEB_DIR}/pagina.html ${CONVERSOR_WEB_DIR}/pagina
-                ${CONVERSOR_FUENTES} ${arg_SCRIPT}
+                ${CONVERSOR_FUENTES} ${arg_SCRIPT} ${arg_ARCHIVOS}
         DEPENDS ${nombre} ${CONVERSOR_WEB_DIR}/hace_pagina.py ${CONVERSOR_WEB_DIR}/pagina.html
-                ${CONVERSOR_GUION_PAGINA} ${CONVERSOR_FUENTES} ${arg_SCRIPT}
+                ${CONVERSOR_GUION_PAGINA} ${CONVERSOR_FUENTES} ${arg_SCRIPT} ${archivos}
         COMMENT "Making ${nombre}.html")
     add_custom_target(${nombre}_pagina ALL DEPENDS ${pagina})
 endfunction()

@@ -3,12 +3,15 @@
 program's compiled code (base64), its runtime's script and the Tahoma faces
 written into it.
 
-hace_pagina.py PAGE PROGRAM.js TEMPLATE.html SCRIPTS/ TAHOMA.ttf TAHOMA-BOLD.ttf [MORE.js]
+hace_pagina.py PAGE PROGRAM.js TEMPLATE.html SCRIPTS/ TAHOMA.ttf TAHOMA-BOLD.ttf [MORE.js] [--archivos FILE…]
 
 The page's script is the files of SCRIPTS/ (platform/web/pagina/) joined
 in the order of PARTES, all but the start-up in one scope whose object CV
 is what the program's bridge calls (Puente.cpp). MORE.js, when given,
-follows the page's script (a test page's own part).
+follows the page's script (a test page's own part). The FILEs are the files
+the page carries in its folder (the program's pictures), written in before
+the page's script as ARCHIVOS, each file's name to its bytes in base64
+(pagina/imagenes.js).
 """
 import base64
 import io
@@ -62,18 +65,28 @@ PARTES = ["eventos.js", "dibujo.js", "imagenes.js", "disposicion.js", "controles
 ARRANQUE = "arranque.js"
 
 
-def guion(carpeta, texto):
+def guion(carpeta, texto, archivos):
     sobran = sorted(set(n for n in os.listdir(carpeta) if n.endswith(".js")) - set(PARTES) - {ARRANQUE})
     if sobran:
         sys.exit(f"hace_pagina.py: {carpeta} holds {', '.join(sobran)}, not in PARTES")
     partes = "\n".join(texto(os.path.join(carpeta, n)) for n in PARTES)
-    return ('"use strict";\n\nvar CV = (function () {\n' + partes + "\nreturn api;\n})();\n\n"
+    propios = "var ARCHIVOS = " + json.dumps(archivos, indent=0) + ";\n\n" if archivos is not None else ""
+    return ('"use strict";\n\n' + propios + 'var CV = (function () {\n' + partes + "\nreturn api;\n})();\n\n"
             + texto(os.path.join(carpeta, ARRANQUE)))
 
 
 def main():
-    pagina, programa, plantilla, carpeta, normal, negrita = sys.argv[1:7]
-    mas = sys.argv[7:8]
+    argumentos = sys.argv[1:]
+    archivos = None
+    if "--archivos" in argumentos:
+        desde = argumentos.index("--archivos")
+        archivos = {}
+        for ruta in sorted(argumentos[desde + 1:], key=os.path.basename):
+            with open(ruta, "rb") as f:
+                archivos[os.path.basename(ruta)] = base64.b64encode(f.read()).decode("ascii")
+        argumentos = argumentos[:desde]
+    pagina, programa, plantilla, carpeta, normal, negrita = argumentos[:6]
+    mas = argumentos[6:7]
 
     metricas = {"Tahoma": metricas_de(normal)}
 
@@ -90,7 +103,7 @@ def main():
     for marca, valor in (
         ("@TAHOMA@", fuente(normal)),
         ("@TAHOMA_NEGRITA@", fuente(negrita)),
-        ("@PAGINA_JS@", en_script("\n".join([guion(carpeta, texto)] + [texto(s) for s in mas]))),
+        ("@PAGINA_JS@", en_script("\n".join([guion(carpeta, texto, archivos)] + [texto(s) for s in mas]))),
         ("@PROGRAMA_WASM@", wasm),
         ("@PROGRAMA_JS@", en_script(runtime)),
         ("@METRICAS@", json.dumps(metricas)),

@@ -303,7 +303,7 @@ class PaginaEnChromium:
     """The page opened afresh in headless Chromium, which tells AT-SPI what
     the page tells a screen reader; the keys reach the page as a keyboard
     sends them (Input.dispatchKeyEvent). The pictures are the page's own
-    files, in the memory of its program (emscripten's FS)."""
+    files, which it holds by name (ARCHIVOS)."""
 
     # xdotool's name of a key: the DOM's.
     TECLAS = {"Tab": "Tab", "Return": "Enter", "space": " "}
@@ -334,7 +334,7 @@ class PaginaEnChromium:
             DaElFoco(Xdotool("search", "--sync", "--onlyvisible", "--name", "^" + TITULO + " - Chromium$").split()[0])
         # The page gives its first control the focus as its window shows.
         self.Navegador.espera("document.body && document.body.dataset.listo === '1'", PLAZO)
-        self.Carpeta = self.Navegador.evalua("FS.cwd()")
+        self.Carpeta = "/"
 
     def Ruta(self, Archivo):
         return os.path.join(self.Carpeta, Archivo)
@@ -368,11 +368,11 @@ class PaginaEnChromium:
         return self.Navegador.evalua(Expresion)
 
     def Quita(self, Archivo):
-        self.Evalua("(n => { (globalThis.quitados ??= {})[n] = FS.readFile(n); FS.unlink(n); })(%s)"
-                              % json.dumps(Archivo))
+        self.Evalua("(n => { (globalThis.quitados ??= {})[n] = ARCHIVOS[n]; delete ARCHIVOS[n]; })(%s)"
+                    % json.dumps(Archivo))
 
     def Repone(self, Archivo):
-        self.Evalua("(n => { FS.writeFile(n, quitados[n]); delete quitados[n]; })(%s)" % json.dumps(Archivo))
+        self.Evalua("(n => { ARCHIVOS[n] = quitados[n]; delete quitados[n]; })(%s)" % json.dumps(Archivo))
 
     def Termina(self):
         self.Navegador.cierra()
@@ -478,7 +478,7 @@ class PaginaEnFirefox(PaginaEnChromium):
         self.Marioneta = Marioneta(int(open(Puerto).read()))
         Espera(lambda: self.Marioneta.Evalua("document.body && document.body.dataset.listo === '1'"),
                "la página en firefox")
-        self.Carpeta = self.Marioneta.Evalua("FS.cwd()")
+        self.Carpeta = "/"
 
     def Evalua(self, Expresion):
         return self.Marioneta.Evalua(Expresion)
@@ -487,10 +487,10 @@ class PaginaEnFirefox(PaginaEnChromium):
     def Quita(self, Archivo):
         self.Quitados = getattr(self, "Quitados", {})
         self.Quitados[Archivo] = self.Evalua(
-            "(n => { const b = Array.from(FS.readFile(n)); FS.unlink(n); return b; })(%s)" % json.dumps(Archivo))
+            "(n => { const b = ARCHIVOS[n]; delete ARCHIVOS[n]; return b; })(%s)" % json.dumps(Archivo))
 
     def Repone(self, Archivo):
-        self.Evalua("FS.writeFile(%s, new Uint8Array(%s))" % (json.dumps(Archivo), json.dumps(self.Quitados.pop(Archivo))))
+        self.Evalua("ARCHIVOS[%s] = %s" % (json.dumps(Archivo), json.dumps(self.Quitados.pop(Archivo))))
 
     def Tecla(self, Tecla):
         self.Quieta()

@@ -133,3 +133,31 @@ Object.assign(api, {
     }
   }
 });
+
+// The page's own files: the pictures the page carries, which the program
+// reads from its folder (platform/web/Archivos.cpp). hace_pagina.py writes
+// them in before this script as ARCHIVOS, each name to its bytes in
+// base64; a page without it (a test's own) leaves the program emscripten's
+// file system. What the page no longer holds is not there.
+function archivos() { return typeof ARCHIVOS === "object" && ARCHIVOS !== null ? ARCHIVOS : null; }
+function en_base64(nombre) {
+  var a = archivos();
+  return a && Object.prototype.hasOwnProperty.call(a, nombre) && typeof a[nombre] === "string" ? a[nombre] : null;
+}
+Object.assign(api, {
+  archivos_propios: function () { return archivos() !== null; },
+  archivo: function (nombre) {
+    var b = en_base64(nombre);
+    if (b === null) return null;
+    var s = atob(b), bytes = new Uint8Array(s.length);
+    for (var i = 0; i < s.length; i++) bytes[i] = s.charCodeAt(i);
+    return bytes;
+  },
+  // Without decoding: three bytes for every four characters, less the padding.
+  tamano_de_archivo: function (nombre) {
+    var b = en_base64(nombre);
+    if (b === null) return -1;
+    return b.length / 4 * 3 - (b.endsWith("==") ? 2 : b.endsWith("=") ? 1 : 0);
+  },
+  nombres_de_archivos: function () { return Object.keys(archivos() || {}); }
+});

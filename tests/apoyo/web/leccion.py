@@ -242,7 +242,7 @@ def cuadros(n):
     comprueba("tras OK", n.evalua(LEE), {"cuadro": None, "foco": B})
     # A picture missing from the page's folder: the error box, titled with
     # the program's title, and the step is not done.
-    n.evalua("FS.unlink('/Num1_On.ico')")
+    n.evalua("delete ARCHIVOS['Num1_On.ico']")
     n.clic("input", boton=False)
     n.escribe_texto("13")
     n.clic(BOTON[B])
@@ -265,7 +265,7 @@ def a_destiempo(n):
     n.clic(BOTON[B])
     # The step on 6 needs the picture of a 0: its error box follows the
     # step's text told.
-    n.evalua("window.cero = FS.readFile('/Num0_On.ico'); FS.unlink('/Num0_On.ico')")
+    n.evalua("window.cero = ARCHIVOS['Num0_On.ico']; delete ARCHIVOS['Num0_On.ico']")
 
     def clic_sin_esperar(selector):
         n._clic_en(*n.centro(selector), 1)
@@ -293,7 +293,7 @@ def a_destiempo(n):
     n.evalua("document.querySelector('dialog[open]').remove()")
     n.quieto(cuadro=True)
     comprueba("cuadro quitado", n.evalua(LEE), tras_el_error)
-    n.evalua("FS.writeFile('/Num0_On.ico', window.cero)")
+    n.evalua("ARCHIVOS['Num0_On.ico'] = window.cero")
     n.clic(BOTON[S])
     comprueba("tras el cuadro quitado", n.evalua(LEE), {"cuadro": None, "division": ["6", "3", "0"],
                                                          "binario": "_" * 14 + "01"})
