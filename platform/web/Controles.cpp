@@ -113,6 +113,7 @@ void TNativo::Nombra(TNativo& Nombrado) { cv_nombrado_por(Nombrado.Elemento, Ele
 // As the page measures the text in the font (Letras.h gives the line).
 TTamanoDeTexto TNativo::MideTexto(const TFont& Letra, const std::string& Texto) const
 {
+    cv_espera_letras();
     return {cv_ancho_texto(Letra.Name.c_str(), Letra.Height, Letra.Bold, Letra.Italic, Texto.c_str()),
             CeldaDeTexto(Letra).Alto};
 }

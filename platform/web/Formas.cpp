@@ -47,6 +47,7 @@ TCeldaDeTexto CeldaDeTexto(const TFont& Font)
     if (cv_figuras_de_la_cara(Font.Name.c_str(), Figuras) &&
         CeldaDeLaCara({Figuras[0], Figuras[1], Figuras[2]}, Font.Height, Celda))
         return Celda;
+    cv_espera_letras();
     cv_celda_del_navegador(Font.Name.c_str(), Font.Height, Font.Bold, Font.Italic, &Celda.Base, &Celda.Alto);
     return Celda;
 }

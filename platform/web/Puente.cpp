@@ -55,6 +55,14 @@ EM_JS(void, cv_celda_del_navegador, (const char* Familia, int Alto, int Negrita,
     HEAP32[Base >> 2] = c.base;
     HEAP32[AltoDeLinea >> 2] = c.alto;
 })
+EM_ASYNC_JS(void, cv_espera_letras_js, (), { await CV.letras(); })
+void cv_espera_letras()
+{
+    static bool Listas = false;
+    if (!Listas)
+        cv_espera_letras_js();
+    Listas = true;
+}
 EM_JS(double, cv_densidad, (), { return CV.densidad(); })
 EM_JS(char*, cv_pagina, (), { return allocateUTF8(CV.pagina()); })
 EM_JS(int, cv_empieza, (int Ventana, const char* Fondo, const int* Zonas, int Cuantas), { return CV.empieza(Ventana, UTF8ToString(Fondo), Array.from(HEAP32.subarray(Zonas >> 2, (Zonas >> 2) + 4 * Cuantas))) ? 1 : 0; })

@@ -75,6 +75,9 @@ int cv_pendiente();
 // Drops the clicks not yet taken.
 void cv_descarta_clics();
 void cv_muestra_cuadro(int Error, const char* Titulo, const char* Texto);
+// Waits, the first time, until the page's embedded faces are ready (or
+// refused): before any text is measured.
+void cv_espera_letras();
 
 // The files the page carries (its pictures): whether it carries any; the
 // bytes a name holds there, in *Bytes, or -1 when it holds none (malloc'ed,

@@ -1,12 +1,8 @@
-// The program's start: the embedded faces loaded, the program's code
-// inflated and compiled, the runtime handed the module, and the program
-// started once both are ready; a browser that cannot run it has the page
-// say so.
+// The program's start: the program's code inflated and compiled, the
+// runtime handed the module, and the program started at once (its first
+// measure of a text waits for the embedded faces: pagina/dibujo.js); a
+// browser that cannot run it has the page say so.
 
-// The program starts once the embedded faces are ready to measure and draw;
-// the browser readies them while it compiles the program. Faces a policy
-// refuses leave the browser's own, and the lesson starts with them.
-var Fuentes = Promise.all([document.fonts.load('11px "Tahoma"'), document.fonts.load('bold 16px "Tahoma"')]);
 // The program's code, compressed (platform/web/hace_pagina.py), is
 // inflated and compiled as soon as its bytes are in (the script after this
 // one), while the browser parses the runtime's script, loads the faces and
@@ -40,8 +36,7 @@ var Module = {
   },
   onRuntimeInitialized: function () {
     Module.empezado = true;
-    function empieza() { Module.callMain([]); }
-    Fuentes.then(empieza, empieza);
+    Module.callMain([]);
   },
   // Before it starts, the program stops only when it cannot run here.
   onAbort: function () { if (!Module.empezado) CV.no_arranca(); }

@@ -161,7 +161,7 @@ var CVPrueba = (function () {
   };
   Module.onAbort = function (que) { CVPrueba.di({ aborta: String(que) }); };
   Module.onRuntimeInitialized = function () {
-    Fuentes.then(function () {
+    CV.letras().then(function () {
       var r = Module.callMain(prueba.argumentos);
       // A program that waited for the browser returns later, when its main
       // returns after the last wait.
