@@ -8,10 +8,10 @@
 
 #include <algorithm>
 
-int TControl::Left() const { return Control->Donde().Left; }
-int TControl::Top() const { return Control->Donde().Top; }
-int TControl::Width() const { return Control->Donde().Width; }
-int TControl::Height() const { return Control->Donde().Height; }
+int TControl::Left() const noexcept { return Control->Donde().Left; }
+int TControl::Top() const noexcept { return Control->Donde().Top; }
+int TControl::Width() const noexcept { return Control->Donde().Width; }
+int TControl::Height() const noexcept { return Control->Donde().Height; }
 bool TControl::Visible() const { return Control->SeVe(); }
 
 void TControl::SetLeft(int Value)

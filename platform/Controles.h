@@ -40,12 +40,12 @@ public:
 
     const std::string& Name() const { return Nombre; }
 
-    int Left() const;
+    int Left() const noexcept;
     void SetLeft(int Value);
-    int Top() const;
-    int Width() const;
+    int Top() const noexcept;
+    int Width() const noexcept;
     void SetWidth(int Value);
-    int Height() const;
+    int Height() const noexcept;
     bool Visible() const;
     void SetVisible(bool Value);
 

@@ -28,7 +28,7 @@ struct TLadoDelControl {
     // the control is placed.
     virtual void EsDe(TControl& Control, const std::string& Nombre) = 0;
     // The box, in design pixels, and the toolkit's control taken to it.
-    virtual TBounds Donde() const = 0;
+    virtual TBounds Donde() const noexcept = 0;
     virtual void Coloca(const TBounds& Caja) = 0;
     virtual bool SeVe() const = 0;
     virtual void Muestra(bool Si) = 0;

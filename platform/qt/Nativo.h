@@ -16,7 +16,7 @@ class QApplication;
 // A control is one widget, child of its form's widget, which owns it.
 struct TNativo final : TLadoDelControl {
     explicit TNativo(QWidget* W) : Widget(W) {}
-    TBounds Donde() const override { return {Widget->x(), Widget->y(), Widget->width(), Widget->height()}; }
+    TBounds Donde() const noexcept override { return {Widget->x(), Widget->y(), Widget->width(), Widget->height()}; }
     void Coloca(const TBounds& b) override { Widget->setGeometry(b.Left, b.Top, b.Width, b.Height); }
     bool SeVe() const override { return !Widget->isHidden(); }
     void Muestra(bool Si) override { Widget->setVisible(Si); }

@@ -16,29 +16,32 @@
 
 namespace {
 
-void Pon16(std::string& s, unsigned v)
+void Pon16(char* s, unsigned v)
 {
-    s += char(v & 0xFF);
-    s += char((v >> 8) & 0xFF);
+    s[0] = char(v & 0xFF);
+    s[1] = char((v >> 8) & 0xFF);
 }
 
-void Pon32(std::string& s, std::uint32_t v)
+void Pon32(char* s, std::uint32_t v)
 {
     Pon16(s, v & 0xFFFF);
-    Pon16(s, v >> 16);
+    Pon16(s + 2, v >> 16);
 }
 
 // An icon file whose directory lists only the entry chosen, so that the
 // browser has no other image to pick.
 std::string IconoDeUnaImagen(const std::string& Datos, const TEntradaIcono& e)
 {
-    std::string s;
-    Pon16(s, 0);
-    Pon16(s, 1);  // an icon
-    Pon16(s, 1);  // of one image
+    char Cabecera[6 + 16];
+    Pon16(Cabecera, 0);
+    Pon16(Cabecera + 2, 1);  // an icon
+    Pon16(Cabecera + 4, 1);  // of one image
     // The entry's own record, but for where its image starts.
-    s.append(Datos, e.Registro, 12);
-    Pon32(s, 6 + 16);
+    Datos.copy(Cabecera + 6, 12, e.Registro);
+    Pon32(Cabecera + 18, 6 + 16);
+    std::string s;
+    s.reserve(sizeof Cabecera + e.Bytes);
+    s.append(Cabecera, sizeof Cabecera);
     s.append(Datos, e.Desde, e.Bytes);
     return s;
 }

@@ -38,7 +38,7 @@ struct TNativo : TLadoDelControl {
     bool Visible = true;
     bool Pintado = false;  // drawn on the canvas, not a control of the page's
 
-    TBounds Donde() const override { return Caja; }
+    TBounds Donde() const noexcept override { return Caja; }
     void Coloca(const TBounds& B) override;
     bool SeVe() const override { return Visible; }
     void Muestra(bool Si) override;

@@ -101,7 +101,7 @@ struct TNativo final : TLadoDelControl {
     TLeidoPorLector Lector;  // what a screen reader reads of the control
 
     void EsDe(TControl& Control, const std::string& Nombre) override;
-    TBounds Donde() const override { return Caja; }
+    TBounds Donde() const noexcept override { return Caja; }
     void Coloca(const TBounds& B) override;
     bool SeVe() const override { return Visible; }
     void Muestra(bool Si) override;
