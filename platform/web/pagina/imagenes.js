@@ -144,13 +144,18 @@ function en_base64(nombre) {
   var a = archivos();
   return a && Object.prototype.hasOwnProperty.call(a, nombre) && typeof a[nombre] === "string" ? a[nombre] : null;
 }
+// The bytes of each file read, kept with the text they came from: the
+// program reads its pictures again at every load.
+var leidos = new Map();  // name → [its base64, its bytes]
 Object.assign(api, {
   archivos_propios: function () { return archivos() !== null; },
   archivo: function (nombre) {
-    var b = en_base64(nombre);
+    var b = en_base64(nombre), l = leidos.get(nombre);
     if (b === null) return null;
+    if (l && l[0] === b) return l[1];
     var s = atob(b), bytes = new Uint8Array(s.length);
     for (var i = 0; i < s.length; i++) bytes[i] = s.charCodeAt(i);
+    leidos.set(nombre, [b, bytes]);
     return bytes;
   },
   // Without decoding: three bytes for every four characters, less the padding.
