@@ -16,8 +16,16 @@ var Fuentes = Promise.all([document.fonts.load('11px "Tahoma"'), document.fonts.
 var Programa = null;
 function compila_programa(base64) {
   if (typeof WebAssembly !== "object" || typeof DecompressionStream !== "function") return;
-  var s = atob(base64), b = new Uint8Array(s.length);
-  for (var i = 0; i < s.length; i++) b[i] = s.charCodeAt(i);
+  // The browser's own decoding where it has it: a byte at a time in the
+  // script is some 4 ms of the main thread before the compile can start.
+  var b;
+  if (typeof Uint8Array.fromBase64 === "function") {
+    b = Uint8Array.fromBase64(base64);
+  } else {
+    var s = atob(base64);
+    b = new Uint8Array(s.length);
+    for (var i = 0; i < s.length; i++) b[i] = s.charCodeAt(i);
+  }
   // From a Response of the bytes, which stay in the page (a Blob's go
   // through the browser's own process, and come back only after the load),
   // compiled as it is inflated where the browser compiles a stream (and
