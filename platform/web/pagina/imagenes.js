@@ -58,8 +58,11 @@ function png_sano(bytes) {
 }
 // The image of an icon's bytes, or null when it cannot be shown.
 var preparando = new Map();  // bytes → the image being decoded ahead of its load
-function decodifica(bytes, clave) {
-  return png_sano(bytes).then(function (sano) {
+// The checks of the images decoded ahead that the program has not waited
+// for yet (comprobadas).
+var comprobando = [];
+function decodifica(bytes, clave, comprobacion) {
+  return (comprobacion || png_sano(bytes)).then(function (sano) {
     if (!sano) return null;
     return createImageBitmap(new Blob([bytes], { type: "image/x-icon" })).then(function (i) {
       if (!i.width || !i.height) return null;
@@ -125,11 +128,23 @@ Object.assign(api, {
     if (d) {
       guarda(d);
     } else if (!preparando.has(clave)) {
-      preparando.set(clave, decodifica(bytes, clave).then(function (d) {
+      var comprobacion = png_sano(bytes);
+      comprobando.push(comprobacion);
+      preparando.set(clave, decodifica(bytes, clave, comprobacion).then(function (d) {
         preparando.delete(clave);
         if (d) guarda(d);
         return d;
       }));
     }
+  },
+  // The checks of the images decoded ahead, done: they take the page's
+  // microtasks alone (the inflating), which run only once the program
+  // waits, and the browser decodes each image after its check, on a
+  // thread of its own. Waited for as soon as the pictures are handed over,
+  // the images are decoding while the program goes on.
+  comprobadas: function () {
+    var c = comprobando;
+    comprobando = [];
+    return Promise.all(c);
   }
 });
