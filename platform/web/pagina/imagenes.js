@@ -47,14 +47,25 @@ function png_sano(bytes) {
       if (tipo === 0x49444154) datos.push(bytes.subarray(p + 8, p + 8 + l));
       p += 12 + l;
     }
-    // Inflated from a Response of the bytes, which stay in the page (a
-    // Blob's go through the browser's own process and back).
     var todos = new Uint8Array(datos.reduce(function (s, d) { return s + d.length; }, 0)), en = 0;
     datos.forEach(function (d) { todos.set(d, en); en += d.length; });
-    pruebas.push(new Response(new Response(todos).body.pipeThrough(new DecompressionStream("deflate")))
-                 .arrayBuffer().then(function () { return true; }, function () { return false; }));
+    pruebas.push(inflado_entero(todos));
   }
   return Promise.all(pruebas).then(function (r) { return r.every(Boolean); });
+}
+// Whether the bytes inflate to their end, with nothing after. Written to
+// the stream and read back in the page's microtasks alone, the check is
+// over before the browser runs anything else (a Response of the bytes
+// reads them in tasks of its own, and a Blob's go through the browser's
+// own process and back).
+function inflado_entero(bytes) {
+  var d = new DecompressionStream("deflate"), escritor = d.writable.getWriter(), lector = d.readable.getReader();
+  escritor.write(bytes).catch(function () {});
+  escritor.close().catch(function () {});
+  function lee() {
+    return lector.read().then(function (r) { return r.done || lee(); });
+  }
+  return lee().then(function () { return true; }, function () { return false; });
 }
 // The image of an icon's bytes, or null when it cannot be shown.
 var preparando = new Map();  // bytes → the image being decoded ahead of its load
