@@ -104,8 +104,15 @@ void PreparaArchivo(const std::string& Nombre)
 
 } // namespace
 
-// The browser decodes while the program makes the window.
-void TApplication::Toolkit::Anticipa(const std::string& FileName) { PreparaArchivo(FileName); }
+// The browser decodes while the program makes the window: the program
+// waits at once for the images' checks, which are the page's own work and
+// would otherwise wait for the program's next wait, so that the browser
+// decodes them meanwhile.
+void TApplication::Toolkit::Anticipa(const std::string& FileName)
+{
+    PreparaArchivo(FileName);
+    cv_comprobadas();
+}
 
 // The page's pictures decoded ahead, while the page is idle after its first
 // paint: every image of each icon file in the program's folder (the page's

@@ -78,6 +78,8 @@ int cv_decodifica(const void* Datos, int Bytes) { return cv_decodifica_js(Datos,
 EM_JS(int, cv_ya_decodificada, (const void* Datos, int Bytes), { return CV.ya_decodificada(HEAPU8.subarray(Datos, Datos + Bytes)); })
 EM_JS(void, cv_suelta_imagen, (int Imagen), { CV.suelta_imagen(Imagen); })
 EM_JS(void, cv_prepara_imagen, (const void* Datos, int Bytes), { CV.prepara_imagen(HEAPU8.slice(Datos, Datos + Bytes)); })
+EM_ASYNC_JS(void, cv_comprobadas_js, (), { await CV.comprobadas(); })
+void cv_comprobadas() { cv_comprobadas_js(); }
 EM_ASYNC_JS(int, cv_espera_evento_js, (), { return await CV.espera_evento(); })
 int cv_espera_evento() { return cv_espera_evento_js(); }
 EM_JS(int, cv_pendiente, (), { return CV.pendiente(); })

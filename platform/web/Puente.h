@@ -70,6 +70,9 @@ void cv_suelta_imagen(int Imagen);
 // The image of these bytes decoded now, without waiting, and kept for any
 // load of the same bytes.
 void cv_prepara_imagen(const void* Datos, int Bytes);
+// Waits for the checks of the images cv_prepara_imagen handed over, which
+// the browser decodes after them.
+void cv_comprobadas();
 int cv_espera_evento();
 int cv_pendiente();
 // Drops the clicks not yet taken.

@@ -7,11 +7,12 @@ hace_pagina.py PAGE PROGRAM.js TEMPLATE.html SCRIPTS/ TAHOMA.ttf TAHOMA-BOLD.ttf
 
 The page's script is the files of SCRIPTS/ (platform/web/pagina/) joined
 in the order of PARTES, all but the start-up in one scope whose object CV
-is what the program's bridge calls (Puente.cpp). MORE.js, when given,
-follows the page's script (a test page's own part). The FILEs are the files
-the page carries in its folder (the program's pictures), written in before
-the page's script as ARCHIVOS, each file's name to its bytes in base64
-(pagina/imagenes.js).
+is what the program's bridge calls (Puente.cpp); what the page's head
+starts (CABEZA) is a script of its own, before the others. MORE.js, when
+given, follows the page's script (a test page's own part). The FILEs are
+the files the page carries in its folder (the program's pictures), written
+in before the page's script as ARCHIVOS, each file's name to its bytes in
+base64 (pagina/imagenes.js).
 """
 import base64
 import io
@@ -44,7 +45,7 @@ def fuente(ruta):
 # The program's compiled code, which the runtime's script holds as a data
 # URL: taken out of it and written in compressed (zlib's deflate, in half
 # the bytes), for the page to inflate and compile on its own as soon as its
-# bytes are in (pagina/arranque.js); the runtime takes the compiled module.
+# bytes are in (pagina/cabeza.js); the runtime takes the compiled module.
 WASM = 'wasmBinaryFile="data:application/octet-stream;base64,'
 
 
@@ -63,10 +64,13 @@ def separa_wasm(js, ruta):
 PARTES = ["eventos.js", "dibujo.js", "imagenes.js", "disposicion.js", "controles.js", "anuncios.js",
           "cuadros.js"]
 ARRANQUE = "arranque.js"
+# What the page's head starts, the program's code compiled and the faces
+# asked for: scripts of their own, before the others.
+CABEZA = "cabeza.js"
 
 
 def guion(carpeta, texto, archivos):
-    sobran = sorted(set(n for n in os.listdir(carpeta) if n.endswith(".js")) - set(PARTES) - {ARRANQUE})
+    sobran = sorted(set(n for n in os.listdir(carpeta) if n.endswith(".js")) - set(PARTES) - {ARRANQUE, CABEZA})
     if sobran:
         sys.exit(f"hace_pagina.py: {carpeta} holds {', '.join(sobran)}, not in PARTES")
     partes = "\n".join(texto(os.path.join(carpeta, n)) for n in PARTES)
@@ -103,6 +107,7 @@ def main():
     for marca, valor in (
         ("@TAHOMA@", fuente(normal)),
         ("@TAHOMA_NEGRITA@", fuente(negrita)),
+        ("@CABEZA_JS@", en_script(texto(os.path.join(carpeta, CABEZA)))),
         ("@PAGINA_JS@", en_script("\n".join([guion(carpeta, texto, archivos)] + [texto(s) for s in mas]))),
         ("@PROGRAMA_WASM@", wasm),
         ("@PROGRAMA_JS@", en_script(runtime)),

@@ -1,32 +1,8 @@
-// The program's start: the program's code inflated and compiled, the
-// runtime handed the module, and the program started at once (its first
-// measure of a text waits for the embedded faces: pagina/dibujo.js); a
-// browser that cannot run it has the page say so.
+// The program's start: the runtime handed the module compiled from the
+// page's head (cabeza.js), and the program started at once (its first
+// measure of a text waits for the embedded faces asked for there:
+// pagina/dibujo.js); a browser that cannot run it has the page say so.
 
-// The program's code, compressed (platform/web/hace_pagina.py), is
-// inflated and compiled as soon as its bytes are in (the script after this
-// one), while the browser parses the runtime's script, loads the faces and
-// lays the page out; the runtime takes the compiled module. A browser
-// without WebAssembly, or a policy that refuses to compile it, leaves the
-// program unstarted, and the page says so.
-var Programa = null;
-function compila_programa(base64) {
-  if (typeof WebAssembly !== "object" || typeof DecompressionStream !== "function") return;
-  var s = atob(base64), b = new Uint8Array(s.length);
-  for (var i = 0; i < s.length; i++) b[i] = s.charCodeAt(i);
-  // From a Response of the bytes, which stay in the page (a Blob's go
-  // through the browser's own process, and come back only after the load),
-  // compiled as it is inflated where the browser compiles a stream (and
-  // whole where it refuses that stream).
-  function inflado() { return new Response(b).body.pipeThrough(new DecompressionStream("deflate")); }
-  function entero() {
-    return new Response(inflado()).arrayBuffer().then(function (c) { return WebAssembly.compile(c); });
-  }
-  Programa = typeof WebAssembly.compileStreaming !== "function" ? entero() :
-    WebAssembly.compileStreaming(new Response(inflado(), { headers: { "Content-Type": "application/wasm" } }))
-      .catch(entero);
-  Programa.catch(function () {});
-}
 var Module = {
   instantiateWasm: function (importaciones, recibe) {
     (Programa || Promise.reject(new Error("sin WebAssembly"))).then(function (m) {

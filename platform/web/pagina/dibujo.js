@@ -264,15 +264,18 @@ function recorta_en_la_ventana() {
   recorta_ya();
 }
 
-// The embedded faces, which the browser readies while it compiles the
-// program and the program makes what needs no text: the program's first
-// measure of a text waits for them. Faces a policy refuses leave the
-// browser's own, and the lesson starts with them.
-var letras = Promise.all([document.fonts.load('11px "Tahoma"'), document.fonts.load('bold 16px "Tahoma"')])
-  .then(function () {}, function () {});
+// The embedded faces, asked for in the page's head (cabeza.js), which the
+// browser readies while it compiles the program and the program makes what
+// needs no text: the program's first measure of a text waits for them.
+// Faces a policy refuses leave the browser's own, and the lesson starts
+// with them.
+var letras = null;
 
 Object.assign(api, {
-  letras: function () { return letras; },
+  letras: function () {
+    if (!letras) letras = (Fuentes || Promise.resolve()).then(function () {}, function () {});
+    return letras;
+  },
   ancho_texto: function (familia, alto, negrita, cursiva, t) {
     return Math.ceil(mide(familia, alto, negrita, cursiva, t));
   },

@@ -47,19 +47,33 @@ function png_sano(bytes) {
       if (tipo === 0x49444154) datos.push(bytes.subarray(p + 8, p + 8 + l));
       p += 12 + l;
     }
-    // Inflated from a Response of the bytes, which stay in the page (a
-    // Blob's go through the browser's own process and back).
     var todos = new Uint8Array(datos.reduce(function (s, d) { return s + d.length; }, 0)), en = 0;
     datos.forEach(function (d) { todos.set(d, en); en += d.length; });
-    pruebas.push(new Response(new Response(todos).body.pipeThrough(new DecompressionStream("deflate")))
-                 .arrayBuffer().then(function () { return true; }, function () { return false; }));
+    pruebas.push(inflado_entero(todos));
   }
   return Promise.all(pruebas).then(function (r) { return r.every(Boolean); });
 }
+// Whether the bytes inflate to their end, with nothing after. Written to
+// the stream and read back in the page's microtasks alone, the check is
+// over before the browser runs anything else (a Response of the bytes
+// reads them in tasks of its own, and a Blob's go through the browser's
+// own process and back).
+function inflado_entero(bytes) {
+  var d = new DecompressionStream("deflate"), escritor = d.writable.getWriter(), lector = d.readable.getReader();
+  escritor.write(bytes).catch(function () {});
+  escritor.close().catch(function () {});
+  function lee() {
+    return lector.read().then(function (r) { return r.done || lee(); });
+  }
+  return lee().then(function () { return true; }, function () { return false; });
+}
 // The image of an icon's bytes, or null when it cannot be shown.
 var preparando = new Map();  // bytes → the image being decoded ahead of its load
-function decodifica(bytes, clave) {
-  return png_sano(bytes).then(function (sano) {
+// The checks of the images decoded ahead that the program has not waited
+// for yet (comprobadas).
+var comprobando = [];
+function decodifica(bytes, clave, comprobacion) {
+  return (comprobacion || png_sano(bytes)).then(function (sano) {
     if (!sano) return null;
     return createImageBitmap(new Blob([bytes], { type: "image/x-icon" })).then(function (i) {
       if (!i.width || !i.height) return null;
@@ -125,12 +139,24 @@ Object.assign(api, {
     if (d) {
       guarda(d);
     } else if (!preparando.has(clave)) {
-      preparando.set(clave, decodifica(bytes, clave).then(function (d) {
+      var comprobacion = png_sano(bytes);
+      comprobando.push(comprobacion);
+      preparando.set(clave, decodifica(bytes, clave, comprobacion).then(function (d) {
         preparando.delete(clave);
         if (d) guarda(d);
         return d;
       }));
     }
+  },
+  // The checks of the images decoded ahead, done: they take the page's
+  // microtasks alone (the inflating), which run only once the program
+  // waits, and the browser decodes each image after its check, on a
+  // thread of its own. Waited for as soon as the pictures are handed over,
+  // the images are decoding while the program goes on.
+  comprobadas: function () {
+    var c = comprobando;
+    comprobando = [];
+    return Promise.all(c);
   }
 });
 

@@ -1,0 +1,61 @@
+// What the page's head starts (pagina.html), each as early as it can be,
+// for the browser to do on threads of its own while it reads the rest of
+// the page and runs its scripts: the program's code compiled and the
+// embedded faces loaded. The program starts once both are done
+// (arranque.js).
+
+// The program's code, compressed (platform/web/hace_pagina.py), inflated
+// and compiled by the first of the page's scripts: the compiling takes
+// longer than reading the rest in some browsers (Firefox). The runtime
+// takes the compiled module. A browser without WebAssembly, or a policy
+// that refuses to compile it, leaves the program unstarted, and the page
+// says so.
+var Programa = null;
+function compila_programa(base64) {
+  if (typeof WebAssembly !== "object" || typeof DecompressionStream !== "function") return;
+  // The browser's own decoding where it has it: a byte at a time in the
+  // script is some 4 ms of the main thread before the compile can start.
+  var b;
+  if (typeof Uint8Array.fromBase64 === "function") {
+    b = Uint8Array.fromBase64(base64);
+  } else {
+    var s = atob(base64);
+    b = new Uint8Array(s.length);
+    for (var i = 0; i < s.length; i++) b[i] = s.charCodeAt(i);
+  }
+  Programa = inflado(b).then(function (codigo) { return WebAssembly.compile(codigo); });
+  Programa.catch(function () {});
+}
+// The bytes inflated in the page's microtasks alone, written to the stream
+// and read back: over before the browser reads on, so that it compiles the
+// whole code on its own threads meanwhile. (Fed to the compiler as a
+// stream, they would be inflated only as the page's reading left the
+// browser time, and Firefox would compile them after it.)
+function inflado(b) {
+  var d = new DecompressionStream("deflate"), escritor = d.writable.getWriter(), lector = d.readable.getReader();
+  var trozos = [], largo = 0;
+  escritor.write(b).catch(function () {});
+  escritor.close().catch(function () {});
+  function lee() {
+    return lector.read().then(function (r) {
+      if (!r.done) {
+        trozos.push(r.value);
+        largo += r.value.length;
+        return lee();
+      }
+      var codigo = new Uint8Array(largo), en = 0;
+      trozos.forEach(function (t) { codigo.set(t, en); en += t.length; });
+      return codigo;
+    });
+  }
+  return lee();
+}
+
+// The embedded faces, ready to measure and draw, asked for by a script
+// right after the page's style, which declares them (asked for before,
+// they would not be waited for). Faces a policy refuses leave the
+// browser's own, and the lesson starts with them.
+var Fuentes = null;
+function pide_fuentes() {
+  Fuentes = Promise.all([document.fonts.load('11px "Tahoma"'), document.fonts.load('bold 16px "Tahoma"')]);
+}
