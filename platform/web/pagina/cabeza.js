@@ -11,19 +11,18 @@
 // that refuses to compile it, leaves the program unstarted, and the page
 // says so.
 var Programa = null;
+// Bytes from base64 (the program's code, the page's files): the browser's
+// own decoding where it has it; a byte at a time in the script is some 4 ms
+// of the main thread for the program's code.
+function bytes_de_base64(base64) {
+  if (typeof Uint8Array.fromBase64 === "function") return Uint8Array.fromBase64(base64);
+  var s = atob(base64), b = new Uint8Array(s.length);
+  for (var i = 0; i < s.length; i++) b[i] = s.charCodeAt(i);
+  return b;
+}
 function compila_programa(base64) {
   if (typeof WebAssembly !== "object" || typeof DecompressionStream !== "function") return;
-  // The browser's own decoding where it has it: a byte at a time in the
-  // script is some 4 ms of the main thread before the compile can start.
-  var b;
-  if (typeof Uint8Array.fromBase64 === "function") {
-    b = Uint8Array.fromBase64(base64);
-  } else {
-    var s = atob(base64);
-    b = new Uint8Array(s.length);
-    for (var i = 0; i < s.length; i++) b[i] = s.charCodeAt(i);
-  }
-  Programa = inflado(b).then(function (codigo) { return WebAssembly.compile(codigo); });
+  Programa = inflado(bytes_de_base64(base64)).then(function (codigo) { return WebAssembly.compile(codigo); });
   Programa.catch(function () {});
 }
 // The bytes inflated in the page's microtasks alone, written to the stream

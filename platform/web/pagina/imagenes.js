@@ -179,8 +179,7 @@ Object.assign(api, {
     var b = en_base64(nombre), l = leidos.get(nombre);
     if (b === null) return null;
     if (l && l[0] === b) return l[1];
-    var s = atob(b), bytes = new Uint8Array(s.length);
-    for (var i = 0; i < s.length; i++) bytes[i] = s.charCodeAt(i);
+    var bytes = bytes_de_base64(b);
     leidos.set(nombre, [b, bytes]);
     return bytes;
   },
