@@ -244,11 +244,38 @@ function vuelca() {
   var x = ctx, en = recorte.en;
   ctx = ventana_pintada;
   ventana_pintada = null;
-  ctx.save();
-  ctx.setTransform(1, 0, 0, 1, 0, 0);
-  ctx.drawImage(x.canvas, en.L, en.T);
-  ctx.restore();
+  copia(x.canvas, en.L, en.T);
   recorte.en = null;
+}
+// A context's fill colour, font and alignment, set only when they change:
+// Firefox parses the colour and works the font out again at every setting
+// (and the font again after the page has changed). A restore brings back
+// the saved ones, and a canvas sized afresh its defaults: they are set
+// again after either.
+function relleno(color) {
+  if (ctx.relleno === color) return;
+  ctx.fillStyle = color;
+  ctx.relleno = color;
+}
+function letra(css, alineacion) {
+  var clave = css + "|" + alineacion;
+  if (ctx.letra === clave) return;
+  ctx.font = css;
+  ctx.textBaseline = "alphabetic";
+  ctx.textAlign = alineacion;
+  ctx.letra = clave;
+}
+function olvida_ajustes(x) { x.relleno = x.letra = null; }
+function restaura() {
+  ctx.restore();
+  olvida_ajustes(ctx);
+}
+// A canvas copied in at the device pixel (L, T), pixel for pixel.
+function copia(lienzo, L, T) {
+  var antes = ctx.getTransform();
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.drawImage(lienzo, L, T);
+  ctx.setTransform(antes);
 }
 // The box's clip on the window's canvas, from here on.
 function recorta_ya() {
@@ -306,29 +333,27 @@ Object.assign(api, {
       }
       ctx.clip();
     }
-    ctx.fillStyle = fondo;
+    relleno(fondo);
     ctx.fillRect(0, 0, c.width, c.height);
     return toda;
   },
   rectangulo: function (l, t, w, h, color) {
     if (!aparte_del_lienzo(l, t, w, h, color)) recorta_ya();
-    ctx.fillStyle = color;
+    relleno(color);
     ctx.fillRect(l, t, w, h);
   },
   recorta: function (l, t, w, h) { recorte = { l: l, t: t, w: w, h: h, en: null }; },
   suelta: function () {
     if (recorte && recorte.en) vuelca();
-    else if (recorte && recorte.en === false) ctx.restore();
+    else if (recorte && recorte.en === false) restaura();
     recorte = null;
   },
   // y: the baseline.
   letrero: function (x, y, familia, alto, negrita, cursiva, color, derecha, ensanche, texto) {
     recorta_ya();
-    ctx.save();
-    ctx.font = css_de_letra(familia, alto, negrita, cursiva, GRANDE);
-    ctx.fillStyle = color;
-    ctx.textBaseline = "alphabetic";
-    ctx.textAlign = derecha ? "right" : "left";
+    letra(css_de_letra(familia, alto, negrita, cursiva, GRANDE), derecha ? "right" : "left");
+    relleno(color);
+    var antes = ctx.getTransform();
     ctx.translate(x, y);
     ctx.scale(1 / GRANDE, 1 / GRANDE);
     ctx.fillText(texto, 0, 0);
@@ -339,7 +364,7 @@ Object.assign(api, {
       ctx.fillText(texto, -d, 0);
       ctx.fillText(texto, d, 0);
     }
-    ctx.restore();
+    ctx.setTransform(antes);
   },
   figura: function (l, t, w, h, diametro, pluma, trazo, brocha, rayada) {
     recorta_en_la_ventana();
@@ -369,10 +394,7 @@ Object.assign(api, {
         if (figuras_hechas.size >= MAXIMO_DE_FIGURAS) figuras_hechas.delete(figuras_hechas.keys().next().value);
         figuras_hechas.set(clave_figura, c);
       } else {
-        ctx.save();
-        ctx.setTransform(1, 0, 0, 1, 0, 0);
-        ctx.drawImage(hecha, L, T);
-        ctx.restore();
+        copia(hecha, L, T);
         return;
       }
     }
@@ -386,18 +408,20 @@ Object.assign(api, {
     } else {
       ctx.rect(L / d, T / d, W / d, H / d);
     }
-    ctx.fillStyle = rayada ? trama(brocha) : brocha;
+    if (rayada) {
+      ctx.fillStyle = trama(brocha);
+      ctx.relleno = null;
+    } else {
+      relleno(brocha);
+    }
     ctx.fill();
-    ctx.fillStyle = pluma;
+    relleno(pluma);
     puntos(L, T, linea, TRAZOS[trazo], clave);
-    ctx.restore();
+    restaura();
     if (guardar) {
       var hecho = ctx.canvas;
       ctx = guardar;
-      ctx.save();
-      ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.drawImage(hecho, L, T);
-      ctx.restore();
+      copia(hecho, L, T);
     }
   },
 
@@ -414,11 +438,11 @@ Object.assign(api, {
     // which Firefox would leave half the ground's.
     var d = densidad(), L = Math.round(l * d), T = Math.round(t * d);
     ctx.drawImage(i, L / d, T / d, (Math.round((l + w) * d) - L) / d, (Math.round((t + h) * d) - T) / d);
-    ctx.restore();
+    restaura();
   },
   termina: function () {
     api.suelta();
-    if (recortada) ctx.restore();
+    if (recortada) restaura();
     recortada = false;
     ctx = null;
   }

@@ -21,8 +21,10 @@ var pintada = 0;           // the density the windows were last laid out at
 function dimensiona(v) {
   var c = v.firstChild, d = densidad();
   var w = Math.round(v.ancho * d), h = Math.round(v.alto * d);
-  if (c.width !== w) c.width = w;
-  if (c.height !== h) c.height = h;
+  if (c.width === w && c.height === h) return;
+  c.width = w;
+  c.height = h;
+  olvida_ajustes(c.getContext("2d"));
 }
 
 // The windows' place in the page: at their designed size where the
