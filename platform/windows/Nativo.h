@@ -34,8 +34,10 @@ using TPlumaGdi = TObjetoGdi<HPEN>;
 using TBrochaGdi = TObjetoGdi<HBRUSH>;
 using TMapaGdi = TObjetoGdi<HBITMAP>;
 
+// A decoded picture's icon, which the boxes showing the same image share
+// (Graficos.cpp): each holds one use of it, and the last frees it.
 struct TDestruyeIcono {
-    void operator()(HICON h) const { DestroyIcon(h); }
+    void operator()(HICON h) const;
 };
 using TIconoGdi = std::unique_ptr<std::remove_pointer_t<HICON>, TDestruyeIcono>;
 

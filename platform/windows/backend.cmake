@@ -7,6 +7,11 @@ set(CONVERSOR_OFRECE pruebas)
 set(CONVERSOR_CARPETAS instalador)
 
 set(CONVERSOR_NATIVO "" CACHE PATH "A native build's folder (build/), whose generator drew the icons")
+# A release optimised at -O2, not at CMake's -O3: -O3's further inlining and
+# unrolling would take 12 KB more of the program's 350.
+foreach(lengua C CXX)
+    string(REPLACE "-O3" "-O2" CMAKE_${lengua}_FLAGS_RELEASE "${CMAKE_${lengua}_FLAGS_RELEASE}")
+endforeach()
 
 # conversor_programa(NAME SOURCES…): a windowed program (no console), with
 # its icon and version information as resources, and the zip a teacher
