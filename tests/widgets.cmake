@@ -38,7 +38,7 @@ conversor_widget_test(test_cuadros window test_cuadros.cpp)
 # Input at random moments against the same steps played calmly.
 conversor_widget_test(test_destiempo window test_destiempo.cpp)
 # Its eight blocks take minutes under Wine and in the browser: there a shard
-# for each, started before the shorter tests so that both cores stay busy to
-# the end.
-conversor_widget_test(test_modelo model test_modelo.cpp SHARDS 8 PROPERTIES COST 1000)
+# for each, started before the shorter tests (about its seconds on two
+# cores) so that both cores stay busy to the end.
+conversor_widget_test(test_modelo model test_modelo.cpp SHARDS 8 PROPERTIES COST 30)
 

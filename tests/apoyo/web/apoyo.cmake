@@ -69,9 +69,11 @@ endfunction()
 # deep calls while the browser runs (a box, a picture decoded), which needs a
 # larger stack of saved calls than the program's.
 set(conversor_prueba_js ${CMAKE_CURRENT_LIST_DIR}/prueba.js)
+# Linked at -O2, not the release's -O3: the optimiser's -O3 passes over a
+# test's whole program take half as long again, for 0.6 % of its size.
 function(apoyo_programa_de_prueba nombre)
     conversor_pagina(${nombre} ${CMAKE_CURRENT_BINARY_DIR} SCRIPT ${conversor_prueba_js}
-        -sASYNCIFY_STACK_SIZE=1048576 -sEXIT_RUNTIME=0 ${ARGN})
+        -sASYNCIFY_STACK_SIZE=1048576 -sEXIT_RUNTIME=0 -O2 ${ARGN})
 endfunction()
 
 # The icon set in the page's own files, as the program's pictures are.

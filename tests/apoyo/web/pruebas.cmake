@@ -58,3 +58,9 @@ add_test(NAME orca_en_firefox
         bash ${PROJECT_SOURCE_DIR}/tests/lector/lector.sh ${CMAKE_BINARY_DIR}/conversor.html -)
 set_tests_properties(orca_en_firefox PROPERTIES ${grupo_orca})
 set_property(TEST orca_en_firefox APPEND PROPERTY LABELS accesibilidad)
+# The longest, started first (their seconds on two cores), so that no core
+# waits alone for them at the end.
+set_tests_properties(orca_en_firefox PROPERTIES COST 60)
+set_tests_properties(lector_de_pantalla_en_firefox PROPERTIES COST 50)
+set_tests_properties(pagina_en_el_aula_firefox PROPERTIES COST 45)
+set_tests_properties(choque_en_el_navegador_firefox PROPERTIES COST 40)
