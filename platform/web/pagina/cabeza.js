@@ -26,28 +26,35 @@ function compila_programa(base64) {
   Programa.catch(function () {});
 }
 // The bytes inflated in the page's microtasks alone, written to the stream
-// and read back: over before the browser reads on, so that it compiles the
-// whole code on its own threads meanwhile. (Fed to the compiler as a
-// stream, they would be inflated only as the page's reading left the
-// browser time, and Firefox would compile them after it.)
-function inflado(b) {
+// and read back, each piece as it comes out handed to cada: over before
+// the browser reads on, so that it compiles the whole code on its own
+// threads meanwhile (fed to the compiler as a stream, they would be
+// inflated only as the page's reading left the browser time, and Firefox
+// would compile them after it), and a picture's check is done before the
+// browser runs anything else (pagina/imagenes.js).
+function inflando(b, cada) {
   var d = new DecompressionStream("deflate"), escritor = d.writable.getWriter(), lector = d.readable.getReader();
-  var trozos = [], largo = 0;
   escritor.write(b).catch(function () {});
   escritor.close().catch(function () {});
   function lee() {
     return lector.read().then(function (r) {
-      if (!r.done) {
-        trozos.push(r.value);
-        largo += r.value.length;
-        return lee();
-      }
-      var codigo = new Uint8Array(largo), en = 0;
-      trozos.forEach(function (t) { codigo.set(t, en); en += t.length; });
-      return codigo;
+      if (r.done) return;
+      cada(r.value);
+      return lee();
     });
   }
   return lee();
+}
+function inflado(b) {
+  var trozos = [], largo = 0;
+  return inflando(b, function (t) {
+    trozos.push(t);
+    largo += t.length;
+  }).then(function () {
+    var codigo = new Uint8Array(largo), en = 0;
+    trozos.forEach(function (t) { codigo.set(t, en); en += t.length; });
+    return codigo;
+  });
 }
 
 // The embedded faces, ready to measure and draw, asked for by a script

@@ -53,19 +53,12 @@ function png_sano(bytes) {
   }
   return Promise.all(pruebas).then(function (r) { return r.every(Boolean); });
 }
-// Whether the bytes inflate to their end, with nothing after. Written to
-// the stream and read back in the page's microtasks alone, the check is
-// over before the browser runs anything else (a Response of the bytes
+// Whether the bytes inflate to their end, with nothing after: inflated in
+// the page's microtasks alone (cabeza.js), where a Response of the bytes
 // reads them in tasks of its own, and a Blob's go through the browser's
-// own process and back).
+// own process and back.
 function inflado_entero(bytes) {
-  var d = new DecompressionStream("deflate"), escritor = d.writable.getWriter(), lector = d.readable.getReader();
-  escritor.write(bytes).catch(function () {});
-  escritor.close().catch(function () {});
-  function lee() {
-    return lector.read().then(function (r) { return r.done || lee(); });
-  }
-  return lee().then(function () { return true; }, function () { return false; });
+  return inflando(bytes, function () {}).then(function () { return true; }, function () { return false; });
 }
 // The image of an icon's bytes, or null when it cannot be shown.
 var preparando = new Map();  // bytes → the image being decoded ahead of its load
